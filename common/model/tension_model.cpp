@@ -1,0 +1,139 @@
+#include "tension_model.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace gravix {
+
+GripPosition GripFromExactText(std::string_view text)
+{
+    return text == "Outer" ? GripPosition::Outer : GripPosition::Inner;
+}
+
+GripPosition GripFromContainedText(std::string_view text)
+{
+    return text.find("Outer") != std::string_view::npos ? GripPosition::Outer
+                                                        : GripPosition::Inner;
+}
+
+int SpringSetting::springCount() const
+{
+    int count = 0;
+    for (auto p : positions)
+        if (p != 0)
+            ++count;
+    return count;
+}
+
+namespace {
+
+void enumerateFrom(int first, int remaining, SpringSetting &current, int depth,
+                   std::vector<SpringSetting> &out)
+{
+    if (remaining == 0) {
+        out.push_back(current);
+        return;
+    }
+    // Leave room for the springs still to place, two positions apart.
+    const int last = kPositionCount - 2 * (remaining - 1);
+    for (int p = first; p <= last; ++p) {
+        current.positions[depth] = static_cast<std::uint8_t>(p);
+        enumerateFrom(p + 2, remaining - 1, current, depth + 1, out);
+    }
+    current.positions[depth] = 0;
+}
+
+}  // namespace
+
+std::vector<SpringSetting> EnumerateSettings(int springs)
+{
+    if (springs < 1 || springs > 4)
+        throw std::out_of_range("spring count must be 1 to 4");
+    std::vector<SpringSetting> out;
+    SpringSetting current;
+    enumerateFrom(1, springs, current, 0, out);
+    return out;
+}
+
+int SettingCount(int springs)
+{
+    return static_cast<int>(EnumerateSettings(springs).size());
+}
+
+long double ExtendedInnerSum(const SpringSetting &setting)
+{
+    long double sum = 0.0L;
+    for (auto p : setting.positions)
+        if (p != 0)
+            sum += static_cast<long double>(SpringTension.at(p));
+    return sum;
+}
+
+double InnerTension(const SpringSetting &setting)
+{
+    return static_cast<double>(ExtendedInnerSum(setting));
+}
+
+double OuterFromStored(double innerTension)
+{
+    return static_cast<double>(static_cast<long double>(innerTension) * OuterGripFactor);
+}
+
+double SettingTension(const SpringSetting &setting, GripPosition grip)
+{
+    const double inner = InnerTension(setting);
+    return grip == GripPosition::Outer ? OuterFromStored(inner) : inner;
+}
+
+void BubbleSort(std::vector<SettingEntry> &entries)
+{
+    const std::size_t n = entries.size();
+    for (std::size_t pass = 1; pass < n; ++pass)
+        for (std::size_t i = 0; i + pass < n; ++i)
+            if (entries[i].tension > entries[i + 1].tension)
+                std::swap(entries[i], entries[i + 1]);
+}
+
+void ExchangeSort(std::vector<SettingEntry> &entries)
+{
+    const std::size_t n = entries.size();
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (entries[j].tension < entries[i].tension)
+                std::swap(entries[i], entries[j]);
+}
+
+SettingTable BuildSettingTable(int springs, GripPosition grip, SortMethod sort)
+{
+    SettingTable table;
+    table.springCount = springs;
+    table.grip = grip;
+    for (const auto &setting : EnumerateSettings(springs))
+        table.entries.push_back({setting, InnerTension(setting)});
+
+    // One spring is ascending as enumerated and is left unsorted.
+    if (springs > 1) {
+        if (sort == SortMethod::Exchange)
+            ExchangeSort(table.entries);
+        else
+            BubbleSort(table.entries);
+    }
+    // Scaling after the sort keeps the same order of settings for both grips.
+    if (grip == GripPosition::Outer)
+        for (auto &e : table.entries)
+            e.tension = OuterFromStored(e.tension);
+    return table;
+}
+
+int FindSetting(const SettingTable &table, double wanted)
+{
+    const int n = table.size();
+    if (n == 0)
+        throw std::logic_error("FindSetting on an empty table");
+    int k = 1;
+    while (wanted > table.entry(k).tension && k != n)
+        ++k;
+    return k;
+}
+
+}  // namespace gravix
