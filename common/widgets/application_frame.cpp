@@ -1,0 +1,55 @@
+#include "application_frame.h"
+
+#include <QLocale>
+#include <QStyleFactory>
+#include <exception>
+
+#include "font_substitutions.h"
+#include "message_boxes.h"
+
+namespace gravix {
+
+namespace {
+QString &titleStorage()
+{
+    static QString title;
+    return title;
+}
+}  // namespace
+
+QString ApplicationTitle() { return titleStorage(); }
+
+void SetApplicationTitle(const QString &title) { titleStorage() = title; }
+
+char DecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 0x80)
+        return point.at(0).toLatin1();
+    return '.';
+}
+
+GravixApplication::GravixApplication(int &argc, char **argv, const QString &title)
+    : QApplication(argc, argv)
+{
+    SetApplicationTitle(title);
+    // Not applicationDisplayName: X11 would append it to every window caption.
+    setApplicationName(title);
+    if (auto *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        setStyle(fusion);
+    InstallFontSubstitutions();
+}
+
+bool GravixApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        ShowDefaultErrorBox(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowDefaultErrorBox(QStringLiteral("Unknown error"));
+    }
+    return true;
+}
+
+}  // namespace gravix

@@ -1,0 +1,26 @@
+#pragma once
+// What every tool starts with: the application title, the font substitutions,
+// one style, and an error that escapes a handler shown in the default error
+// box instead of ending the program.
+
+#include <QApplication>
+#include <QString>
+
+namespace gravix {
+
+class GravixApplication : public QApplication {
+public:
+    GravixApplication(int &argc, char **argv, const QString &title);
+
+    // Qt cannot carry an exception across its event loop; it stops here.
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// The task-bar text and the default error box's caption.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString &title);
+
+// The user's decimal separator as the number texts take it.
+char DecimalSeparator();
+
+}  // namespace gravix

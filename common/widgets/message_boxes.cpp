@@ -1,0 +1,51 @@
+#include "message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "application_frame.h"
+#include "number_text.h"
+
+namespace gravix {
+
+namespace {
+
+void showRealBox(QWidget *parent, const MessageRecord &record)
+{
+    QMessageBox box(record.kind == MessageKind::Error ? QMessageBox::Critical
+                                                      : QMessageBox::Information,
+                    record.caption, record.text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+MessagePresenter &currentPresenter()
+{
+    static MessagePresenter presenter = showRealBox;
+    return presenter;
+}
+
+}  // namespace
+
+void ShowErrorMessage(QWidget *parent, const QString &text)
+{
+    currentPresenter()(parent, {MessageKind::Error, QStringLiteral("Error"), text});
+}
+
+void ShowInformationMessage(QWidget *parent, const QString &text)
+{
+    currentPresenter()(parent, {MessageKind::Information, QStringLiteral("Information"), text});
+}
+
+void ShowDefaultErrorBox(const QString &message)
+{
+    const QString shown = QString::fromStdString(WithFullStop(message.toStdString()));
+    currentPresenter()(QApplication::activeWindow(),
+                       {MessageKind::Error, ApplicationTitle(), shown});
+}
+
+MessagePresenter SetMessagePresenter(MessagePresenter presenter)
+{
+    return std::exchange(currentPresenter(), std::move(presenter));
+}
+
+}  // namespace gravix

@@ -1,0 +1,33 @@
+#pragma once
+// The modal message boxes of every tool: "Error" and "Information" boxes with
+// one OK button, and the application's default error box for errors that
+// escape a handler. A test can put a recorder in place of the real boxes.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace gravix {
+
+enum class MessageKind { Error, Information };
+
+struct MessageRecord {
+    MessageKind kind;
+    QString caption;
+    QString text;
+};
+
+using MessagePresenter = std::function<void(QWidget *parent, const MessageRecord &)>;
+
+// Caption "Error", error icon, one OK; returns when closed.
+void ShowErrorMessage(QWidget *parent, const QString &text);
+// Caption "Information", information icon, one OK.
+void ShowInformationMessage(QWidget *parent, const QString &text);
+// Caption the application title; a full stop appended by the usual rule.
+void ShowDefaultErrorBox(const QString &message);
+
+// Replaces how boxes are shown; returns the previous presenter.
+MessagePresenter SetMessagePresenter(MessagePresenter presenter);
+
+}  // namespace gravix

@@ -1,0 +1,26 @@
+#include "url_opener.h"
+
+#include <QDesktopServices>
+
+namespace gravix {
+
+namespace {
+UrlOpener &currentOpener()
+{
+    static UrlOpener opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    return opener;
+}
+}  // namespace
+
+void OpenUrl(const QUrl &url)
+{
+    if (currentOpener())
+        currentOpener()(url);
+}
+
+UrlOpener SetUrlOpener(UrlOpener opener)
+{
+    return std::exchange(currentOpener(), std::move(opener));
+}
+
+}  // namespace gravix

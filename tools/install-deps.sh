@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs, when any is missing.
+# Usage: install-deps.sh build|run|test
+set -euo pipefail
+
+build_pkgs=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libjpeg-turbo-progs
+            fonts-wine fonts-liberation2 fonts-dejavu-core fonts-symbola fonts-comic-neue
+            fonts-urw-base35 fonts-texgyre)
+# A virtual display, for running without a desktop and for the end-to-end tests.
+display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick)
+test_pkgs=(python3 poppler-utils xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+           cups printer-driver-cups-pdf)
+
+case "${1:-}" in
+  build) wanted=("${build_pkgs[@]}") ;;
+  run)   wanted=("${build_pkgs[@]}" "${display_pkgs[@]}") ;;
+  test)  wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${test_pkgs[@]}") ;;
+  *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  [[ $status == "install ok installed" ]] || missing+=("$pkg")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+line="apt-get install -y --no-install-recommends ${missing[*]}"
+if [[ $(id -u) -ne 0 ]]; then
+  echo "These packages are missing. As root, run:" >&2
+  echo "  apt-get update && $line" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+# shellcheck disable=SC2086
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
