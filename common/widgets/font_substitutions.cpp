@@ -11,7 +11,7 @@ const std::vector<std::pair<QString, QStringList>> &FontSubstitutionTable()
         {"Tahoma", {"DejaVu Sans"}},
         {"MS Sans Serif", {"Tahoma", "DejaVu Sans"}},
         {"Verdana", {"DejaVu Sans"}},
-        {"Trebuchet MS", {"DejaVu Sans"}},
+        {"Trebuchet MS", {"DejaVu Sans Condensed", "Liberation Sans", "DejaVu Sans"}},
         {"Lucida Sans", {"DejaVu Sans"}},
         {"Georgia", {"DejaVu Serif"}},
         {"Book Antiqua", {"P052", "TeX Gyre Pagella", "DejaVu Serif"}},

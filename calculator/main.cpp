@@ -1,0 +1,10 @@
+#include "application_frame.h"
+#include "calculator_window.h"
+
+int main(int argc, char *argv[])
+{
+    gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix Calculator"));
+    tsgxcalc::TForm1 form;
+    form.show();
+    return app.exec();
+}

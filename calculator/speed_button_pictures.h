@@ -1,0 +1,14 @@
+#pragma once
+// The 16 x 16 pictures of the four small tool buttons, drawn in the
+// sixteen-colour palette so they look like the rest of the window.
+
+#include <QPixmap>
+
+namespace tsgxcalc {
+
+QPixmap CentreLinesPicture();      // centred horizontal lines
+QPixmap CalendarClockPicture();    // a calendar sheet with a clock
+QPixmap LinedSheetPicture();       // a lined sheet
+QPixmap PocketCalculatorPicture(); // a pocket calculator
+
+}  // namespace tsgxcalc
