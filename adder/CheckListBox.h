@@ -1,0 +1,33 @@
+#pragma once
+// A list whose items each carry a check mark. Like the classic check list
+// box, only a toggle by the user (mouse on the mark, or space) is reported;
+// setting a mark from code is silent. Marks are small so that narrow lists
+// still show their captions in full.
+
+#include <QListWidget>
+
+namespace tsgxadd {
+
+class TCheckListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TCheckListBox(QWidget *parent = nullptr);
+
+    // Replaces the items by unticked ones of the given height.
+    void SetItems(const QStringList &captions, int itemHeight);
+    int Count() const { return count(); }
+    bool Checked(int index) const;
+    void SetChecked(int index, bool checked);
+
+    // Where an item's check mark is drawn and takes clicks, in viewport coordinates.
+    QRect CheckRect(int index) const;
+    static QRect CheckRectIn(const QRect &itemRect);
+
+signals:
+    void ClickCheck(int index);
+
+private:
+    bool settingFromCode_ = false;
+};
+
+}  // namespace tsgxadd

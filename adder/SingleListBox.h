@@ -1,0 +1,27 @@
+#pragma once
+// A single-selection list the user cannot empty: once an item is selected,
+// Ctrl+click or a click beside the items never leaves it without one.
+
+#include <QListWidget>
+
+namespace tsgxadd {
+
+class TSingleListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TSingleListBox(QWidget *parent = nullptr);
+
+    // Replaces the items by ones of the given height.
+    void SetItems(const QStringList &captions, int itemHeight);
+    // Index of the selected item, -1 before anything is selected.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    // Text of the selected item; empty before anything is selected.
+    QString SelectedText() const;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+};
+
+}  // namespace tsgxadd
