@@ -1,0 +1,21 @@
+#pragma once
+// Decodes a JPEG picture held in memory with libjpeg. A corrupt, truncated
+// or foreign buffer gives no picture; it never ends the process.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tintgrid {
+
+struct RgbPicture {
+    int width = 0;
+    int height = 0;
+    // Rows top to bottom, three bytes (red, green, blue) per pixel, no padding.
+    std::vector<std::uint8_t> rgb;
+};
+
+std::optional<RgbPicture> DecodeJpeg(std::span<const std::uint8_t> data);
+
+}  // namespace tintgrid

@@ -1,0 +1,36 @@
+#pragma once
+// The borderless picture shown while the main window is being built.
+
+#include <QLabel>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace tintgrid {
+
+class TSplashForm : public QWidget {
+    Q_OBJECT
+public:
+    // A picture that does not decode leaves the window empty, never fails.
+    explicit TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent = nullptr);
+
+    // Shows the window and paints it before returning, so it is on screen
+    // while the caller goes on working without an event loop.
+    void ShowAndPaint();
+
+    bool hasPicture() const { return hasPicture_; }
+
+    QLabel *splash = nullptr;
+
+private:
+    bool hasPicture_ = false;
+};
+
+// Shows the splash over the build of the main window: hidden and freed
+// afterwards, also when building throws (the exception then goes on).
+std::unique_ptr<QWidget> BuildBehindSplash(std::span<const std::uint8_t> jpeg,
+                                           const std::function<std::unique_ptr<QWidget>()> &build);
+
+}  // namespace tintgrid

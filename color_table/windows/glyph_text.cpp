@@ -1,0 +1,19 @@
+#include "glyph_text.h"
+
+#include "font_substitutions.h"
+#include "glyph_codes.h"
+
+namespace tintgrid {
+
+QFont GlyphFont(int pixelHeight)
+{
+    return gravix::PixelFont(QString::fromLatin1(kGlyphFamily), pixelHeight);
+}
+
+QString GlyphText(std::uint8_t code)
+{
+    const char32_t character = GlyphCharacter(code);
+    return character ? QString::fromUcs4(&character, 1) : QString();
+}
+
+}  // namespace tintgrid
