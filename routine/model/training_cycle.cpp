@@ -1,0 +1,130 @@
+#include "training_cycle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace tsgxroutine {
+
+std::size_t CycleGrid::index(int week, int set)
+{
+    if (week < 1 || week > kWeekCount || set < 1 || set > kSetCount)
+        throw std::out_of_range("cycle cell out of range");
+    return static_cast<std::size_t>((week - 1) * kSetCount + (set - 1));
+}
+
+double TargetOf(std::int32_t maximum, int percent)
+{
+    // The product is exact in 64 bits and as a double (< 2^53), so the one
+    // division rounds the exact quotient correctly.
+    const std::int64_t product = static_cast<std::int64_t>(maximum) * percent;
+    return static_cast<double>(product) / 100.0;
+}
+
+std::string SettingTextOf(const gravix::SpringSetting &setting)
+{
+    std::string text = std::to_string(setting.positions[0]);
+    for (std::size_t i = 1; i < 3; ++i) {
+        if (setting.positions[i] != 0)
+            text += " * " + std::to_string(setting.positions[i]);
+    }
+    return text;
+}
+
+std::string TensionText(double tension)
+{
+    if (!std::isfinite(tension))
+        throw std::domain_error("tension is not a finite number");
+    // The decimal expansion to 18 significant digits, as an extended value
+    // converts; no double comes near enough a tie for this to differ from
+    // its exact binary value.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(tension));
+    const std::string s(buf);
+    const auto ePos = s.find('e');
+    const int exponent = std::atoi(s.c_str() + ePos + 1);
+    std::string digits;
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (s[i] >= '0' && s[i] <= '9')
+            digits += s[i];
+
+    // Work on the value in tenths: keep the digits up to the first decimal,
+    // or up to four significant digits when that is fewer.
+    const int intDigits = exponent + 1;  // may be 0 or negative below 1
+    int keep = std::min(intDigits + 1, 4);
+    // Tenths as a whole number, before rounding, and the first dropped digit.
+    long long kept = 0;
+    int dropped = 0;
+    for (int i = 0; i < 18; ++i) {
+        const int d = digits[static_cast<std::size_t>(i)] - '0';
+        if (i < keep)
+            kept = kept * 10 + d;
+        else if (i == keep)
+            dropped = d;
+    }
+    // Positions between the kept digits and the tenths count as zeros.
+    long long scale = 1;
+    for (int i = keep; i < intDigits + 1; ++i)
+        scale *= 10;
+    if (keep < 0) {
+        // The value is below a hundredth: nothing survives.
+        kept = 0;
+        dropped = 0;
+    }
+    if (dropped >= 5)
+        ++kept;
+    const long long tenths = kept * scale;
+    const bool negative = std::signbit(tension) && tenths != 0;
+    return (negative ? "-" : "") + std::to_string(tenths / 10) + "." +
+           std::to_string(tenths % 10);
+}
+
+void AlignWeek(CycleGrid &cycle, int week)
+{
+    std::size_t longest = 0;
+    for (int s = 1; s <= kSetCount; ++s)
+        longest = std::max(longest, cycle.at(week, s).SettingText.size());
+    // One space whatever the difference: a week whose texts differ by two
+    // characters keeps its shortest one a character short.
+    for (int s = 1; s <= kSetCount; ++s) {
+        std::string &text = cycle.at(week, s).SettingText;
+        if (text.size() != longest)
+            text += ' ';
+    }
+}
+
+void CycleBuilder::BuildSettingTable(int springCount, gravix::GripPosition grip)
+{
+    tables_.at(static_cast<std::size_t>(springCount - 1)) =
+        gravix::BuildSettingTable(springCount, grip, gravix::SortMethod::Exchange);
+}
+
+const gravix::SettingTable &CycleBuilder::Table(int springCount) const
+{
+    return tables_.at(static_cast<std::size_t>(springCount - 1));
+}
+
+Talpha CycleBuilder::SettingForTarget(int springCount, double target) const
+{
+    const gravix::SettingTable &table = Table(springCount);
+    const gravix::SettingEntry &entry = table.entry(gravix::FindSetting(table, target));
+    return Talpha{SettingTextOf(entry.setting), TensionText(entry.tension), {}};
+}
+
+void CycleBuilder::BuildCycle(CycleGrid &cycle, std::int32_t maximum, int springCount,
+                              gravix::GripPosition grip, Intensity intensity)
+{
+    BuildSettingTable(springCount, grip);
+    for (int w = 1; w <= kWeekCount; ++w) {
+        for (int s = 1; s <= kSetCount; ++s) {
+            Talpha set = SettingForTarget(springCount, TargetOf(maximum, PercentOf(intensity, w, s)));
+            set.RepsText = std::to_string(RepsOf(w, s));
+            cycle.at(w, s) = std::move(set);
+        }
+    }
+    for (int w = 1; w <= kWeekCount; ++w)
+        AlignWeek(cycle, w);
+}
+
+}  // namespace tsgxroutine

@@ -1,0 +1,71 @@
+#pragma once
+// The training cycle: for every set of the eight weeks, the setting that
+// reaches the set's target and its tension, as the texts the page prints.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "cycle_tables.h"
+#include "tension_model.h"
+
+namespace tsgxroutine {
+
+// One set as printed: the setting (maybe padded by one space), its tension
+// with one decimal, and the repetitions ("0" for a set that does not exist).
+struct Talpha {
+    std::string SettingText;
+    std::string TensionText;
+    std::string RepsText;
+    bool operator==(const Talpha &) const = default;
+};
+
+// The 8 x 5 grid of sets, addressed by week 1..8 and set 1..5. Every text is
+// empty until the first build.
+class CycleGrid {
+public:
+    Talpha &at(int week, int set) { return cells_.at(index(week, set)); }
+    const Talpha &at(int week, int set) const { return cells_.at(index(week, set)); }
+    bool operator==(const CycleGrid &) const = default;
+
+private:
+    static std::size_t index(int week, int set);
+    std::array<Talpha, kWeekCount * kSetCount> cells_{};
+};
+
+// maximum x percent / 100 as the double nearest the exact quotient.
+double TargetOf(std::int32_t maximum, int percent);
+
+// "7", "2 * 9", "1 * 6 * 8": the positions in use, in order.
+std::string SettingTextOf(const gravix::SpringSetting &setting);
+
+// One decimal, at most four significant digits, the dropped digits of the
+// tension's decimal expansion rounded half up: 157.35 is stored a hair below
+// the tie and gives "157.3", 218.75 is stored exactly and gives "218.8".
+std::string TensionText(double tension);
+
+// Pads every setting text of the week shorter or longer than the week's
+// longest with exactly one space, so the fixed-pitch tensions line up.
+void AlignWeek(CycleGrid &cycle, int week);
+
+// The routine designer's setting tables (1, 2 and 3 springs) and the cycle
+// computed from them. Only the table of the last build is meaningful.
+class CycleBuilder {
+public:
+    // Enumerate, exchange sort, then outer-grip scaling.
+    void BuildSettingTable(int springCount, gravix::GripPosition grip);
+    const gravix::SettingTable &Table(int springCount) const;
+
+    // The first setting of the count's table reaching the target (the
+    // lightest for a target at or below it, the heaviest above them all).
+    Talpha SettingForTarget(int springCount, double target) const;
+
+    // Rebuilds the count's table and overwrites every set of the cycle.
+    void BuildCycle(CycleGrid &cycle, std::int32_t maximum, int springCount,
+                    gravix::GripPosition grip, Intensity intensity);
+
+private:
+    std::array<gravix::SettingTable, 3> tables_{};
+};
+
+}  // namespace tsgxroutine
