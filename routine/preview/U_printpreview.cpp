@@ -1,7 +1,9 @@
 #include "U_printpreview.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -9,42 +11,391 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <exception>
+
+#include "PrintPreview.h"
+#include "application_frame.h"
+#include "busy_cursor.h"
+#include "font_substitutions.h"
+#include "message_boxes.h"
+#include "qt_colors.h"
 
 namespace tsgxroutine {
 
-TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
-    : QDialog(parent), drawCyclePage_(std::move(drawCyclePage))
+namespace {
+
+constexpr int kClientWidth = 766;
+constexpr int kClientHeight = 551;
+constexpr int kToolBarHeight = 41;
+// Outer size the window never goes below.
+const QSize kMinimumOuterSize(680, 440);
+
+// Zoom list items and the zoom each stands for.
+constexpr int kZoomPercents[] = {50, 100, 150, 200};
+constexpr int kItemToWidth = 4;
+constexpr int kItemToHeight = 5;
+constexpr int kItemToFit = 6;
+
+QString Message(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+// Puts the plain application title back on every way out of busy work.
+class CaptionRestorer {
+public:
+    explicit CaptionRestorer(QWidget *window) : window_(window) {}
+    ~CaptionRestorer() { window_->setWindowTitle(gravix::ApplicationTitle()); }
+    CaptionRestorer(const CaptionRestorer &) = delete;
+    CaptionRestorer &operator=(const CaptionRestorer &) = delete;
+
+private:
+    QWidget *window_;
+};
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, QRect geometry)
 {
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 13));
+    button->setGeometry(geometry);
+    // Return in the zoom list must not start a print job.
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
+    : QDialog(parent),
+      drawCyclePage_(std::move(drawCyclePage)),
+      printDialogRunner_([](QPrintDialog &d) { return d.exec() == QDialog::Accepted; }),
+      saveDialogRunner_([](QFileDialog &d) { return d.exec() == QDialog::Accepted; })
+{
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Print Preview"));
-    resize(766, 551);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(gravix::PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kMinimumOuterSize);
+
+    ToolBar = new QFrame(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setAccessibleName(QStringLiteral("Tool bar"));
+    ToolBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ToolBar->setLineWidth(1);
+
+    ButtonPrint = MakeButton(ToolBar, "ButtonPrint", QStringLiteral("Print..."), QRect(9, 8, 100, 25));
+    SavePDFButton = MakeButton(ToolBar, "SavePDFButton", QStringLiteral("Save as PDF..."),
+                               QRect(120, 8, 100, 25));
+
+    Grayscale = new QCheckBox(QStringLiteral("Grayscale"), ToolBar);
+    Grayscale->setObjectName(QStringLiteral("Grayscale"));
+    Grayscale->setFont(gravix::PixelFont(QStringLiteral("Verdana"), 11));
+    Grayscale->setGeometry(232, 12, 97, 17);
+
+    Label1 = new QLabel(QStringLiteral("Zoom : "), ToolBar);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(gravix::PixelFont(QStringLiteral("Verdana"), 11));
+
+    ComboBoxZoom = new QComboBox(ToolBar);
+    ComboBoxZoom->setObjectName(QStringLiteral("ComboBoxZoom"));
+    ComboBoxZoom->setAccessibleName(QStringLiteral("Zoom"));
+    ComboBoxZoom->setEditable(true);
+    ComboBoxZoom->setInsertPolicy(QComboBox::NoInsert);
+    ComboBoxZoom->addItems({QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("150"),
+                            QStringLiteral("200"), QStringLiteral("zoom to width"),
+                            QStringLiteral("zoom to height"), QStringLiteral("zoom to fit")});
+    ComboBoxZoom->setCurrentIndex(-1);
+    ComboBoxZoom->setEditText(QStringLiteral("size"));
+    Label1->setBuddy(ComboBoxZoom);
+
+    Button1 = MakeButton(ToolBar, "Button1", QStringLiteral("Cancel"), QRect(668, 8, 88, 25));
+
+    PreviewArea = new QFrame(this);
+    PreviewArea->setObjectName(QStringLiteral("PreviewArea"));
+    PreviewArea->setAccessibleName(QStringLiteral("Preview area"));
+    PreviewArea->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PreviewArea->setLineWidth(1);
+
+    PrintPreview1 = new TPrintPreview(PreviewArea);
+    PrintPreview1->setObjectName(QStringLiteral("PrintPreview1"));
+    PrintPreview1->setAccessibleName(QStringLiteral("Print preview"));
+    PrintPreview1->setFrameShape(QFrame::NoFrame);
+    PrintPreview1->setFont(gravix::PixelFont(QStringLiteral("Arial"), 11));
+
+    setTabOrder(ButtonPrint, Button1);
+    setTabOrder(Button1, ComboBoxZoom);
+    setTabOrder(ComboBoxZoom, SavePDFButton);
+    setTabOrder(SavePDFButton, Grayscale);
+    setTabOrder(Grayscale, PrintPreview1);
+
+    connect(ButtonPrint, &QPushButton::clicked, this, &TForm2::ButtonPrintClick);
+    connect(SavePDFButton, &QPushButton::clicked, this, &TForm2::SavePDFButtonClick);
+    connect(Grayscale, &QCheckBox::toggled, this, &TForm2::GrayscaleClick);
+    connect(ComboBoxZoom, &QComboBox::activated, this, &TForm2::ComboBoxZoomChange);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    connect(PrintPreview1, &TPrintPreview::beginDoc, this, &TForm2::PrintPreview1BeginDoc);
+    connect(PrintPreview1, &TPrintPreview::endDoc, this, &TForm2::PrintPreview1EndDoc);
+    connect(PrintPreview1, &TPrintPreview::change, this, &TForm2::PrintPreview1Change);
+    connect(PrintPreview1, &TPrintPreview::printProgress, this, &TForm2::PrintPreview1PrintProgress);
+    connect(PrintPreview1, &TPrintPreview::beforePrint, this, &TForm2::PrintPreview1BeforePrint);
+    connect(PrintPreview1, &TPrintPreview::afterPrint, this, &TForm2::PrintPreview1AfterPrint);
+    connect(PrintPreview1, &TPrintPreview::zoomChange, this, &TForm2::PrintPreview1ZoomChange);
+    connect(PrintPreview1, &TPrintPreview::annotation, this, &TForm2::PrintPreview1Annotation);
+
+    LayoutControls();
+    FormCreate();
 }
 
 TForm2::~TForm2() = default;
 
-void TForm2::CreatePages() {}
-std::unique_ptr<QPrintDialog> TForm2::BuildPrintDialog() { return nullptr; }
-std::unique_ptr<QFileDialog> TForm2::BuildSavePDFDialog() { return nullptr; }
+void TForm2::FormCreate()
+{
+    PrintPreview1->SetAnnotation(true);
+    PrintPreview1->SetPrintJobTitle(QStringLiteral("Training Cycle"));
+    PrintPreview1->SetZoom(50);
+    PrintPreview1ZoomChange();
+    SavePDFButton->setEnabled(PrintPreview1->CanSaveAsPdf());
+    UpdatePrintButton();
+    firstActivationPending_ = true;
+}
+
+bool TForm2::event(QEvent *e)
+{
+    const bool handled = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void TForm2::FormActivate()
+{
+    if (!firstActivationPending_)
+        return;
+    firstActivationPending_ = false;
+    // The frame is known by now; keep the outer size at its minimum.
+    const QSize frame = frameGeometry().size() - size();
+    setMinimumSize((kMinimumOuterSize - frame).expandedTo(QSize(0, 0)));
+    // The tool bar shows before the page is made.
+    repaint();
+    CreatePages();
+}
+
+void TForm2::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous() && firstActivationPending_) {
+        if (const QScreen *screen = this->screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+}
+
+void TForm2::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    LayoutControls();
+}
+
+void TForm2::LayoutControls()
+{
+    const int w = width();
+    ToolBar->setGeometry(0, 0, w, kToolBarHeight);
+    // These three keep their distance from the right edge.
+    Label1->setGeometry(w - (kClientWidth - 445), 13, 46, 13);
+    ComboBoxZoom->setGeometry(w - (kClientWidth - 497), 10, 145, 21);
+    Button1->setGeometry(w - (kClientWidth - 668), 8, 88, 25);
+    PreviewArea->setGeometry(0, kToolBarHeight, w, height() - kToolBarHeight);
+    PrintPreview1->setGeometry(1, 1, w - 2, height() - kToolBarHeight - 2);
+}
+
+void TForm2::CreatePages()
+{
+    QString failure;
+    {
+        BusyCursor busy;
+        PrintPreview1->BeginDoc();
+        try {
+            PrintPreview1->AddPage(drawCyclePage_());
+        } catch (const std::exception &e) {
+            failure = Message(e);
+        } catch (...) {
+            failure = QStringLiteral("Unknown error while making the page");
+        }
+        PrintPreview1->EndDoc();
+    }
+    if (!failure.isNull())
+        gravix::ShowDefaultErrorBox(failure);
+}
+
+void TForm2::UpdatePrintButton()
+{
+    ButtonPrint->setEnabled(PrintPreview1->PrinterInstalled() && PrintPreview1->TotalPages() > 0);
+}
+
+std::unique_ptr<QPrintDialog> TForm2::BuildPrintDialog()
+{
+    auto dialog = std::make_unique<QPrintDialog>(&PrintPreview1->Printer(), this);
+    dialog->setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    dialog->setMinMax(1, PrintPreview1->TotalPages());
+    dialog->setFromTo(1, PrintPreview1->TotalPages());
+    dialog->setPrintRange(QAbstractPrintDialog::AllPages);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> TForm2::BuildSavePDFDialog()
+{
+    auto dialog = std::make_unique<QFileDialog>(this, QStringLiteral("Save as PDF"));
+    // Qt's own dialog: the same on every desktop, and drivable on a bare X server.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({QStringLiteral("PDF files (*.pdf)"), QStringLiteral("All Files (*.*)")});
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(QStringLiteral("myroutine"));
+    return dialog;
+}
+
 void TForm2::SetPrintDialogRunner(PrintDialogRunner runner) { printDialogRunner_ = std::move(runner); }
+
 void TForm2::SetSaveDialogRunner(SaveDialogRunner runner) { saveDialogRunner_ = std::move(runner); }
-void TForm2::ButtonPrintClick() {}
-void TForm2::SavePDFButtonClick() {}
-void TForm2::GrayscaleClick() {}
-void TForm2::ComboBoxZoomChange(int) {}
+
+void TForm2::ButtonPrintClick()
+{
+    {
+        const auto dialog = BuildPrintDialog();
+        if (!printDialogRunner_(*dialog))
+            return;
+    }
+    QString failure;
+    {
+        BusyCursor busy;
+        try {
+            PrintPreview1->Print();
+        } catch (const std::exception &e) {
+            failure = Message(e);
+        }
+    }
+    if (!failure.isNull())
+        gravix::ShowDefaultErrorBox(failure);
+}
+
+void TForm2::SavePDFButtonClick()
+{
+    QString fileName;
+    {
+        const auto dialog = BuildSavePDFDialog();
+        if (!saveDialogRunner_(*dialog) || dialog->selectedFiles().isEmpty())
+            return;
+        fileName = dialog->selectedFiles().constFirst();
+    }
+    QString failure;
+    {
+        BusyCursor busy;
+        CaptionRestorer caption(this);
+        setWindowTitle(gravix::ApplicationTitle() + QStringLiteral(" - Saving as PDF..."));
+        try {
+            PrintPreview1->SaveAsPdf(fileName);
+        } catch (const std::exception &e) {
+            failure = Message(e);
+        }
+    }
+    if (!failure.isNull())
+        gravix::ShowDefaultErrorBox(failure);
+}
+
+void TForm2::GrayscaleClick() { PrintPreview1->SetGrayscale(Grayscale->isChecked()); }
+
+void TForm2::ComboBoxZoomChange(int index)
+{
+    using ZoomState = TPrintPreview::ZoomState;
+    if (index >= 0 && index < int(std::size(kZoomPercents)))
+        PrintPreview1->SetZoom(kZoomPercents[index]);
+    else if (index == kItemToWidth)
+        PrintPreview1->SetZoomState(ZoomState::ToWidth);
+    else if (index == kItemToHeight)
+        PrintPreview1->SetZoomState(ZoomState::ToHeight);
+    else if (index == kItemToFit)
+        PrintPreview1->SetZoomState(ZoomState::ToFit);
+}
+
 void TForm2::Button1Click() { close(); }
-void TForm2::PrintPreview1BeginDoc() {}
-void TForm2::PrintPreview1EndDoc() {}
-void TForm2::PrintPreview1Change() {}
-void TForm2::PrintPreview1PrintProgress(int, int, bool &) {}
-void TForm2::PrintPreview1BeforePrint() {}
-void TForm2::PrintPreview1AfterPrint() {}
-void TForm2::PrintPreview1ZoomChange() {}
-void TForm2::PrintPreview1Annotation(int, QPainter &) {}
-bool TForm2::event(QEvent *e) { return QDialog::event(e); }
-void TForm2::resizeEvent(QResizeEvent *e) { QDialog::resizeEvent(e); }
-void TForm2::showEvent(QShowEvent *e) { QDialog::showEvent(e); }
-void TForm2::FormCreate() {}
-void TForm2::FormActivate() {}
-void TForm2::UpdatePrintButton() {}
-void TForm2::LayoutControls() {}
+
+void TForm2::PrintPreview1BeginDoc()
+{
+    setWindowTitle(gravix::ApplicationTitle() + QStringLiteral(" - Creating pages..."));
+    ButtonPrint->setEnabled(false);
+}
+
+void TForm2::PrintPreview1EndDoc()
+{
+    setWindowTitle(gravix::ApplicationTitle());
+    UpdatePrintButton();
+}
+
+void TForm2::PrintPreview1Change()
+{
+    if (PrintPreview1->IsMakingPages())
+        QCoreApplication::processEvents();
+    else
+        UpdatePrintButton();
+}
+
+void TForm2::PrintPreview1PrintProgress(int pageNo, int percentDone, bool &)
+{
+    setWindowTitle(QString::asprintf("%s - Printing page %d of %d (%%%d done)...",
+                                     gravix::ApplicationTitle().toUtf8().constData(), pageNo,
+                                     PrintPreview1->TotalPages(), percentDone));
+    repaint();
+}
+
+void TForm2::PrintPreview1BeforePrint()
+{
+    setWindowTitle(gravix::ApplicationTitle() + QStringLiteral(" - Preparing to print..."));
+    ButtonPrint->setEnabled(false);
+}
+
+void TForm2::PrintPreview1AfterPrint()
+{
+    setWindowTitle(gravix::ApplicationTitle());
+    UpdatePrintButton();
+}
+
+void TForm2::PrintPreview1ZoomChange()
+{
+    using ZoomState = TPrintPreview::ZoomState;
+    int item = -1;
+    switch (PrintPreview1->GetZoomState()) {
+    case ZoomState::ToWidth: item = kItemToWidth; break;
+    case ZoomState::ToHeight: item = kItemToHeight; break;
+    case ZoomState::ToFit: item = kItemToFit; break;
+    case ZoomState::Other:
+        for (int i = 0; i < int(std::size(kZoomPercents)); ++i)
+            if (kZoomPercents[i] == PrintPreview1->Zoom())
+                item = i;
+        break;
+    }
+    ComboBoxZoom->setCurrentIndex(item);
+}
+
+void TForm2::PrintPreview1Annotation(int, QPainter &canvas)
+{
+    const PageRect area = PrintPreview1->PrinterPageBounds();
+    QPen pen(gravix::ToQColor(gravix::clGray));
+    pen.setWidth(0);
+    pen.setStyle(Qt::DotLine);
+    canvas.setPen(pen);
+    const int w = TPrintPreview::PaperWidth();
+    const int h = TPrintPreview::PaperHeight();
+    canvas.drawLine(area.left, 0, area.left, h);
+    canvas.drawLine(area.right, 0, area.right, h);
+    canvas.drawLine(0, area.top, w, area.top);
+    canvas.drawLine(0, area.bottom, w, area.bottom);
+}
 
 }  // namespace tsgxroutine

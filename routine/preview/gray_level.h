@@ -1,0 +1,21 @@
+#pragma once
+// The greyscale view maps each colour to one grey level with fixed weights,
+// so screen and paper show the same shades on every system.
+
+#include "colors.h"
+
+namespace tsgxroutine {
+
+// (30 R + 59 G + 11 B) / 100, integer division.
+inline constexpr int GrayLevel(gravix::BgrColor c)
+{
+    return (30 * gravix::RedOf(c) + 59 * gravix::GreenOf(c) + 11 * gravix::BlueOf(c)) / 100;
+}
+
+inline constexpr gravix::BgrColor GrayOf(gravix::BgrColor c)
+{
+    const auto g = static_cast<std::uint8_t>(GrayLevel(c));
+    return gravix::Bgr(g, g, g);
+}
+
+}  // namespace tsgxroutine

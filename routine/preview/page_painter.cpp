@@ -1,0 +1,71 @@
+#include "page_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include "gray_level.h"
+#include "qt_colors.h"
+
+namespace tsgxroutine {
+
+namespace {
+
+QColor Shade(gravix::BgrColor c, bool grey) { return gravix::ToQColor(grey ? GrayOf(c) : c); }
+
+QRectF ToRectF(const PageRect &r)
+{
+    return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// A font whose pixel height in the painter's logical units is the point size in
+// page units, whatever resolution the device has.
+QFont PageFont(const TextOp &op, const QPaintDevice *device)
+{
+    QFont font(QString::fromStdString(op.face));
+    const double dpi = device ? device->logicalDpiY() : 96.0;
+    font.setPointSizeF(PointsToUnits(op.pointSize) * 72.0 / dpi);
+    if (op.face.starts_with("Courier"))
+        font.setStyleHint(QFont::TypeWriter);
+    // Outlines keep their shape when the painter scales them down to the screen.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+void Paint(QPainter &painter, const RectangleOp &op, bool grey)
+{
+    // The page's starting pen and brush: thinnest solid black line, white fill.
+    QPen pen(Shade(gravix::clBlack, grey));
+    pen.setWidth(0);
+    painter.setPen(pen);
+    painter.setBrush(Shade(gravix::clWhite, grey));
+    painter.drawRect(ToRectF(op.rect));
+}
+
+void Paint(QPainter &painter, const TextOp &op, bool grey)
+{
+    painter.save();
+    painter.setClipRect(ToRectF(op.clip), Qt::IntersectClip);
+    const QFont font = PageFont(op, painter.device());
+    painter.setFont(font);
+    painter.setPen(Shade(op.color, grey));
+    // Top alignment: the character cell's top edge lies at y.
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(QPointF(op.x, op.y + metrics.ascent()), QString::fromStdString(op.text));
+    painter.restore();
+}
+
+}  // namespace
+
+void PaintPage(QPainter &painter, const Page &page, bool grey)
+{
+    painter.save();
+    for (const PageOp &op : page)
+        std::visit([&](const auto &o) { Paint(painter, o, grey); }, op);
+    painter.restore();
+}
+
+}  // namespace tsgxroutine
