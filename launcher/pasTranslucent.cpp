@@ -1,0 +1,231 @@
+#include "pasTranslucent.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+#include "font_substitutions.h"
+#include "x11_desktop.h"
+
+namespace tsgxlaunch {
+
+namespace {
+
+constexpr QPoint kDesignedPosition{132, 186};
+constexpr QSize kDesignedOuterSize{200, 215};
+constexpr int kOuterMinimum = 190;
+constexpr int kOuterMaximum = 300;
+constexpr int kRepaintWaitMs = 120;
+// Exit keeps its distance to the lower-right corner of the client area.
+constexpr int kExitFromRight = 57;
+constexpr int kExitFromBottom = 31;
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
+    : QWidget(parent), services_(std::move(services))
+{
+    if (!services_.grabber)
+        services_.grabber = std::make_unique<QtScreenGrabber>();
+    if (!services_.starter)
+        services_.starter = std::make_unique<DetachedProgramStarter>();
+    if (!services_.buttonHeld)
+        services_.buttonHeld = MouseButtonHeld;
+
+    setObjectName(QStringLiteral("frmTranslucent"));
+    setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
+    // A small tool window with only a close box.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Qt lets tool windows close without ending the program; this one is the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 11));
+    CreateControls();
+
+    // Ask the window manager for the frame now, so the first snapshot and the
+    // outer size are right before the window is first seen.
+    frameMargins_ = EstimateFrameExtents(this).value_or(QMargins());
+
+    watcher_ = new SizeMoveWatcher(this, services_.buttonHeld);
+    connect(watcher_, &SizeMoveWatcher::entered, this, &TfrmTranslucent::WMENTERSIZEMOVE);
+    connect(watcher_, &SizeMoveWatcher::exited, this, &TfrmTranslucent::WMEXITSIZEMOVE);
+
+    FormCreate();
+}
+
+TfrmTranslucent::~TfrmTranslucent() { FormDestroy(); }
+
+void TfrmTranslucent::CreateControls()
+{
+    // Created first, so it lies beneath every button.
+    imgRect = new QLabel(this);
+    imgRect->setObjectName(QStringLiteral("imgRect"));
+    imgRect->setAccessibleName(QStringLiteral("Tinted background"));
+    imgRect->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgRect->setScaledContents(false);
+
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Three-spring Calculator"), QRect(8, 8, 145, 25));
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Adding Machine"), QRect(8, 39, 145, 25));
+    Button3 = MakeButton(this, "Button3", QStringLiteral("Four-spring Color Table"), QRect(8, 70, 145, 25));
+    Button4 = MakeButton(this, "Button4", QStringLiteral("Routine Designer"), QRect(8, 101, 145, 25));
+    btnExit = MakeButton(this, "btnExit", QStringLiteral("E&xit"), QRect(135, 160, 49, 21));
+    btnExit->setAccessibleName(QStringLiteral("Exit"));
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, btnExit);
+
+    connect(Button1, &QPushButton::clicked, this, &TfrmTranslucent::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfrmTranslucent::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TfrmTranslucent::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TfrmTranslucent::Button4Click);
+    connect(btnExit, &QPushButton::clicked, this, &TfrmTranslucent::btnExitClick);
+}
+
+void TfrmTranslucent::FormCreate()
+{
+    SetOuterSize(kDesignedOuterSize.width(), kDesignedOuterSize.height());
+    move(kDesignedPosition);
+    tint_ = kGlassTint;
+    strength_ = kGlassStrength;
+    background_ = std::make_unique<Bitmap24>();
+    DrawBackground();
+}
+
+void TfrmTranslucent::FormDestroy() { background_.reset(); }
+
+void TfrmTranslucent::SetOuterSize(int width, int height)
+{
+    ApplyOuterLimits();
+    resize(width - frameMargins_.left() - frameMargins_.right(),
+           height - frameMargins_.top() - frameMargins_.bottom());
+}
+
+// The limits hold for the outer size, so they move with the frame.
+void TfrmTranslucent::ApplyOuterLimits()
+{
+    const int frameWidth = frameMargins_.left() + frameMargins_.right();
+    const int frameHeight = frameMargins_.top() + frameMargins_.bottom();
+    setMinimumSize(kOuterMinimum - frameWidth, kOuterMinimum - frameHeight);
+    setMaximumSize(kOuterMaximum - frameWidth, kOuterMaximum - frameHeight);
+}
+
+void TfrmTranslucent::AdoptRealFrameMargins()
+{
+    if (!isVisible() || !windowHandle())
+        return;
+    const QMargins real = windowHandle()->frameMargins();
+    if (real.isNull() || real == frameMargins_)
+        return;
+    // Keep the outer size the window had with the frame it was thought to have.
+    const int outerWidth = width() + frameMargins_.left() + frameMargins_.right();
+    const int outerHeight = height() + frameMargins_.top() + frameMargins_.bottom();
+    frameMargins_ = real;
+    SetOuterSize(outerWidth, outerHeight);
+}
+
+bool TfrmTranslucent::event(QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        AdoptRealFrameMargins();
+    return QWidget::event(event);
+}
+
+void TfrmTranslucent::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmTranslucent::FormResize()
+{
+    btnExit->move(width() - kExitFromRight, height() - kExitFromBottom);
+    imgRect->setGeometry(0, 0, width(), height());
+}
+
+QPoint TfrmTranslucent::ClientScreenPosition() const
+{
+    if (isVisible())
+        return mapToGlobal(QPoint(0, 0));
+    // Not shown yet: the frame goes where the window was placed, the client
+    // area inside it.
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        return geometry().topLeft();
+    return pos() + QPoint(frameMargins_.left(), frameMargins_.top());
+}
+
+void TfrmTranslucent::LetWindowsBeneathRepaint(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmTranslucent::DrawBackground()
+{
+    background_->SetSize(imgRect->width(), imgRect->height());
+    const QRect source(ClientScreenPosition(), imgRect->size());
+    hide();
+    LetWindowsBeneathRepaint(kRepaintWaitMs);
+
+    // Where nothing could be copied the picture stays black, so it shows the tint alone.
+    const QImage shot = services_.grabber->Grab(source);
+    if (!shot.isNull()) {
+        const QImage bgr = shot.convertToFormat(QImage::Format_BGR888);
+        const int rows = std::min(bgr.height(), background_->Height());
+        const int bytes = std::min(bgr.width(), background_->Width()) * 3;
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(bgr.constScanLine(y), bytes, background_->Row(y));
+    }
+    DrawTranslucent(strength_);
+
+    const QImage view(background_->Bits(), background_->Width(), background_->Height(),
+                      background_->BytesPerLine(), QImage::Format_BGR888);
+    imgRect->setPixmap(QPixmap::fromImage(view));  // the image keeps its own copy
+    show();
+    watcher_->SettleFor(400);
+}
+
+void TfrmTranslucent::DrawTranslucent(std::uint8_t strength)
+{
+    tsgxlaunch::DrawTranslucent(*background_, tint_, strength);
+}
+
+void TfrmTranslucent::WMENTERSIZEMOVE()
+{
+    QPalette flat = palette();
+    flat.setColor(QPalette::Window, QColor(tint_.red / 2, tint_.green / 2, tint_.blue / 2));
+    setPalette(flat);
+    setAutoFillBackground(true);
+    imgRect->hide();
+}
+
+void TfrmTranslucent::WMEXITSIZEMOVE()
+{
+    DrawBackground();
+    imgRect->show();
+}
+
+void TfrmTranslucent::Button1Click() { services_.starter->Start(QStringLiteral("tsgxcalc")); }
+void TfrmTranslucent::Button2Click() { services_.starter->Start(QStringLiteral("tsgxadd")); }
+void TfrmTranslucent::Button3Click() { services_.starter->Start(QStringLiteral("tintgrid")); }
+void TfrmTranslucent::Button4Click() { services_.starter->Start(QStringLiteral("tsgxroutine")); }
+
+void TfrmTranslucent::btnExitClick() { close(); }
+
+}  // namespace tsgxlaunch

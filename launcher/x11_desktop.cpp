@@ -1,0 +1,117 @@
+#include "x11_desktop.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+
+#ifdef TSGXLAUNCH_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+#endif
+
+namespace tsgxlaunch {
+
+#ifdef TSGXLAUNCH_HAVE_XCB
+namespace {
+
+xcb_connection_t *Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t RootOf(xcb_connection_t *c)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    return xcb_setup_roots_iterator(setup).data->root;
+}
+
+xcb_atom_t Atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+std::optional<QMargins> ReadFrameExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    if (!reply)
+        return std::nullopt;
+    std::optional<QMargins> result;
+    if (reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+        // left, right, top, bottom
+        result = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    std::free(reply);
+    return result;
+}
+
+}  // namespace
+#endif
+
+std::optional<QMargins> EstimateFrameExtents(QWidget *window)
+{
+#ifdef TSGXLAUNCH_HAVE_XCB
+    xcb_connection_t *c = Connection();
+    if (!c || !window)
+        return std::nullopt;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
+        return std::nullopt;
+    if (auto known = ReadFrameExtents(c, id, extents))
+        return known;
+
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = request;
+    const xcb_window_t root = RootOf(c);
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+    // The manager answers by setting the property; without a manager nobody does.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) {
+        if (auto answered = ReadFrameExtents(c, id, extents))
+            return answered;
+        QThread::msleep(5);
+    }
+    return std::nullopt;
+#else
+    Q_UNUSED(window);
+    return std::nullopt;
+#endif
+}
+
+bool MouseButtonHeld()
+{
+#ifdef TSGXLAUNCH_HAVE_XCB
+    if (xcb_connection_t *c = Connection()) {
+        xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, RootOf(c)), nullptr);
+        if (reply) {
+            const bool held = reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3);
+            std::free(reply);
+            return held;
+        }
+    }
+#endif
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+}  // namespace tsgxlaunch

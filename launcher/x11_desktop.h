@@ -1,0 +1,20 @@
+#pragma once
+// The few X11 facts the launcher needs that Qt does not offer: the frame the
+// window manager will put around a window before it is mapped, and whether a
+// mouse button is held while the window manager owns the pointer (during a
+// move or resize the window itself gets no mouse events).
+
+#include <QMargins>
+#include <QWidget>
+#include <optional>
+
+namespace tsgxlaunch {
+
+// The window manager's estimate of the frame around `window` (which need not
+// be shown yet); nothing when not on X11 or when the manager does not answer.
+std::optional<QMargins> EstimateFrameExtents(QWidget *window);
+
+// True while any of the three mouse buttons is down anywhere on the display.
+bool MouseButtonHeld();
+
+}  // namespace tsgxlaunch
