@@ -50,7 +50,9 @@ TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
     setObjectName(QStringLiteral("frmTranslucent"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
     // A small tool window with only a close box.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const Qt::WindowFlags flags =
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
     // Qt lets tool windows close without ending the program; this one is the program.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 11));
@@ -58,7 +60,7 @@ TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
 
     // Ask the window manager for the frame now, so the first snapshot and the
     // outer size are right before the window is first seen.
-    frameMargins_ = EstimateFrameExtents(this).value_or(QMargins());
+    frameMargins_ = EstimateFrameExtents(flags).value_or(QMargins());
 
     watcher_ = new SizeMoveWatcher(this, services_.buttonHeld);
     connect(watcher_, &SizeMoveWatcher::entered, this, &TfrmTranslucent::WMENTERSIZEMOVE);
@@ -114,6 +116,9 @@ void TfrmTranslucent::SetOuterSize(int width, int height)
     ApplyOuterLimits();
     resize(width - frameMargins_.left() - frameMargins_.right(),
            height - frameMargins_.top() - frameMargins_.bottom());
+    // A hidden window hears of its new size only when shown; the layout cannot wait.
+    if (!isVisible())
+        FormResize();
 }
 
 // The limits hold for the outer size, so they move with the frame.

@@ -60,13 +60,16 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t *c, xcb_window_t windo
 }  // namespace
 #endif
 
-std::optional<QMargins> EstimateFrameExtents(QWidget *window)
+std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags)
 {
 #ifdef TSGXLAUNCH_HAVE_XCB
     xcb_connection_t *c = Connection();
-    if (!c || !window)
+    if (!c)
         return std::nullopt;
-    const auto id = xcb_window_t(window->winId());
+    // A stand-in that is never shown: creating the real window this early
+    // would make Qt hand its later size and place to the manager as unset.
+    QWidget standIn(nullptr, flags);
+    const auto id = xcb_window_t(standIn.winId());
     const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
     if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
@@ -94,7 +97,7 @@ std::optional<QMargins> EstimateFrameExtents(QWidget *window)
     }
     return std::nullopt;
 #else
-    Q_UNUSED(window);
+    Q_UNUSED(flags);
     return std::nullopt;
 #endif
 }

@@ -10,9 +10,10 @@
 
 namespace tsgxlaunch {
 
-// The window manager's estimate of the frame around `window` (which need not
-// be shown yet); nothing when not on X11 or when the manager does not answer.
-std::optional<QMargins> EstimateFrameExtents(QWidget *window);
+// The window manager's estimate of the frame it would put around a top-level
+// window with these flags, asked before any such window is shown; nothing when
+// not on X11 or when the manager does not answer.
+std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags);
 
 // True while any of the three mouse buttons is down anywhere on the display.
 bool MouseButtonHeld();
