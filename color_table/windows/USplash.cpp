@@ -53,7 +53,6 @@ TSplashForm::TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent)
 void TSplashForm::ShowAndPaint()
 {
     show();
-    raise();
     // Wait, briefly, for the window system to map the window; painting
     // before that puts nothing on screen.
     const QDeadlineTimer deadline(2000);
