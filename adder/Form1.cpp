@@ -64,7 +64,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<ClipboardWriter> clipboard, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint
+                          | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       clipboard_(clipboard ? std::move(clipboard) : std::make_unique<SystemClipboardWriter>())

@@ -10,6 +10,7 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("SimpleText"));
     text_->setTextFormat(Qt::PlainText);
+    text_->setContentsMargins(2, 0, 0, 0);
     // A label is the accessible way to read the text; a temporary message
     // would be painted by the bar and invisible to screen readers.
     addWidget(text_, 1);
