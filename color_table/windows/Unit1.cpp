@@ -97,6 +97,7 @@ void TForm1::createDeclaredControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(145, 144, 324, 52);
     Panel1->setColor(gravix::ToQColor(0xF0F0F0));
+    Panel1->setAccessibleName(QStringLiteral("Maker"));
 
     Label1 = fixedLabel<gravix::TClickLabel>(Panel1, QStringLiteral("Label1"), 105, 14, 113, 23);
     Label1->setText(QStringLiteral("Tazmer Sports"));

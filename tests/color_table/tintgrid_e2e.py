@@ -33,7 +33,8 @@ class TintGridEndToEnd(unittest.TestCase):
             x, y, w, h = win.geometry()
             self.assertEqual((w, h), (614, 356))
 
-            shot = desk.screenshot("tintgrid-start")
+            # The first paint may trail the mapping of the window under load.
+            shot = self._wait_for_pixel(desk, win, *bar_centre(1), rgb(LISTED_BARS[1]), "tintgrid-start")
             px = lambda sx, cx, cy: sx.pixel(x + cx, y + cy)
             for k, colour in LISTED_BARS.items():
                 self.assertEqual(px(shot, *bar_centre(k)), rgb(colour), f"bar {k}")
@@ -63,6 +64,13 @@ class TintGridEndToEnd(unittest.TestCase):
             self.assertEqual(px(shot, 145 + 50, 208 + 70), (0xDB, 0xDB, 0xDB), "left panel back")
             self.assertIsNotNone(self._wait_accessible(app, "182.475"))
             self.assertIsNotNone(self._wait_accessible(app, "181.93"))
+
+            # A glyph cell turns white under the mouse and back when it leaves.
+            cell_x, cell_y = 492 + 22 * 3, 147 + 22 * 1   # glyph 17, column 4, row 2
+            desk.mouse_move(*desk.client_to_screen(win, cell_x + 9, cell_y + 9))
+            self._wait_for_pixel(desk, win, cell_x + 1, cell_y + 1, (0xFF, 0xFF, 0xFF), "tintgrid-hover")
+            desk.mouse_move(*desk.client_to_screen(win, 300, 180))
+            self._wait_for_pixel(desk, win, cell_x + 1, cell_y + 1, WINDOW, "tintgrid-hover-left")
 
     def _wait_for_pixel(self, desk, win, cx, cy, colour, name, timeout=10.0):
         deadline = time.monotonic() + timeout
