@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "CheckListBox.h"
 #include "SingleListBox.h"
@@ -107,7 +108,6 @@ void TForm1::createControls()
                        {100, 35, 120, 32}, gravix::PixelFont("Verdana", 11));
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5->setMinimumHeight(32);
     Label5->resize(120, std::max(32, Label5->heightForWidth(120)));
     setTextColor(Label5, gravix::clMaroon);
 

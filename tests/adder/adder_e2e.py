@@ -18,7 +18,9 @@ GRIP_LIST = (125, 102)
 GRIP_ITEM_HEIGHT = 16
 RESULT = (100, 186, 131, 24)
 MAROON = (0x80, 0x00, 0x00)
+FORM_COLOUR = (0xEF, 0xEF, 0xEF)
 CREAM = (0xFF, 0xFB, 0xF0)
+GRIP_LIST_COLOUR = (0xFC, 0xFF, 0xFF)
 
 
 def check_mark_centre(position):
@@ -73,7 +75,11 @@ class AdderEndToEnd(unittest.TestCase):
             self.assertIsNotNone(result, "the total is readable by a screen reader")
             self.assertEqual(result.name, "0")
 
-            self.assertEqual(ticked_on_screen(desk, win, desk.screenshot("adder-start")), set())
+            start = desk.screenshot("adder-start")
+            self.assertEqual(ticked_on_screen(desk, win, start), set())
+            self.assertEqual(start.pixel(*desk.client_to_screen(win, 20, 150)), FORM_COLOUR)
+            self.assertEqual(start.pixel(*desk.client_to_screen(win, 75, 40)), CREAM)
+            self.assertEqual(start.pixel(*desk.client_to_screen(win, 200, 137)), GRIP_LIST_COLOUR)
 
             for position in (3, 6, 9):
                 desk.click(win, *check_mark_centre(position))
