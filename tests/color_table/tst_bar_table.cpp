@@ -130,9 +130,10 @@ private slots:
     void tiesAreExactOrBrokenByTheStoredValue()
     {
         // Exact ties in the extended sums: enumeration order decides.
-        QCOMPARE(bars_.entry(55).Inner, bars_.entry(56).Inner);
-        QCOMPARE(bars_.entry(147).Inner, bars_.entry(148).Inner);
-        QCOMPARE(bars_.entry(230).Inner, bars_.entry(232).Inner);
+        // (Exact comparisons: QCOMPARE on doubles is fuzzy.)
+        QVERIFY(bars_.entry(55).Inner == bars_.entry(56).Inner);
+        QVERIFY(bars_.entry(147).Inner == bars_.entry(148).Inner);
+        QVERIFY(bars_.entry(230).Inner == bars_.entry(232).Inner);
         // Decimal ties the binary sums break: the smaller one is first.
         QVERIFY(bars_.entry(93).Inner < bars_.entry(94).Inner);
         QVERIFY(bars_.entry(189).Inner < bars_.entry(190).Inner);
@@ -146,7 +147,7 @@ private slots:
         for (const auto &entry : tables_.FourSpringTable) {
             gravix::SpringSetting setting{entry.Positions};
             const long double sum = gravix::ExtendedInnerSum(setting);
-            QCOMPARE(entry.Outer, static_cast<double>(sum * gravix::OuterGripFactor));
+            QVERIFY(entry.Outer == static_cast<double>(sum * gravix::OuterGripFactor));
             differing += entry.Outer != gravix::OuterFromStored(entry.Inner);
         }
         QVERIFY2(differing > 0, "no entry tells the two ways of computing Outer apart");
