@@ -1,5 +1,6 @@
 #include "PrintPreview.h"
 
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 
@@ -335,11 +337,13 @@ void TPrintPreview::PrintPages(int fromPage, int toPage)
 
 void TPrintPreview::SaveAsPdf(const QString &fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    // The whole file is made in memory first, so nothing touches the disk
+    // unless the document is complete.
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -355,6 +359,18 @@ void TPrintPreview::SaveAsPdf(const QString &fileName) const
             PaintPage(painter, PageAt(pageNo), false);
         }
         painter.end();
+    }
+    // A temporary file renamed over the target only when every byte is
+    // written. Unbuffered, so a write that fails (a full disk) is seen before
+    // the commit: a buffered save file would commit a truncated file.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    if (file.write(bytes) != bytes.size()) {
+        // The device's own text for a failed unbuffered write is empty of meaning.
+        const QString reason = qt_error_string(errno);
+        file.cancelWriting();
+        throw Failure(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, reason));
     }
     if (!file.commit())
         throw Failure(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
