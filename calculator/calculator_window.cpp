@@ -2,13 +2,11 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -22,6 +20,7 @@
 #include "font_substitutions.h"
 #include "number_text.h"
 #include "qt_colors.h"
+#include "screen_centring.h"
 #include "speed_button_pictures.h"
 
 namespace tsgxcalc {
@@ -290,6 +289,7 @@ TForm1::TForm1(QWidget *parent)
     for (int n = 1; n <= 3; ++n)
         tables_[static_cast<std::size_t>(n - 1)] = gravix::BuildSettingTable(n, gravix::GripPosition::Inner);
 
+    gravix::CentreOnFirstShow(this);
     FormCreate();
     // First in the keyboard order: it takes the focus when the window first shows.
     TrackBar1->setFocus();
@@ -512,21 +512,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    // Centred on the screen when first shown, the frame included.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
-    }
 }
 
 }  // namespace tsgxcalc

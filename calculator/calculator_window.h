@@ -79,7 +79,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     int selectedSpringCount() const;
@@ -96,7 +95,6 @@ private:
     std::array<gravix::SettingTable, 3> tables_;
     ListRange listRange_;
     bool filling_ = false;
-    bool centred_ = false;
 };
 
 }  // namespace tsgxcalc

@@ -1,0 +1,53 @@
+"""The real calculator on a real display: its window as laid out, and a
+search for a typed tension done with the mouse and the keyboard."""
+
+import time
+import unittest
+
+from gravix_e2e import Desktop, find_accessible, main
+
+FORM_RGB = (0xC4, 0xF2, 0xFB)   # $00FBF2C4
+EDIT_RGB = (0xD7, 0xE2, 0xF4)   # $00F4E2D7
+PANEL_RGB = (0x0E, 0xA9, 0xC5)  # $00C5A90E
+
+
+class CalculatorEndToEnd(unittest.TestCase):
+    def test_find_settings_for_typed_tension(self):
+        with Desktop() as desk:
+            desk.start("tsgxcalc")
+            win = desk.wait_window("^  Tazmer Sports$")
+            self.assertEqual(win.title(), "  Tazmer Sports")
+            x, y, w, h = win.geometry()
+            self.assertEqual((w, h), (270, 305))
+            # Centred on the 1024 x 768 screen, frame included.
+            fx, fy, fw, fh = win.frame_geometry()
+            self.assertLessEqual(abs(fx - (1024 - fw) // 2), 1)
+            self.assertLessEqual(abs(fy - (768 - fh) // 2), 1)
+
+            shot = desk.screenshot("calculator-browse")
+            self.assertEqual(shot.pixel(x + 3, y + 3), FORM_RGB)
+            self.assertEqual(shot.pixel(x + 230, y + 100), PANEL_RGB)
+
+            app = desk.accessible_app("Tazmer Sports Gravix Calculator")
+            self.assertIsNotNone(find_accessible(app, name="45", role="label"))
+
+            # Browse -> entry: the edit appears where the tension was.
+            desk.click(win, 167, 145)
+            shot = desk.screenshot("calculator-entry")
+            self.assertEqual(win.geometry()[2:], (225, 259))
+            self.assertEqual(shot.pixel(x + 150, y + 155), EDIT_RGB)
+
+            desk.key("ctrl+a", "BackSpace", "BackSpace", "BackSpace")
+            desk.type_text("161")
+            desk.key("alt+f")
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and win.geometry()[2:] != (270, 305):
+                time.sleep(0.05)
+            self.assertEqual(win.geometry()[2:], (270, 305))
+            self.assertIsNotNone(find_accessible(app, name="161.71", role="label"))
+            self.assertIsNone(find_accessible(app, name="45", role="label"))
+            desk.screenshot("calculator-found")
+
+
+if __name__ == "__main__":
+    main()
