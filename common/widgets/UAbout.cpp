@@ -123,8 +123,9 @@ Label *makeLabel(QWidget *parent, const char *name, const QString &text, const G
 }  // namespace
 
 TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint
+                         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
 {
     const LayoutSpec s = specFor(layout);
     setObjectName(QStringLiteral("AboutBox"));

@@ -1,0 +1,138 @@
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AlignEdit.h"
+#include "ThinTrackBar.h"
+
+using gravix::TAlignEdit;
+using gravix::TThinTrackBar;
+
+class SharedControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void alignEditStartsLeft();
+    void alignEditChanges_data();
+    void alignEditChanges();
+    void alignEditSameValueKeepsEverything();
+    void trackBarEnteredFromAnotherControl();
+    void trackBarNotEnteredOnWindowReturn();
+    void trackBarShowsNoRangeHighlight();
+};
+
+void SharedControlsTest::alignEditStartsLeft()
+{
+    TAlignEdit edit;
+    QCOMPARE(edit.Alignment(), TAlignEdit::taLeftJustify);
+    QCOMPARE(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+void SharedControlsTest::alignEditChanges_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("horizontal");
+    QTest::newRow("right") << int(TAlignEdit::taRightJustify) << int(Qt::AlignRight);
+    QTest::newRow("centre") << int(TAlignEdit::taCenter) << int(Qt::AlignHCenter);
+    QTest::newRow("left again") << int(TAlignEdit::taLeftJustify) << int(Qt::AlignLeft);
+}
+
+void SharedControlsTest::alignEditChanges()
+{
+    QFETCH(int, value);
+    QFETCH(int, horizontal);
+    TAlignEdit edit;
+    edit.SetAlignment(TAlignEdit::taCenter);
+    edit.setText("196");
+    edit.SetAlignment(TAlignEdit::TAlignment(value));
+    QCOMPARE(int(edit.Alignment()), value);
+    QCOMPARE(int(edit.alignment() & Qt::AlignHorizontal_Mask), horizontal);
+    QCOMPARE(edit.text(), QString("196"));
+    // The property system sees the same value.
+    QCOMPARE(edit.property("Alignment").toInt(), value);
+}
+
+void SharedControlsTest::alignEditSameValueKeepsEverything()
+{
+    TAlignEdit edit;
+    edit.SetAlignment(TAlignEdit::taRightJustify);
+    edit.setText("12345");
+    edit.setSelection(1, 2);
+    edit.SetAlignment(TAlignEdit::taRightJustify);
+    QCOMPARE(edit.selectedText(), QString("23"));
+    QCOMPARE(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+void SharedControlsTest::trackBarEnteredFromAnotherControl()
+{
+    QWidget window;
+    auto *other = new QPushButton("other", &window);
+    auto *bar = new TThinTrackBar(&window);
+    bar->move(0, 40);
+    QSignalSpy entered(bar, &TThinTrackBar::entered);
+    bar->setFocus();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The first focus on showing the window counts as entering it.
+    QCOMPARE(entered.count(), 1);
+    other->setFocus(Qt::TabFocusReason);
+    bar->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(entered.count(), 2);
+    bar->setFocus(Qt::MouseFocusReason);  // already focused: nothing new
+    QCOMPARE(entered.count(), 2);
+}
+
+void SharedControlsTest::trackBarNotEnteredOnWindowReturn()
+{
+    QWidget window;
+    auto *bar = new TThinTrackBar(&window);
+    QSignalSpy entered(bar, &TThinTrackBar::entered);
+    bar->setFocus();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(entered.count(), 1);
+
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(entered.count(), 1);
+}
+
+void SharedControlsTest::trackBarShowsNoRangeHighlight()
+{
+    // A slider whose style fills the part before the handle with the
+    // highlight colour would show a range; the thin bar never does.
+    TThinTrackBar bar;
+    QPalette pal = bar.palette();
+    pal.setColor(QPalette::Highlight, QColor(255, 0, 255));
+    bar.setPalette(pal);
+    bar.resize(254, 41);
+    bar.setRange(1, 55);
+    bar.setValue(40);
+    const QImage image = bar.grab().toImage();
+    int highlighted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() > 200)
+                ++highlighted;
+        }
+    QCOMPARE(highlighted, 0);
+
+    // The channel is drawn: a thin run of non-background rows through the middle.
+    const QColor background = image.pixelColor(2, 2);
+    int channelRows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(image.width() / 4, y) != background)
+            ++channelRows;
+    QVERIFY2(channelRows > 0 && channelRows <= 12, qPrintable(QString::number(channelRows)));
+}
+
+QTEST_MAIN(SharedControlsTest)
+#include "tst_shared_controls.moc"
