@@ -46,6 +46,8 @@ TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
         services_.starter = std::make_unique<DetachedProgramStarter>();
     if (!services_.buttonHeld)
         services_.buttonHeld = MouseButtonHeld;
+    if (!services_.place)
+        services_.place = [this] { return ClientAreaOnScreen(this).value_or(geometry()); };
 
     setObjectName(QStringLiteral("frmTranslucent"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
@@ -62,7 +64,7 @@ TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
     // outer size are right before the window is first seen.
     frameMargins_ = EstimateFrameExtents(flags).value_or(QMargins());
 
-    watcher_ = new SizeMoveWatcher(this, services_.buttonHeld);
+    watcher_ = new SizeMoveWatcher(this, services_.buttonHeld, services_.place);
     connect(watcher_, &SizeMoveWatcher::entered, this, &TfrmTranslucent::WMENTERSIZEMOVE);
     connect(watcher_, &SizeMoveWatcher::exited, this, &TfrmTranslucent::WMEXITSIZEMOVE);
 
@@ -203,7 +205,7 @@ void TfrmTranslucent::DrawBackground()
                       background_->BytesPerLine(), QImage::Format_BGR888);
     imgRect->setPixmap(QPixmap::fromImage(view));  // the image keeps its own copy
     show();
-    watcher_->SettleFor(400);
+    watcher_->SettleFor(200);
 }
 
 void TfrmTranslucent::DrawTranslucent(std::uint8_t strength)

@@ -23,6 +23,7 @@ struct LauncherServices {
     std::unique_ptr<ScreenGrabber> grabber;
     std::unique_ptr<ProgramStarter> starter;
     SizeMoveWatcher::ButtonProbe buttonHeld;
+    SizeMoveWatcher::PlaceProbe place;
 };
 
 class TfrmTranslucent : public QWidget {

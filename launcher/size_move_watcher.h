@@ -1,8 +1,12 @@
 #pragma once
 // X11 tells a window neither that the user starts dragging or sizing it nor
 // that the drag ends. This watcher infers both: the first change of the
-// window's geometry starts a move or resize, and it ends once the geometry has
-// rested for a short while with no mouse button held.
+// window's place or size starts a move or resize, and it ends once place and
+// size have rested for a short while with no mouse button held.
+//
+// Some window managers tell a window of its new place only when a move is
+// over, so besides Move and Resize events the watcher also looks at where the
+// window really is a few times a second.
 
 #include <QObject>
 #include <QRect>
@@ -17,13 +21,15 @@ class SizeMoveWatcher : public QObject {
     Q_OBJECT
 public:
     using ButtonProbe = std::function<bool()>;
+    using PlaceProbe = std::function<QRect()>;  // the window's client area on the screen
 
-    SizeMoveWatcher(QWidget *window, ButtonProbe buttonHeld, int quietMs = 300);
+    SizeMoveWatcher(QWidget *window, ButtonProbe buttonHeld, PlaceProbe place = {}, int quietMs = 300,
+                    int pollMs = 50);
 
-    // Takes the window's present geometry as its resting place.
+    // Takes the window's present place and size as its resting ones.
     void Settle();
-    // For a while after the window has been shown again by its own doing, its
-    // geometry changes only settle: the window system is still placing it.
+    // After the window has shown itself again, and until it is on the screen,
+    // its changes only settle: the window system is still placing it.
     void SettleFor(int ms);
 
     bool Active() const { return active_; }
@@ -36,14 +42,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void Look();
     void QuietTimeout();
 
     QWidget *window_;
     ButtonProbe buttonHeld_;
+    PlaceProbe place_;
     QRect settled_;
+    QRect lastSeen_;
     bool active_ = false;
     QTimer quiet_;
     QTimer settling_;
+    QTimer poll_;
 };
 
 }  // namespace tsgxlaunch

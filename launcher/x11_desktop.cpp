@@ -102,6 +102,25 @@ std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags)
 #endif
 }
 
+std::optional<QRect> ClientAreaOnScreen(QWidget *window)
+{
+#ifdef TSGXLAUNCH_HAVE_XCB
+    xcb_connection_t *c = Connection();
+    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), RootOf(c), 0, 0), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const QRect area(reply->dst_x, reply->dst_y, window->width(), window->height());
+    std::free(reply);
+    return area;
+#else
+    Q_UNUSED(window);
+    return std::nullopt;
+#endif
+}
+
 bool MouseButtonHeld()
 {
 #ifdef TSGXLAUNCH_HAVE_XCB

@@ -5,6 +5,7 @@
 // move or resize the window itself gets no mouse events).
 
 #include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <optional>
 
@@ -14,6 +15,10 @@ namespace tsgxlaunch {
 // window with these flags, asked before any such window is shown; nothing when
 // not on X11 or when the manager does not answer.
 std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags);
+
+// Where the window's client area really is on the screen, also while the
+// window manager drags it without telling the window; nothing when not on X11.
+std::optional<QRect> ClientAreaOnScreen(QWidget *window);
 
 // True while any of the three mouse buttons is down anywhere on the display.
 bool MouseButtonHeld();
