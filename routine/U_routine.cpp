@@ -19,6 +19,7 @@
 #include "AlignEdit.h"
 #include "StatusPanels.h"
 #include "ThinTrackBar.h"
+#include "ThumbLengthStyle.h"
 #include "UAbout.h"
 #include "U_printpreview.h"
 #include "colors.h"
@@ -38,6 +39,7 @@ constexpr gravix::BgrColor kFormColor = 0x00EFEFEF;
 constexpr gravix::BgrColor kEditColor = 0x00FFEEEE;
 // The maximum an empty box stands for.
 constexpr std::int32_t kDefaultMaximum = 196;
+constexpr int kThumbLength = 25;
 
 const char *const kTagProperty = "Tag";
 const char *const kDesignWidthProperty = "DesignWidth";
@@ -136,7 +138,11 @@ TForm1::TForm1(QWidget *parent)
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The slider goes before the style it uses.
+    delete ThinTrackBar1;
+}
 
 TForm1::PreviewShower TForm1::SetPreviewShower(PreviewShower shower)
 {
@@ -245,6 +251,8 @@ void TForm1::CreateControls()
     ThinTrackBar1->setTickPosition(QSlider::TicksBelow);
     ThinTrackBar1->setTickInterval(1);
     ThinTrackBar1->setAccessibleName(QStringLiteral("Intensity"));
+    thumbStyle_ = std::make_unique<ThumbLengthStyle>(kThumbLength);
+    ThinTrackBar1->setStyle(thumbStyle_.get());
 
     Label6 = MakeLabel(c, "Label6", {283, 148, 43, 19}, QStringLiteral("Heavy"));
     Label6->setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 16));

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "training_cycle.h"
 
@@ -26,6 +27,7 @@ namespace tsgxroutine {
 
 class TForm2;
 class TStatusPanels;
+class ThumbLengthStyle;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -96,6 +98,8 @@ private:
     QActionGroup *springGroup_ = nullptr;
     QActionGroup *gripGroup_ = nullptr;
     PreviewShower previewShower_;
+    // The slider's style; the destructor removes the slider first.
+    std::unique_ptr<ThumbLengthStyle> thumbStyle_;
 };
 
 // The tag a menu item or control carries (0 when none).
