@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 #include <exception>
 
 #include "PrintPreview.h"
@@ -178,9 +180,29 @@ void TForm2::FormActivate()
     // The frame is known by now; keep the outer size at its minimum.
     const QSize frame = frameGeometry().size() - size();
     setMinimumSize((kMinimumOuterSize - frame).expandedTo(QSize(0, 0)));
-    // The tool bar shows before the page is made.
+    // The tool bar shows before the page is made. A window can be activated
+    // before it is first exposed; then the page waits for the exposure.
+    QWindow *window = windowHandle();
+    if (window && !window->isExposed()) {
+        window->installEventFilter(this);
+        return;
+    }
     repaint();
     CreatePages();
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *e)
+{
+    QWindow *window = windowHandle();
+    if (watched == window && e->type() == QEvent::Expose && window->isExposed()) {
+        window->removeEventFilter(this);
+        // After the exposure has painted the window.
+        QTimer::singleShot(0, this, [this] {
+            repaint();
+            CreatePages();
+        });
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TForm2::showEvent(QShowEvent *e)

@@ -1,0 +1,599 @@
+// The print preview window and its preview component on the offscreen
+// platform: layout, captions through the document's life, the Print button,
+// zoom and the zoom list, greyscale, guides, and printing into a file.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <stdexcept>
+
+#include "PrintPreview.h"
+#include "U_printpreview.h"
+#include "application_frame.h"
+#include "gray_level.h"
+#include "preview_fixture.h"
+#include "test_main.h"
+
+using namespace preview_test;
+using tsgxroutine::TForm2;
+using tsgxroutine::TPrintPreview;
+using ZoomState = TPrintPreview::ZoomState;
+
+namespace {
+
+QString Title() { return gravix::ApplicationTitle(); }
+
+// A form with the sample page already made and a pretend printer list.
+struct MadeForm {
+    explicit MadeForm(bool printer = true, std::optional<PageRect> area = std::nullopt)
+        : form([] { return SamplePage(); })
+    {
+        form.PrintPreview1->SetPrinterAccess(std::make_shared<FakePrinters>(printer, area));
+        form.CreatePages();
+    }
+    TForm2 form;
+};
+
+// The paper of page 1 as shown in the viewport.
+QImage ShownPaper(TPrintPreview *preview)
+{
+    const QImage view = preview->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return view.copy(preview->PaperRectInView(1));
+}
+
+// A line of the page in shown-paper pixels.
+QRect ShownLine(TPrintPreview *preview, int x, int y, int right)
+{
+    const double s = preview->Scale();
+    return QRect(int(x * s), int(y * s), int((right - x) * s), int(423 * s));
+}
+
+void CtrlWheel(QWidget *viewport, int delta)
+{
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &e);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget *w, int &count) : count_(count) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        count_ += e->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int &count_;
+};
+
+}  // namespace
+
+class TestPreviewWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(QApplication::overrideCursor() == nullptr); }
+    void cleanup() { QVERIFY(QApplication::overrideCursor() == nullptr); }
+
+    void controlsAsLaidOut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("ToolBar") << "ToolBar" << QRect(0, 0, 766, 41) << "" << "" << 0;
+        QTest::newRow("ButtonPrint") << "ButtonPrint" << QRect(9, 8, 100, 25) << "Print..." << "Tahoma" << 13;
+        QTest::newRow("SavePDFButton") << "SavePDFButton" << QRect(120, 8, 100, 25) << "Save as PDF..." << "Tahoma" << 13;
+        QTest::newRow("Grayscale") << "Grayscale" << QRect(232, 12, 97, 17) << "Grayscale" << "Verdana" << 11;
+        QTest::newRow("Label1") << "Label1" << QRect(445, 13, 46, 13) << "Zoom : " << "Verdana" << 11;
+        QTest::newRow("ComboBoxZoom") << "ComboBoxZoom" << QRect(497, 10, 145, 21) << "" << "MS Sans Serif" << 11;
+        QTest::newRow("Button1") << "Button1" << QRect(668, 8, 88, 25) << "Cancel" << "Tahoma" << 13;
+        QTest::newRow("PreviewArea") << "PreviewArea" << QRect(0, 41, 766, 510) << "" << "" << 0;
+        QTest::newRow("PrintPreview1") << "PrintPreview1" << QRect(1, 1, 764, 508) << "" << "Arial" << 11;
+    }
+
+    void controlsAsLaidOut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        TForm2 form([] { return SamplePage(); });
+        QCOMPARE(form.windowTitle(), QString("Print Preview"));
+        QCOMPARE(form.size(), QSize(766, 551));
+        auto *w = form.findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), geometry);
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            QCOMPARE(b->text(), text);
+        if (auto *l = qobject_cast<QLabel *>(w))
+            QCOMPARE(l->text(), text);
+        if (!family.isEmpty()) {
+            QCOMPARE(w->font().family(), family);
+            QCOMPARE(w->font().pixelSize(), pixelSize);
+        }
+        QVERIFY(!w->accessibleName().isEmpty() || !text.isEmpty());
+    }
+
+    void initialStateAndZoomList()
+    {
+        TForm2 form([] { return SamplePage(); });
+        QStringList items;
+        for (int i = 0; i < form.ComboBoxZoom->count(); ++i)
+            items << form.ComboBoxZoom->itemText(i);
+        QCOMPARE(items, QStringList({"50", "100", "150", "200", "zoom to width", "zoom to height", "zoom to fit"}));
+        QVERIFY(form.ComboBoxZoom->isEditable());
+        QCOMPARE(form.PrintPreview1->Zoom(), 50);
+        QCOMPARE(form.ComboBoxZoom->currentIndex(), 0);
+        QCOMPARE(form.ComboBoxZoom->currentText(), QString("50"));
+        QVERIFY(form.PrintPreview1->Annotation());
+        QVERIFY(!form.PrintPreview1->Grayscale());
+        QVERIFY(!form.Grayscale->isChecked());
+        QCOMPARE(form.PrintPreview1->PrintJobTitle(), QString("Training Cycle"));
+        QVERIFY(form.SavePDFButton->isEnabled());
+        QVERIFY(form.FirstActivationPending());
+        QCOMPARE(form.PrintPreview1->TotalPages(), 0);
+    }
+
+    // Right-hand controls keep to the right edge; the window never shrinks
+    // below its minimum; the preview fills what is left.
+    void resizing()
+    {
+        TForm2 form([] { return SamplePage(); });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(1000, 700);
+        QCOMPARE(form.Button1->geometry(), QRect(1000 - 98, 8, 88, 25));
+        QCOMPARE(form.ComboBoxZoom->x(), 1000 - 269);
+        QCOMPARE(form.Label1->x(), 1000 - 321);
+        QCOMPARE(form.ButtonPrint->x(), 9);
+        QCOMPARE(form.PrintPreview1->geometry(), QRect(1, 1, 998, 700 - 41 - 2));
+        form.resize(300, 200);
+        QVERIFY(form.width() >= 680 - 20 && form.height() >= 440 - 40);
+        QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
+
+    void tabOrder()
+    {
+        TForm2 form([] { return SamplePage(); });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.ButtonPrint->setEnabled(true);  // a disabled button takes no focus
+        form.ButtonPrint->setFocus();
+        const QList<QWidget *> expected = {form.Button1, form.ComboBoxZoom, form.SavePDFButton,
+                                           form.Grayscale, form.PrintPreview1, form.ButtonPrint};
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY2(f == next || f->focusProxy() == next || f->parentWidget() == next,
+                     qPrintable(f->objectName() + " instead of " + next->objectName()));
+        }
+    }
+
+    // "Print Preview" until the page is made on first activation, the
+    // creating caption while it is made, then the application title.
+    void captionsThroughFirstActivation()
+    {
+        int draws = 0;
+        QString captionWhileDrawing;
+        bool printEnabledWhileDrawing = true;
+        bool toolBarPaintedFirst = false;
+        int toolBarPaints = 0;
+        TForm2 *self = nullptr;
+        TForm2 form([&] {
+            ++draws;
+            captionWhileDrawing = self->windowTitle();
+            printEnabledWhileDrawing = self->ButtonPrint->isEnabled();
+            toolBarPaintedFirst = toolBarPaints > 0;
+            return SamplePage();
+        });
+        self = &form;
+        PaintCounter counter(form.ToolBar, toolBarPaints);
+        form.PrintPreview1->SetPrinterAccess(std::make_shared<FakePrinters>(true));
+        QStringList captions;
+        connect(&form, &QWidget::windowTitleChanged, [&](const QString &t) { captions << t; });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(draws, 1);
+        QCOMPARE(captionWhileDrawing, Title() + " - Creating pages...");
+        QVERIFY(!printEnabledWhileDrawing);
+        QVERIFY(toolBarPaintedFirst);
+        QCOMPARE(captions, QStringList({Title() + " - Creating pages...", Title()}));
+        QCOMPARE(form.windowTitle(), QString("Tazmer Sports Gravix"));
+        QVERIFY(!form.FirstActivationPending());
+        QCOMPARE(form.PrintPreview1->TotalPages(), 1);
+        QVERIFY(form.ButtonPrint->isEnabled());
+
+        // A later activation makes no new document.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(draws, 1);
+    }
+
+    // A failure while drawing ends the document all the same and reaches the
+    // default error box; the window stays usable.
+    void failureWhileMakingPages()
+    {
+        TForm2 form([]() -> tsgxroutine::Page { throw std::runtime_error("The cycle has no table"); });
+        form.PrintPreview1->SetPrinterAccess(std::make_shared<FakePrinters>(true));
+        QSignalSpy ended(form.PrintPreview1, &TPrintPreview::endDoc);
+        MessageRecorder boxes;
+        form.CreatePages();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!form.PrintPreview1->IsMakingPages());
+        QCOMPARE(boxes.records.size(), std::size_t(1));
+        QCOMPARE(boxes.records[0].caption, Title());
+        QCOMPARE(boxes.records[0].text, QString("The cycle has no table."));
+        QCOMPARE(form.windowTitle(), Title());
+        QCOMPARE(form.PrintPreview1->TotalPages(), 0);
+        QVERIFY(!form.ButtonPrint->isEnabled());
+        // A page added later re-evaluates the button.
+        form.PrintPreview1->AddPage(SamplePage());
+        QVERIFY(form.ButtonPrint->isEnabled());
+    }
+
+    void printButtonNeedsPrinterAndPage_data()
+    {
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<bool>("pageMade");
+        QTest::newRow("printer, page") << true << true;
+        QTest::newRow("no printer, page") << false << true;
+        QTest::newRow("printer, no page") << true << false;
+    }
+
+    void printButtonNeedsPrinterAndPage()
+    {
+        QFETCH(bool, printer);
+        QFETCH(bool, pageMade);
+        TForm2 form([pageMade]() -> tsgxroutine::Page {
+            if (!pageMade)
+                throw std::runtime_error("no page");
+            return SamplePage();
+        });
+        form.PrintPreview1->SetPrinterAccess(std::make_shared<FakePrinters>(printer));
+        MessageRecorder boxes;
+        form.CreatePages();
+        QCOMPARE(form.ButtonPrint->isEnabled(), printer && pageMade);
+    }
+
+    void zoomListFollows_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("50") << 50 << 0 << "50";
+        QTest::newRow("100") << 100 << 1 << "100";
+        QTest::newRow("150") << 150 << 2 << "150";
+        QTest::newRow("200") << 200 << 3 << "200";
+        QTest::newRow("110") << 110 << -1 << "";
+        QTest::newRow("75") << 75 << -1 << "";
+    }
+
+    void zoomListFollows()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, item);
+        QFETCH(QString, text);
+        MadeForm made;
+        made.form.PrintPreview1->SetZoom(percent);
+        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
+        QCOMPARE(made.form.ComboBoxZoom->currentText(), text);
+    }
+
+    // The preview's own keys and Ctrl+wheel move the list too.
+    void zoomFromInsidePreview()
+    {
+        MadeForm made;
+        TPrintPreview *preview = made.form.PrintPreview1;
+        QSignalSpy changes(preview, &TPrintPreview::zoomChange);
+        made.form.ComboBoxZoomChange(1);
+        QCOMPARE(preview->Zoom(), 100);
+        QTest::keyClick(preview, Qt::Key_Plus);
+        QCOMPARE(preview->Zoom(), 110);
+        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), -1);
+        QCOMPARE(made.form.ComboBoxZoom->currentText(), QString());
+        QTest::keyClick(preview, Qt::Key_Minus);
+        QCOMPARE(preview->Zoom(), 100);
+        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), 1);
+        CtrlWheel(preview->viewport(), 120);
+        QCOMPARE(preview->Zoom(), 110);
+        CtrlWheel(preview->viewport(), -120);
+        CtrlWheel(preview->viewport(), -120);
+        QCOMPARE(preview->Zoom(), 90);
+        QCOMPARE(changes.count(), 6);
+        // A plain wheel scrolls instead.
+        made.form.ComboBoxZoomChange(3);
+        const int before = preview->verticalScrollBar()->value();
+        const QPointF at(10, 10);
+        QWheelEvent plain(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(preview->viewport(), &plain);
+        QCOMPARE(preview->Zoom(), 200);
+        QVERIFY(preview->verticalScrollBar()->value() > before);
+    }
+
+    void zoomLimits_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("below") << 5 << 20;
+        QTest::newRow("lowest") << 20 << 20;
+        QTest::newRow("highest") << 200 << 200;
+        QTest::newRow("above") << 500 << 200;
+    }
+
+    void zoomLimits()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, kept);
+        MadeForm made;
+        TPrintPreview *preview = made.form.PrintPreview1;
+        preview->SetZoom(asked);
+        QCOMPARE(preview->Zoom(), kept);
+        // Further steps past the limit change nothing and report nothing.
+        QSignalSpy changes(preview, &TPrintPreview::zoomChange);
+        QTest::keyClick(preview, kept == 20 ? Qt::Key_Minus : Qt::Key_Plus);
+        QCOMPARE(preview->Zoom(), kept);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void fitModes_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("state");
+        QTest::newRow("width") << 4 << int(ZoomState::ToWidth);
+        QTest::newRow("height") << 5 << int(ZoomState::ToHeight);
+        QTest::newRow("fit") << 6 << int(ZoomState::ToFit);
+    }
+
+    void fitModes()
+    {
+        QFETCH(int, item);
+        QFETCH(int, state);
+        MadeForm made;
+        made.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made.form));
+        TPrintPreview *preview = made.form.PrintPreview1;
+        for (const QSize size : {QSize(766, 551), QSize(1000, 900), QSize(700, 450)}) {
+            made.form.resize(size);
+            made.form.ComboBoxZoomChange(item);
+            QCOMPARE(int(preview->GetZoomState()), state);
+            QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
+            const QRect paper = preview->PaperRectInView(1).translated(
+                preview->horizontalScrollBar()->value(), preview->verticalScrollBar()->value());
+            const QSize view = preview->viewport()->size();
+            const bool widthFits = paper.right() < view.width();
+            const bool heightFits = paper.bottom() < view.height();
+            // The paper fills its direction: one more per cent would not fit.
+            const double next = (preview->Zoom() + 1) / 100.0 * 96 / 2540;
+            if (state != int(ZoomState::ToHeight))
+                QVERIFY(widthFits);
+            if (state == int(ZoomState::ToWidth))
+                QVERIFY(paper.left() + 21590 * next + 14 > view.width());
+            if (state != int(ZoomState::ToWidth)) {
+                QVERIFY(heightFits);
+                if (state == int(ZoomState::ToHeight))
+                    QVERIFY(paper.top() + 27940 * next + 14 > view.height());
+            }
+            if (state == int(ZoomState::ToFit))
+                QVERIFY(paper.left() + 21590 * next + 14 > view.width() ||
+                        paper.top() + 27940 * next + 14 > view.height());
+        }
+        // Resizing in a fit mode fits again and keeps the list on the item.
+        const int before = preview->Zoom();
+        made.form.resize(1200, 1000);
+        QVERIFY(preview->Zoom() > before);
+        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
+        // A plain percentage ends the fit mode.
+        made.form.ComboBoxZoomChange(1);
+        QCOMPARE(preview->GetZoomState(), ZoomState::Other);
+        QCOMPARE(preview->Zoom(), 100);
+    }
+
+    // The greyscale view turns each colour into (30 R + 59 G + 11 B) / 100.
+    void greyscaleView()
+    {
+        QCOMPARE(tsgxroutine::GrayLevel(kRed), 107);
+        QCOMPARE(tsgxroutine::GrayLevel(kPurple), 27);
+        QCOMPARE(tsgxroutine::GrayLevel(kGreen), 95);
+        MadeForm made(false);
+        made.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made.form));
+        TPrintPreview *preview = made.form.PrintPreview1;
+        made.form.ComboBoxZoomChange(3);
+        preview->verticalScrollBar()->setValue(0);
+        preview->horizontalScrollBar()->setValue(0);
+
+        const QRect setLine = ShownLine(preview, 3200, 1623, 9595);
+        const QRect heading = ShownLine(preview, 2200, 1200, 9595);
+        QImage colour = ShownPaper(preview);
+        QVERIFY(CountColour(colour, setLine, qRgb(0xD0, 0x40, 0x40)) > 10);
+        QVERIFY(CountColour(colour, heading, qRgb(0x3C, 0x00, 0x58)) > 10);
+
+        QTest::mouseClick(made.form.Grayscale, Qt::LeftButton);
+        QVERIFY(preview->Grayscale());
+        QImage grey = ShownPaper(preview);
+        QVERIFY(AllGrey(grey, setLine));
+        QVERIFY(AllGrey(grey, heading));
+        QVERIFY(CountColour(grey, setLine, qRgb(107, 107, 107)) > 10);
+        QVERIFY(CountColour(grey, heading, qRgb(27, 27, 27)) > 10);
+        // Nothing in the line is darker than the text's own grey.
+        for (int y = setLine.top(); y <= setLine.bottom(); ++y)
+            for (int x = setLine.left(); x <= setLine.right(); ++x)
+                QVERIFY(qRed(grey.pixel(x, y)) >= 107);
+
+        made.form.Grayscale->setChecked(false);
+        QVERIFY(CountColour(ShownPaper(preview), setLine, qRgb(0xD0, 0x40, 0x40)) > 10);
+    }
+
+    // Dotted grey guides at the printer's printable area, or the paper's edges.
+    void printableAreaGuides()
+    {
+        const PageRect area{635, 500, 20955, 27000};
+        for (const bool printer : {true, false}) {
+            MadeForm made(printer, area);
+            made.form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&made.form));
+            TPrintPreview *preview = made.form.PrintPreview1;
+            made.form.ComboBoxZoomChange(1);
+            preview->verticalScrollBar()->setValue(0);
+            preview->horizontalScrollBar()->setValue(0);
+            const PageRect shown = preview->PrinterPageBounds();
+            const PageRect expected = printer ? area : PageRect{0, 0, 21590, 27940};
+            QVERIFY(shown == expected);
+            const QImage paper = ShownPaper(preview);
+            const double s = preview->Scale();
+            const QRgb grey = qRgb(0x80, 0x80, 0x80);
+            const int guideX = int(std::floor(635 * s)), guideY = int(std::floor(500 * s));
+            const int greyInColumn = CountColour(paper, QRect(guideX - 1, 2, 3, paper.height() - 4), grey);
+            const int greyInRow = CountColour(paper, QRect(2, guideY - 1, paper.width() - 4, 3), grey);
+            if (printer) {
+                // Dotted: about every other pixel, across the whole paper.
+                QVERIFY2(greyInColumn > paper.height() / 8, qPrintable(QString::number(greyInColumn)));
+                QVERIFY(greyInColumn < paper.height() * 3 / 4);
+                QVERIFY(greyInRow > paper.width() / 8);
+            } else {
+                QCOMPARE(greyInColumn, 0);
+                QCOMPARE(greyInRow, 0);
+                QVERIFY(CountColour(paper, QRect(0, 0, 2, paper.height()), grey) > paper.height() / 8);
+            }
+        }
+    }
+
+    void printDialogIsFilled()
+    {
+        MadeForm made;
+        const auto dialog = made.form.BuildPrintDialog();
+        QCOMPARE(dialog->minPage(), 1);
+        QCOMPARE(dialog->maxPage(), 1);
+        QCOMPARE(dialog->printRange(), QAbstractPrintDialog::AllPages);
+        QCOMPARE(dialog->printer(), &made.form.PrintPreview1->Printer());
+    }
+
+    // Printing into a file through the printer path: the events' captions,
+    // the job name, true size, and the greyscale setting.
+    void printingIntoFile_data()
+    {
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("colour") << false;
+        QTest::newRow("grey") << true;
+    }
+
+    void printingIntoFile()
+    {
+        QFETCH(bool, grey);
+        QTemporaryDir dir;
+        const QString out = dir.filePath("printed.pdf");
+        MadeForm made;
+        made.form.Grayscale->setChecked(grey);
+        made.form.SetPrintDialogRunner([&](QPrintDialog &d) {
+            d.printer()->setOutputFileName(out);
+            return true;
+        });
+        QStringList captions;
+        Qt::CursorShape cursorWhilePrinting = Qt::ArrowCursor;
+        connect(&made.form, &QWidget::windowTitleChanged, [&](const QString &t) {
+            captions << t;
+            if (QApplication::overrideCursor())
+                cursorWhilePrinting = QApplication::overrideCursor()->shape();
+        });
+        MessageRecorder boxes;
+        QTest::mouseClick(made.form.ButtonPrint, Qt::LeftButton);
+        QVERIFY(boxes.records.empty());
+        QCOMPARE(captions, QStringList({Title() + " - Preparing to print...",
+                                        Title() + " - Printing page 1 of 1 (%0 done)...",
+                                        Title() + " - Printing page 1 of 1 (%100 done)...", Title()}));
+        QCOMPARE(cursorWhilePrinting, Qt::WaitCursor);
+        QVERIFY(made.form.ButtonPrint->isEnabled());
+
+        QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Title:\\s+Training Cycle")));
+        const QList<Word> words = PdfWords(out);
+        const auto first = std::find_if(words.begin(), words.end(), [](const Word &w) {
+            return w.text == "(127.5)";
+        });
+        QVERIFY(first != words.end());
+        // True size: 3200 units plus six characters of 7.2 points.
+        QVERIFY(qAbs(first->box.left() - (UnitsToPoints(3200) + 6 * 7.2)) < 0.1);
+        QVERIFY(qAbs(first->box.top() - UnitsToPoints(1623)) < 1.0);
+        const QImage image = PdfRaster(out, dir);
+        const QRect setLine(320, 162, 600, 42);
+        if (grey) {
+            QVERIFY(AllGrey(image, setLine));
+            QVERIFY(CountColour(image, setLine, qRgb(107, 107, 107)) > 20);
+        } else {
+            QVERIFY(CountColour(image, setLine, qRgb(0xD0, 0x40, 0x40)) > 20);
+        }
+    }
+
+    void printingFailureIsReported()
+    {
+        QTemporaryDir dir;
+        MadeForm made;
+        made.form.SetPrintDialogRunner([&](QPrintDialog &d) {
+            d.printer()->setOutputFileName(dir.filePath("no/such/folder/p.pdf"));
+            return true;
+        });
+        QSignalSpy after(made.form.PrintPreview1, &TPrintPreview::afterPrint);
+        MessageRecorder boxes;
+        QTest::mouseClick(made.form.ButtonPrint, Qt::LeftButton);
+        QCOMPARE(after.count(), 1);
+        QCOMPARE(boxes.records.size(), std::size_t(1));
+        QCOMPARE(boxes.records[0].caption, Title());
+        QVERIFY(boxes.records[0].text.startsWith("Printing failed"));
+        QCOMPARE(made.form.windowTitle(), Title());
+        QVERIFY(made.form.ButtonPrint->isEnabled());
+    }
+
+    // Cancelling the real print dialog changes nothing.
+    void cancelledPrintChangesNothing()
+    {
+        MadeForm made;
+        QSignalSpy before(made.form.PrintPreview1, &TPrintPreview::beforePrint);
+        bool sawDialog = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                sawDialog = true;
+                d->reject();
+            }
+        });
+        QTest::mouseClick(made.form.ButtonPrint, Qt::LeftButton);
+        QVERIFY(sawDialog);
+        QCOMPARE(before.count(), 0);
+        QCOMPARE(made.form.windowTitle(), Title());
+        QVERIFY(made.form.ButtonPrint->isEnabled());
+    }
+
+    void cancelCloses()
+    {
+        TForm2 form([] { return SamplePage(); });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+    }
+};
+
+PREVIEW_TEST_MAIN(TestPreviewWindow)
+#include "tst_preview_window.moc"
