@@ -350,10 +350,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        // Focus keys move between controls before any character is typed.
-        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        // Only typed characters reach the handler: focus keys move between
+        // controls first, and Delete is an editing key even where the
+        // platform attaches a DEL character to it.
+        const int code = key->key();
+        const bool notTyped = code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Delete;
         const QString text = key->text();
-        if (!navigation && !text.isEmpty()) {
+        if (!notTyped && !text.isEmpty()) {
             QChar typed = text.at(0);
             Edit1KeyPress(Edit1, typed);
             if (typed.isNull())

@@ -333,6 +333,13 @@ private slots:
         form.Edit1->setCursorPosition(2);
         QTest::keyClick(form.Edit1, Qt::Key_Backspace);
         QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
+        // Delete edits as usual, also when the key carries a DEL character.
+        form.Edit1->setText(QStringLiteral("196"));
+        form.Edit1->setCursorPosition(1);
+        QTest::sendKeyEvent(QTest::Click, form.Edit1, Qt::Key_Delete, QChar(0x7F), Qt::NoModifier);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("16"));
+        QTest::keyClick(form.Edit1, Qt::Key_Delete);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
 
         // Ctrl+V is a control character: discarded, nothing pasted.
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
