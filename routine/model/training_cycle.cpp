@@ -34,8 +34,9 @@ std::string SettingTextOf(const gravix::SpringSetting &setting)
 
 std::string TensionText(double tension)
 {
-    if (!std::isfinite(tension))
-        throw std::domain_error("tension is not a finite number");
+    // Far beyond any tension; keeps the digit arithmetic below within 64 bits.
+    if (!std::isfinite(tension) || std::fabs(tension) >= 1e15)
+        throw std::domain_error("tension out of range");
     // The decimal expansion to 18 significant digits, as an extended value
     // converts; no double comes near enough a tie for this to differ from
     // its exact binary value.
@@ -49,32 +50,25 @@ std::string TensionText(double tension)
         if (s[i] >= '0' && s[i] <= '9')
             digits += s[i];
 
-    // Work on the value in tenths: keep the digits up to the first decimal,
-    // or up to four significant digits when that is fewer.
-    const int intDigits = exponent + 1;  // may be 0 or negative below 1
-    int keep = std::min(intDigits + 1, 4);
-    // Tenths as a whole number, before rounding, and the first dropped digit.
+    // Keep the digits up to the first decimal, or four significant digits
+    // when that is fewer; the first dropped digit rounds half up.
+    const int digitsToTenths = exponent + 2;  // 0 or less below a tenth
+    const int keep = std::min(digitsToTenths, 4);
     long long kept = 0;
     int dropped = 0;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < static_cast<int>(digits.size()); ++i) {
         const int d = digits[static_cast<std::size_t>(i)] - '0';
         if (i < keep)
             kept = kept * 10 + d;
         else if (i == keep)
             dropped = d;
     }
-    // Positions between the kept digits and the tenths count as zeros.
-    long long scale = 1;
-    for (int i = keep; i < intDigits + 1; ++i)
-        scale *= 10;
-    if (keep < 0) {
-        // The value is below a hundredth: nothing survives.
-        kept = 0;
-        dropped = 0;
-    }
     if (dropped >= 5)
         ++kept;
-    const long long tenths = kept * scale;
+    // Kept digits above the tenths place are followed by zeros.
+    long long tenths = kept;
+    for (int i = std::max(keep, 0); i < digitsToTenths; ++i)
+        tenths *= 10;
     const bool negative = std::signbit(tension) && tenths != 0;
     return (negative ? "-" : "") + std::to_string(tenths / 10) + "." +
            std::to_string(tenths % 10);

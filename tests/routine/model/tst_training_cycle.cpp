@@ -224,6 +224,8 @@ private slots:
         QTest::newRow("carry into a new digit") << 9.96 << "10.0";
         QTest::newRow("zero") << 0.0 << "0.0";
         QTest::newRow("below one") << 0.05 << "0.1";
+        QTest::newRow("below a tenth, rounds down") << 0.049 << "0.0";
+        QTest::newRow("far below a tenth") << 0.004 << "0.0";
         QTest::newRow("four significant digits") << 1234.56 << "1235.0";
     }
 
@@ -232,6 +234,12 @@ private slots:
         QFETCH(double, tension);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(TensionText(tension)), text);
+    }
+
+    void tensionTextRefusesWhatIsNoTension()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::domain_error, TensionText(std::numeric_limits<double>::infinity()));
+        QVERIFY_THROWS_EXCEPTION(std::domain_error, TensionText(1e300));
     }
 
     void tensionTextOfEveryStoredTension()
