@@ -289,6 +289,8 @@ TForm1::TForm1(QWidget *parent)
     for (int n = 1; n <= 3; ++n)
         tables_[static_cast<std::size_t>(n - 1)] = gravix::BuildSettingTable(n, gravix::GripPosition::Inner);
 
+    wireToolButtons();
+
     gravix::CentreOnFirstShow(this);
     FormCreate();
     // First in the keyboard order: it takes the focus when the window first shows.

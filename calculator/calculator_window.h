@@ -25,6 +25,8 @@ class TThinTrackBar;
 
 namespace tsgxcalc {
 
+class THelpWindow;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -77,6 +79,19 @@ public slots:
     void PageSizeButtonClick(int button);  // SpeedButton7Click .. SpeedButton10Click
     void ButtonAboutClick();
 
+    // The tool buttons and context help (calculator_tools.cpp).
+    void SpeedButtonP1Click();
+    void SpeedButtonConvClick();
+    void SpeedButtonDateTimeClick();
+    void SpeedButtonCenterClick();
+    // F1: the topic of the focused control or of its nearest container with one.
+    void HelpRequested();
+    void ShowHelpTopic(int context);
+
+public:
+    // The help viewer once F1 has opened it; nullptr before.
+    THelpWindow *helpWindow() const { return helpWindow_; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -91,10 +106,14 @@ private:
     void clearSpringLabels();
     bool listShown() const;
     bool browsing() const;
+    void wireToolButtons();
+    QString tensionInHand() const;
+    void invalidInput();
 
     std::array<gravix::SettingTable, 3> tables_;
     ListRange listRange_;
     bool filling_ = false;
+    THelpWindow *helpWindow_ = nullptr;
 };
 
 }  // namespace tsgxcalc

@@ -1,9 +1,11 @@
 #include "application_frame.h"
 #include "calculator_window.h"
+#include "help_window.h"
 
 int main(int argc, char *argv[])
 {
     gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix Calculator"));
+    tsgxcalc::SetHelpFile(tsgxcalc::DefaultHelpFile());
     tsgxcalc::TForm1 form;
     form.show();
     return app.exec();

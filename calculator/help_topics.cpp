@@ -1,0 +1,101 @@
+#include "help_topics.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+namespace tsgxcalc {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, int>, 7> kContexts = {{
+    {"GripGroup2", 1},
+    {"SpringGroup1", 2},
+    {"TrackBar1", 3},
+    {"Edit1", 4},
+    {"Button1", 4},
+    {"ListBox1", 5},
+    {"Button3", 5},
+}};
+
+constexpr std::string_view kTopicMark = "@topic";
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+HelpTopic parseHeader(std::string_view line, int lineNumber)
+{
+    const auto fail = [lineNumber](const char *what) {
+        throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + what);
+    };
+    std::string_view rest = trimmed(line.substr(kTopicMark.size()));
+    HelpTopic topic;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), topic.context);
+    if (ec != std::errc() || topic.context <= 0)
+        fail("a topic needs a positive context number");
+    topic.title = std::string(trimmed(rest.substr(static_cast<std::size_t>(end - rest.data()))));
+    if (topic.title.empty())
+        fail("a topic needs a title");
+    return topic;
+}
+
+}  // namespace
+
+int HelpContextOf(std::string_view controlName)
+{
+    for (const auto &[name, context] : kContexts)
+        if (name == controlName)
+            return context;
+    return 0;
+}
+
+int ResolveHelpContext(const std::vector<std::string> &controlAndContainers)
+{
+    for (const auto &name : controlAndContainers)
+        if (const int context = HelpContextOf(name))
+            return context;
+    return 0;
+}
+
+std::vector<HelpTopic> ParseHelpTopics(std::string_view text)
+{
+    std::vector<HelpTopic> topics;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const auto eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.starts_with(kTopicMark)
+            && (line.size() == kTopicMark.size() || line[kTopicMark.size()] == ' ')) {
+            HelpTopic topic = parseHeader(line, lineNumber);
+            if (FindHelpTopic(topics, topic.context))
+                throw std::runtime_error("line " + std::to_string(lineNumber) + ": context "
+                                         + std::to_string(topic.context) + " given twice");
+            topics.push_back(std::move(topic));
+        } else if (!topics.empty()) {
+            topics.back().body.append(line).append("\n");
+        }
+    }
+    return topics;
+}
+
+const HelpTopic *FindHelpTopic(const std::vector<HelpTopic> &topics, int context)
+{
+    const auto it = std::find_if(topics.begin(), topics.end(),
+                                 [context](const HelpTopic &t) { return t.context == context; });
+    return it == topics.end() ? nullptr : &*it;
+}
+
+}  // namespace tsgxcalc

@@ -1,0 +1,46 @@
+#pragma once
+// Our own help viewer: the topics of the help file in a contents list and
+// the chosen topic's page beside it. Where the help file lives is set once
+// at start, next to the program.
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "help_topics.h"
+
+class QListWidget;
+class QTextBrowser;
+
+namespace tsgxcalc {
+
+// The application's help file; empty until the program sets it.
+void SetHelpFile(const QString &path);
+QString HelpFile();
+// TSGXCALC.HLP in the program's own folder (build tree and installed tree).
+QString DefaultHelpFile();
+
+// Reads and parses a help file; false with a message for the user when it
+// cannot be read or is damaged.
+bool LoadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString &problem);
+
+class THelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit THelpWindow(QWidget *owner);
+
+    QListWidget *TopicList = nullptr;
+    QTextBrowser *TopicText = nullptr;
+
+    void SetTopics(std::vector<HelpTopic> topics);
+    // Shows the page of that context; false when the file has no such topic.
+    bool ShowTopic(int context);
+    int CurrentContext() const { return current_; }
+    QString CurrentTitle() const;
+
+private:
+    std::vector<HelpTopic> topics_;
+    int current_ = 0;
+};
+
+}  // namespace tsgxcalc

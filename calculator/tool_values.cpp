@@ -1,0 +1,106 @@
+#include "tool_values.h"
+
+#include <cmath>
+#include <limits>
+
+#include "number_text.h"
+
+namespace tsgxcalc {
+
+namespace {
+
+constexpr long long kMaxBase = std::numeric_limits<std::uint16_t>::max();
+
+std::optional<std::uint16_t> asBase(long long value)
+{
+    if (value < 0 || value > kMaxBase)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+}
+
+std::string fourDecimals(float value, char decimalSeparator)
+{
+    return gravix::FormatFixedHalfUp(static_cast<double>(value), 4, decimalSeparator);
+}
+
+float times(float pounds, long double factor)
+{
+    return static_cast<float>(static_cast<long double>(pounds) * factor);
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> ReadPercentageBase(std::string_view text, bool browsing,
+                                                char decimalSeparator)
+{
+    if (browsing) {
+        const auto tension = gravix::ReadFloat(text, decimalSeparator);
+        if (!tension || !std::isfinite(*tension))
+            return std::nullopt;
+        if (*tension < -0.5 || *tension > static_cast<double>(kMaxBase) + 0.5)
+            return std::nullopt;
+        return asBase(gravix::RoundHalfEven(*tension));
+    }
+    const auto whole = gravix::ReadInteger(text);
+    if (!whole)
+        return std::nullopt;
+    return asBase(*whole);
+}
+
+std::vector<std::string> PercentageLines(std::uint16_t base, char decimalSeparator)
+{
+    std::vector<std::string> lines;
+    const long double tenth = static_cast<long double>(base) * kTenthFactor;
+    for (int i = 4; i <= 16; ++i) {
+        const long double value = tenth * static_cast<long double>(i);
+        lines.push_back(std::to_string(i * 10) + " percent : "
+                        + gravix::FormatGeneral(static_cast<double>(value), decimalSeparator));
+    }
+    return lines;
+}
+
+std::optional<float> ReadConversionValue(std::string_view text, char decimalSeparator)
+{
+    const auto value = gravix::ReadFloat(text, decimalSeparator);
+    if (!value)
+        return std::nullopt;
+    const auto single = static_cast<float>(*value);
+    // Beyond the single range the products would be overflows, not numbers.
+    if (!std::isfinite(single) || !std::isfinite(times(single, kNewtonsPerPound)))
+        return std::nullopt;
+    return single;
+}
+
+ConversionTexts ConvertPounds(float pounds, char decimalSeparator)
+{
+    return {fourDecimals(pounds, decimalSeparator),
+            fourDecimals(times(pounds, kSlugsPerPound), decimalSeparator),
+            fourDecimals(times(pounds, kKilogramsPerPound), decimalSeparator),
+            fourDecimals(times(pounds, kNewtonsPerPound), decimalSeparator)};
+}
+
+int CentredOrigin(int areaStart, int areaExtent, int windowExtent)
+{
+    return areaStart + (areaExtent - windowExtent) / 2;
+}
+
+std::string WithoutTimeZone(std::string_view timeFormat)
+{
+    std::string out;
+    bool quoted = false;
+    for (std::size_t i = 0; i < timeFormat.size(); ++i) {
+        const char c = timeFormat[i];
+        if (c == '\'') {
+            quoted = !quoted;
+            out += c;
+        } else if (!quoted && c == 't') {
+            while (!out.empty() && out.back() == ' ')
+                out.pop_back();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace tsgxcalc
