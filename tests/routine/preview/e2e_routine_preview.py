@@ -1,0 +1,93 @@
+"""The routine designer end to end on a real X display: the Training Cycle
+button opens the print preview with the page, and the page is saved as PDF
+through the real save dialog by typing a path."""
+
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+from gravix_e2e import Desktop, find_accessible, main
+
+TITLE = "Tazmer Sports Gravix"
+SET_RED = (0xD0, 0x40, 0x40)
+
+
+def wait_for(predicate, what, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = predicate()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise TimeoutError(f"timed out waiting for {what}")
+
+
+def near(colour, wanted, tolerance=24):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
+
+
+class RoutinePreviewEndToEnd(unittest.TestCase):
+    def test_training_cycle_preview_and_pdf(self):
+        with Desktop() as desk, tempfile.TemporaryDirectory() as out:
+            desk.start("tsgxroutine")
+            main_win = desk.wait_window("^TSGX Routine Designer$")
+
+            # Press Training Cycle where the accessibility tree says it is.
+            app = desk.accessible_app(TITLE)  # the application name is its title
+            button = wait_for(lambda: find_accessible(app, name="Training Cycle", role="push button"),
+                              "the Training Cycle button")
+            import pyatspi
+            bx, by, bw, bh = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", "--sync", str(bx + bw // 2), str(by + bh // 2),
+                            "click", "1"], env=desk.env, check=True)
+
+            # The preview's caption becomes the application title once the page is made.
+            preview = desk.wait_window(f"^{TITLE}$")
+            x, y, w, h = preview.geometry()
+            self.assertGreaterEqual((w, h), (766, 551))
+            shot = wait_for(lambda: self._page_shown(desk, preview), "the page in the preview")
+            # The paper is white and carries red set lines.
+            colours = shot.region_colors(x, y + 42, w, h - 42)
+            self.assertIn((255, 255, 255), colours)
+            self.assertTrue(any(near(c, SET_RED) for c in colours))
+
+            # Save as PDF: the real dialog, a typed path without suffix.
+            desk.click(preview, 120 + 50, 8 + 12)
+            dialog = desk.wait_window("^Save as PDF$")
+            desk.activate(dialog)
+            target = os.path.join(out, "e2e-routine")
+            desk.key("ctrl+a")
+            desk.type_text(target)
+            desk.key("Return")
+            pdf = target + ".pdf"
+            wait_for(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, "the PDF file")
+            desk.wait_no_window("^Save as PDF$")
+            wait_for(lambda: preview.title() == TITLE, "the caption after saving")
+            desk.screenshot("routine-preview-saved")
+
+            text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True,
+                                  stdout=subprocess.PIPE, text=True).stdout
+            self.assertIn("2 * 8 (127.5) x 8", text)
+            self.assertEqual(text.count("Week : "), 8)
+            self.assertEqual(text.count("_ _ _ _ _ _ _ _ _ _ _ _ _ _"), 34)
+            info = subprocess.run(["pdfinfo", pdf], check=True, stdout=subprocess.PIPE, text=True).stdout
+            self.assertIn("612 x 792 pts", info)
+
+            # Cancel closes the preview; the main window is back.
+            desk.click(preview, w - 98 + 44, 8 + 12)
+            desk.wait_no_window(f"^{TITLE}$")
+            self.assertTrue(desk.find_windows("^TSGX Routine Designer$"))
+            self.assertTrue(main_win.title() == "TSGX Routine Designer")
+
+    @staticmethod
+    def _page_shown(desk, preview):
+        x, y, w, h = preview.geometry()
+        shot = desk.screenshot("routine-preview")
+        colours = shot.region_colors(x + 1, y + 42, w - 2, h - 43)
+        return shot if any(near(c, SET_RED) for c in colours) else None
+
+
+if __name__ == "__main__":
+    main()
