@@ -294,6 +294,8 @@ void TForm2::ButtonPrintClick()
         if (!printDialogRunner_(*dialog))
             return;
     }
+    // Another printer may have been chosen: its printable area moves the guides.
+    PrintPreview1->viewport()->update();
     QString failure;
     {
         BusyCursor busy;

@@ -46,7 +46,7 @@ class RoutinePreviewEndToEnd(unittest.TestCase):
             # The preview's caption becomes the application title once the page is made.
             preview = desk.wait_window(f"^{TITLE}$")
             x, y, w, h = preview.geometry()
-            self.assertGreaterEqual((w, h), (766, 551))
+            self.assertEqual((w, h), (766, 551))
             shot = wait_for(lambda: self._page_shown(desk, preview), "the page in the preview")
             # The paper is white and carries red set lines.
             colours = shot.region_colors(x, y + 42, w, h - 42)
@@ -79,7 +79,7 @@ class RoutinePreviewEndToEnd(unittest.TestCase):
             desk.click(preview, w - 98 + 44, 8 + 12)
             desk.wait_no_window(f"^{TITLE}$")
             self.assertTrue(desk.find_windows("^TSGX Routine Designer$"))
-            self.assertTrue(main_win.title() == "TSGX Routine Designer")
+            self.assertEqual(main_win.title(), "TSGX Routine Designer")
 
     @staticmethod
     def _page_shown(desk, preview):
