@@ -132,18 +132,19 @@ void TfrmTranslucent::ApplyOuterLimits()
     setMaximumSize(kOuterMaximum - frameWidth, kOuterMaximum - frameHeight);
 }
 
-void TfrmTranslucent::AdoptRealFrameMargins()
+bool TfrmTranslucent::AdoptRealFrameMargins()
 {
     if (!isVisible() || !windowHandle())
-        return;
+        return false;
     const QMargins real = windowHandle()->frameMargins();
     if (real.isNull() || real == frameMargins_)
-        return;
+        return false;
     // Keep the outer size the window had with the frame it was thought to have.
     const int outerWidth = width() + frameMargins_.left() + frameMargins_.right();
     const int outerHeight = height() + frameMargins_.top() + frameMargins_.bottom();
     frameMargins_ = real;
     SetOuterSize(outerWidth, outerHeight);
+    return true;
 }
 
 bool TfrmTranslucent::event(QEvent *event)
@@ -206,6 +207,10 @@ void TfrmTranslucent::DrawBackground()
     imgRect->setPixmap(QPixmap::fromImage(view));  // the image keeps its own copy
     show();
     watcher_->SettleFor(200);
+    // Showing may reveal a frame other than the one guessed; the snapshot was
+    // then taken at the wrong place and size, so take it again.
+    if (AdoptRealFrameMargins())
+        DrawBackground();
 }
 
 void TfrmTranslucent::DrawTranslucent(std::uint8_t strength)

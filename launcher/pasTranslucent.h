@@ -66,7 +66,7 @@ private:
     void CreateControls();
     void SetOuterSize(int width, int height);
     void ApplyOuterLimits();
-    void AdoptRealFrameMargins();
+    bool AdoptRealFrameMargins();
     QPoint ClientScreenPosition() const;
     void LetWindowsBeneathRepaint(int ms);
 

@@ -33,6 +33,7 @@ public:
     void SettleFor(int ms);
 
     bool Active() const { return active_; }
+    bool Settling() const { return settling_.isActive(); }
 
 signals:
     void entered();  // a move or resize has started

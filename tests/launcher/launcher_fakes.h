@@ -1,0 +1,60 @@
+#pragma once
+// Stand-ins for the launcher's platform layers and fake programs that record
+// being started.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "screen_grabber.h"
+
+namespace tsgxlaunch::testing {
+
+// Hands out a picture of one colour and notes each request.
+struct FakeGrabber : ScreenGrabber {
+    struct Request {
+        QRect rect;
+        bool windowVisible;
+    };
+    QColor colour = QColor(20, 20, 20);
+    bool canGrab = true;
+    QWidget *window = nullptr;  // to note whether it was hidden when asked
+    QList<Request> *requests;
+
+    explicit FakeGrabber(QList<Request> *log) : requests(log) {}
+    QImage Grab(const QRect &rect) override
+    {
+        requests->append({rect, window && window->isVisible()});
+        if (!canGrab)
+            return {};
+        QImage image(rect.size(), QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+};
+
+// An executable shell script that appends its own path to `record` each time it runs.
+inline bool WriteRecordingProgram(const QString &path, const QString &record)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("#!/bin/sh\necho \"$0\" >> '%1'\n").arg(record).toUtf8());
+    file.close();
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+inline QStringList RecordedStarts(const QString &record)
+{
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace tsgxlaunch::testing
