@@ -6,7 +6,6 @@
 #include "page_ops.h"
 
 class QPainter;
-class QTransform;
 
 namespace tsgxroutine {
 

@@ -166,8 +166,9 @@ private slots:
         QCOMPARE(form.Label1->x(), 1000 - 321);
         QCOMPARE(form.ButtonPrint->x(), 9);
         QCOMPARE(form.PrintPreview1->geometry(), QRect(1, 1, 998, 700 - 41 - 2));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         form.resize(300, 200);
-        QVERIFY(form.width() >= 680 - 20 && form.height() >= 440 - 40);
+        QCOMPARE(form.frameGeometry().size(), QSize(680, 440));
         QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     }
 
@@ -406,6 +407,10 @@ private slots:
         made.form.resize(1200, 1000);
         QVERIFY(preview->Zoom() > before);
         QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
+        // A fitted zoom keeps to the largest percentage too.
+        made.form.resize(3000, 3600);
+        QCOMPARE(preview->Zoom(), 200);
+        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
         // A plain percentage ends the fit mode.
         made.form.ComboBoxZoomChange(1);
         QCOMPARE(preview->GetZoomState(), ZoomState::Other);
@@ -545,6 +550,28 @@ private slots:
         } else {
             QVERIFY(CountColour(image, setLine, qRgb(0xD0, 0x40, 0x40)) > 20);
         }
+    }
+
+    // Several pages: each is printed and saved, and the per cent done is
+    // rounded to the nearest whole number.
+    void severalPages()
+    {
+        QTemporaryDir dir;
+        TPrintPreview preview;
+        preview.BeginDoc();
+        for (int i = 0; i < 3; ++i)
+            preview.AddPage(SamplePage());
+        preview.EndDoc();
+        QSignalSpy progress(&preview, &TPrintPreview::printProgress);
+        preview.Printer().setOutputFileName(dir.filePath("three.pdf"));
+        preview.Print();
+        QList<QPair<int, int>> seen;
+        for (const auto &args : progress)
+            seen.append({args.at(0).toInt(), args.at(1).toInt()});
+        QCOMPARE(seen, (QList<QPair<int, int>>{{1, 0}, {1, 33}, {2, 33}, {2, 67}, {3, 67}, {3, 100}}));
+        QVERIFY(RunTool("pdfinfo", {dir.filePath("three.pdf")}).contains(QRegularExpression("Pages:\\s+3\\n")));
+        preview.SaveAsPdf(dir.filePath("saved.pdf"));
+        QVERIFY(RunTool("pdfinfo", {dir.filePath("saved.pdf")}).contains(QRegularExpression("Pages:\\s+3\\n")));
     }
 
     void printingFailureIsReported()
