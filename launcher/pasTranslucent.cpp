@@ -1,5 +1,6 @@
 #include "pasTranslucent.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
@@ -22,6 +23,7 @@ constexpr QSize kDesignedOuterSize{200, 215};
 constexpr int kOuterMinimum = 190;
 constexpr int kOuterMaximum = 300;
 constexpr int kRepaintWaitMs = 120;
+constexpr int kLongestExtraWaitMs = 1000;
 // Exit keeps its distance to the lower-right corner of the client area.
 constexpr int kExitFromRight = 57;
 constexpr int kExitFromBottom = 31;
@@ -182,6 +184,14 @@ void TfrmTranslucent::LetWindowsBeneathRepaint(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The windows beneath can only repaint once ours is really off the screen;
+    // on a busy display that can take longer than the wait.
+    QElapsedTimer extra;
+    extra.start();
+    while (windowHandle() && windowHandle()->isExposed() && extra.elapsed() < kLongestExtraWaitMs) {
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void TfrmTranslucent::DrawBackground()

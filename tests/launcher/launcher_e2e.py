@@ -98,10 +98,11 @@ class LauncherOnX11(unittest.TestCase):
         # Drag by the title bar over B: flat while the button is held, even
         # after the window has rested a while, then the picture of the new place.
         fx, fy, fw, _ = win.frame_geometry()
-        _, top, _, _ = (lambda l, r, t, b: (l, t, r, b))(*self.desk.frame_extents(win))
+        top = self.desk.frame_extents(win)[2]
 
         def while_held():
-            time.sleep(0.8)
+            self.wait_client_colour(win, FLAT, "launcher-dragging")
+            time.sleep(0.8)  # longer than any quiet spell the launcher waits for
             self.assertEqual(set(self.client_colours(win, "launcher-dragging")), {FLAT})
         self.drag((fx + 60, fy + top // 2), (fx + 60 + 450, fy + top // 2 + 40), while_held)
         self.wait_client_colour(win, tinted(COLOUR_B), "launcher-after-drag")
