@@ -178,15 +178,15 @@ void TestLauncherLogic::resolvesProgram()
     const QDir base(root.path());
     for (const char *folder : {"own", "p1", "p2", "cwd"})
         QVERIFY(base.mkpath(folder));
-    for (QString spec : files) {
-        const bool plain = spec.endsWith(":plain");
-        spec.remove(":plain");
-        if (spec.endsWith('/')) {
-            QVERIFY(base.mkpath(spec));
+    for (QString entry : files) {
+        const bool plain = entry.endsWith(":plain");
+        entry.remove(":plain");
+        if (entry.endsWith('/')) {
+            QVERIFY(base.mkpath(entry));
             continue;
         }
-        QVERIFY(base.mkpath(QFileInfo(spec).path()));
-        QFile file(base.filePath(spec));
+        QVERIFY(base.mkpath(QFileInfo(entry).path()));
+        QFile file(base.filePath(entry));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
         file.close();
