@@ -24,17 +24,18 @@ QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &captio
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry,
                   const QString &text = {})
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TFormConvert::SetValue(label, text);
     return label;
 }
 
 }  // namespace
 
 TFormConvert::TFormConvert(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FormConvert"));

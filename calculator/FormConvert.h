@@ -27,7 +27,7 @@ public:
     QLabel *NewtonLabel = nullptr;
     QPushButton *BitBtn1 = nullptr;
 
-    // Sets a value label's text; the label grows to fit it, as labels size
+    // Sets a label's text; the label grows to fit it, as labels size
     // themselves to their text.
     static void SetValue(QLabel *label, const QString &text);
 };

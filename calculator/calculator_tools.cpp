@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <exception>
 #include <memory>
@@ -33,16 +35,52 @@ const QString kInvalidInput =
     QStringLiteral("Invalid input.\n\nAvoid this error by entering integers only.");
 const QString kEditAfterError = QStringLiteral("170");
 
-// Centred over the owner's outer window; the dialog's frame is taken to be
-// as wide as the owner's until the window manager has framed it.
+// Centred over the owner: client area over client area. Dialog and owner
+// wear the same frame, so their outer windows are centred alike, and the
+// client position does not depend on the window manager having told us the
+// frame yet.
 void centreOver(QWidget *dialog, const QWidget *owner)
 {
-    const QRect outer = owner->frameGeometry();
-    const QSize frame = outer.size() - owner->size();
-    const QSize dialogOuter = dialog->size() + frame;
-    dialog->move(CentredOrigin(outer.x(), outer.width(), dialogOuter.width()),
-                 CentredOrigin(outer.y(), outer.height(), dialogOuter.height()));
+    const QRect client = owner->geometry();
+    dialog->setGeometry(CentredOrigin(client.x(), client.width(), dialog->width()),
+                        CentredOrigin(client.y(), client.height(), dialog->height()),
+                        dialog->width(), dialog->height());
 }
+
+void centreOnPrimaryScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(CentredOrigin(area.x(), area.width(), outer.width()),
+                 CentredOrigin(area.y(), area.height(), outer.height()));
+}
+
+// The window manager may have framed the window after Qt last looked at the
+// frame; the configure event of the move makes Qt look again, so a window
+// that seemed frameless is centred once more when that move arrives.
+class RecentreWhenFramed : public QObject {
+public:
+    explicit RecentreWhenFramed(QWidget *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(2000, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Move && window->frameGeometry().size() != window->size()) {
+            window->removeEventFilter(this);
+            centreOnPrimaryScreen(window);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 QString fromStd(const std::string &text) { return QString::fromStdString(text); }
 
@@ -125,13 +163,10 @@ void TForm1::SpeedButtonDateTimeClick()
 
 void TForm1::SpeedButtonCenterClick()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(CentredOrigin(area.x(), area.width(), outer.width()),
-         CentredOrigin(area.y(), area.height(), outer.height()));
+    const bool frameKnown = frameGeometry().size() != size();
+    centreOnPrimaryScreen(this);
+    if (!frameKnown && windowHandle() && windowHandle()->isVisible())
+        new RecentreWhenFramed(this);
 }
 
 void TForm1::HelpRequested()

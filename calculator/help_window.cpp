@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "font_substitutions.h"
+#include "screen_centring.h"
 
 namespace tsgxcalc {
 
@@ -70,6 +71,7 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix Calculator Help"));
     resize(560, 360);
+    gravix::CentreOnFirstShow(this);
 
     TopicList = new QListWidget(this);
     TopicList->setObjectName(QStringLiteral("TopicList"));

@@ -1,0 +1,107 @@
+"""The calculator's tool buttons in the real program on a real display: the
+percentages and conversion dialogs read back from the accessibility tree
+and the screen, the centre button, and F1 opening the help file that lies
+next to the program."""
+
+import subprocess
+import time
+import unittest
+
+from gravix_e2e import Desktop, find_accessible, main
+
+APP = "Tazmer Sports Gravix Calculator"
+PERCENT_RGB = (0xDC, 0xDC, 0xDC)  # $00DCDCDC
+CONVERT_RGB = (0xE4, 0xE4, 0xE4)  # $00E4E4E4
+NAVY_RGB = (0x00, 0x00, 0x80)
+
+# Picture buttons at 8, 36, 64 and 92 on row 229, each 22 x 22.
+CENTER_BUTTON = (19, 240)
+PERCENT_BUTTON = (75, 240)
+CONVERT_BUTTON = (103, 240)
+
+LINES_FOR_45 = [
+    "40 percent : 18", "50 percent : 22.5", "60 percent : 27", "70 percent : 31.5",
+    "80 percent : 36", "90 percent : 40.5", "100 percent : 45", "110 percent : 49.5",
+    "120 percent : 54", "130 percent : 58.5", "140 percent : 63", "150 percent : 67.5",
+    "160 percent : 72",
+]
+
+
+def centre(frame):
+    x, y, w, h = frame
+    return x + w / 2, y + h / 2
+
+
+class CalculatorToolsEndToEnd(unittest.TestCase):
+    def assert_centred_over(self, dialog, owner):
+        (dx, dy), (ox, oy) = centre(dialog.frame_geometry()), centre(owner.frame_geometry())
+        self.assertLessEqual(abs(dx - ox), 2, (dialog.frame_geometry(), owner.frame_geometry()))
+        self.assertLessEqual(abs(dy - oy), 2, (dialog.frame_geometry(), owner.frame_geometry()))
+
+    def test_tool_dialogs_centre_and_help(self):
+        with Desktop() as desk:
+            desk.start("tsgxcalc")
+            win = desk.wait_window("^  Tazmer Sports$")
+            app = desk.accessible_app(APP)
+            self.assertIsNotNone(find_accessible(app, name="45", role="label"))
+
+            # Percentages of the shown 45, read from the tree and the screen.
+            desk.click(win, *PERCENT_BUTTON)
+            dlg = desk.wait_window("^Percentages$")
+            self.assertEqual(dlg.geometry()[2:], (134, 224))
+            self.assert_centred_over(dlg, win)
+            dialog = find_accessible(app, name="Percentages", role="dialog")
+            self.assertIsNotNone(dialog)
+            memo = find_accessible(dialog, name="Percentages", role="text")
+            self.assertIsNotNone(memo)
+            text = memo.queryText()
+            self.assertEqual(text.getText(0, text.characterCount).split("\n"), LINES_FOR_45)
+            shot = desk.screenshot("calculator-percentages")
+            x, y, _, _ = dlg.geometry()
+            self.assertEqual(shot.pixel(x + 2, y + 2), PERCENT_RGB)
+            self.assertIn(NAVY_RGB, shot.region_colors(x + 6, y + 8, 122, 185))
+            desk.key("Return")
+            desk.wait_no_window("^Percentages$")
+
+            # Conversion of the same 45.
+            desk.click(win, *CONVERT_BUTTON)
+            dlg = desk.wait_window("^Conversion$")
+            self.assertEqual(dlg.geometry()[2:], (168, 215))
+            self.assert_centred_over(dlg, win)
+            dialog = find_accessible(app, name="Conversion", role="dialog")
+            for value in ("45.0000", "1.3986", "20.4119", "200.1700"):
+                self.assertIsNotNone(find_accessible(dialog, name=value, role="label"), value)
+            shot = desk.screenshot("calculator-conversion")
+            x, y, _, _ = dlg.geometry()
+            self.assertEqual(shot.pixel(x + 2, y + 2), CONVERT_RGB)
+            desk.key("Return")
+            desk.wait_no_window("^Conversion$")
+
+            # Moved aside, the centre button brings the framed window back.
+            subprocess.run(["xdotool", "windowmove", "--sync", str(win.id), "20", "30"],
+                           env=desk.env, check=False)
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and win.frame_geometry()[0] > 100:
+                time.sleep(0.05)
+            self.assertLessEqual(win.frame_geometry()[0], 100)
+            desk.click(win, *CENTER_BUTTON)
+            deadline = time.monotonic() + 10
+            fx, fy, fw, fh = win.frame_geometry()
+            while time.monotonic() < deadline and fx != (1024 - fw) // 2:
+                time.sleep(0.05)
+                fx, fy, fw, fh = win.frame_geometry()
+            self.assertEqual((fx, fy), ((1024 - fw) // 2, (768 - fh) // 2))
+
+            # F1 on the slider (it has the focus) opens our help at its topic.
+            desk.activate(win)
+            desk.key("F1")
+            help_win = desk.wait_window("Calculator Help")
+            self.assertEqual(help_win.title(), "Tazmer Sports Gravix Calculator Help - Slider")
+            page = find_accessible(app, name="Help topic")
+            self.assertIsNotNone(page)
+            self.assertTrue(page.queryText().getText(0, 40).startswith("Slider"))
+            desk.screenshot("calculator-help")
+
+
+if __name__ == "__main__":
+    main()
