@@ -18,10 +18,10 @@ function(gravix_add_qtest name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${GRAVIX_TEST_RUNTIME_DIR};LC_ALL=C.UTF-8")
 endfunction()
 
-# gravix_add_e2e_test(<name> SCRIPT <file.py> [PROGRAMS target ...])
+# gravix_add_e2e_test(<name> SCRIPT <file.py>)
 # Runs a Python script against the real programs in ${CMAKE_BINARY_DIR}/bin.
 function(gravix_add_e2e_test name)
-  cmake_parse_arguments(ARG "" "SCRIPT" "PROGRAMS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCRIPT" "" ${ARGN})
   add_test(NAME ${name}
            COMMAND /usr/bin/python3 ${ARG_SCRIPT})
   set_tests_properties(${name} PROPERTIES

@@ -3,7 +3,7 @@
 # Usage: install-deps.sh build|run|test
 set -euo pipefail
 
-build_pkgs=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libjpeg-turbo-progs
+build_pkgs=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libjpeg-turbo-progs
             fonts-wine fonts-liberation2 fonts-dejavu-core fonts-symbola fonts-comic-neue
             fonts-urw-base35 fonts-texgyre)
 # A virtual display, for running without a desktop and for the end-to-end tests.
