@@ -96,12 +96,15 @@ QStringList memoLines(const TFormPercentage *form)
 class CalculatorToolsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
     void percentagesDialog_data();
     void percentagesDialog();
     void percentagesDialogLaidOut();
     void conversionDialog_data();
     void conversionDialog();
     void conversionDialogLaidOut();
+    void localeSeparator();
     void invalidInput_data();
     void invalidInput();
     void dateAndTime();
@@ -279,6 +282,22 @@ void CalculatorToolsTest::conversionDialogLaidOut()
         const QPoint offset = d->frameGeometry().center() - calc.form->frameGeometry().center();
         QVERIFY(offset.manhattanLength() <= 2);
     }));
+}
+
+void CalculatorToolsTest::localeSeparator()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Calculator calc;
+    calc.showTension(QStringLiteral("105,885"));
+    QString newtons;
+    QVERIFY(whileShown<TFormConvert>(calc.form->SpeedButtonConv,
+                                     [&](TFormConvert *d) { newtons = d->NewtonLabel->text(); }));
+    QCOMPARE(newtons, QStringLiteral("471,0000"));
+    calc.showTension(QStringLiteral("45"));
+    QStringList lines;
+    QVERIFY(whileShown<TFormPercentage>(calc.form->SpeedButtonP1,
+                                        [&](TFormPercentage *d) { lines = memoLines(d); }));
+    QCOMPARE(lines.value(7), QStringLiteral("110 percent : 49,5"));
 }
 
 void CalculatorToolsTest::invalidInput_data()
