@@ -8,7 +8,7 @@ build_pkgs=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libjpeg62-turbo-dev l
             fonts-urw-base35 fonts-texgyre)
 # A virtual display, for running without a desktop and for the end-to-end tests.
 display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick)
-test_pkgs=(python3 poppler-utils xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+test_pkgs=(python3 locales poppler-utils xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
            cups printer-driver-cups-pdf)
 
 case "${1:-}" in

@@ -1,8 +1,7 @@
 #include "number_text.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -40,10 +39,11 @@ std::string FormatGeneral(double value, char decimalSeparator)
     if (value == 0.0)
         return "0";
 
-    // 15 significant digits, correctly rounded by the C library.
+    // 15 significant digits, correctly rounded; to_chars ignores the C
+    // locale, which Qt sets from the environment and may use a comma.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    std::string s(buf);
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
+    std::string s(buf, end);
     const bool negative = s[0] == '-';
     if (negative)
         s.erase(0, 1);
@@ -82,11 +82,12 @@ std::string FormatFixedHalfUp(double value, int decimals, char decimalSeparator)
 {
     if (!std::isfinite(value))
         return FormatGeneral(value, decimalSeparator);
-    // glibc prints the exact binary expansion; 1100 places hold every double.
+    // The exact binary expansion: 1100 places hold every double.
     const bool negative = std::signbit(value) && value != 0.0;
     std::vector<char> buf(1500);
-    std::snprintf(buf.data(), buf.size(), "%.1100f", std::fabs(value));
-    std::string s(buf.data());
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                   std::chars_format::fixed, 1100).ptr;
+    std::string s(buf.data(), end);
     const auto point = s.find('.');
     std::string intPart = s.substr(0, point);
     std::string frac = s.substr(point + 1);
@@ -147,9 +148,13 @@ std::optional<double> ReadFloat(std::string_view text, char decimalSeparator)
     }
     if (i != n)
         return std::nullopt;
-    errno = 0;
-    const double value = std::strtod(normal.c_str(), nullptr);
-    if (errno == ERANGE && std::isinf(value))
+    // from_chars reads '.' whatever the C locale says, and takes no '+'.
+    const char *first = normal.data();
+    if (*first == '+')
+        ++first;
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(first, normal.data() + normal.size(), value);
+    if (ec != std::errc() || ptr != normal.data() + normal.size())
         return std::nullopt;
     return value;
 }
