@@ -3,10 +3,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 
+#include "screen_centring.h"
 #include "CheckListBox.h"
 #include "SingleListBox.h"
 #include "StatusBar.h"
@@ -74,6 +74,7 @@ TForm1::TForm1(std::unique_ptr<ClipboardWriter> clipboard, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
     setFixedSize(368, 247);
+    gravix::CentreOnFirstShow(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, gravix::ToQColor(kFormColor));
@@ -236,17 +237,5 @@ void TForm1::ButtonAboutClick()
 }
 
 void TForm1::ButtonExitClick() { close(); }
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    if (!centred_) {
-        centred_ = true;
-        if (QScreen *s = screen()) {
-            const QRect area = s->geometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
-    }
-    QWidget::showEvent(event);
-}
 
 }  // namespace tsgxadd

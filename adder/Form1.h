@@ -48,16 +48,12 @@ public slots:
     void ButtonAboutClick();
     void ButtonExitClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void createControls();
     void connectHandlers();
     TickedPositions tickedPositions() const;
 
     std::unique_ptr<ClipboardWriter> clipboard_;
-    bool centred_ = false;
 };
 
 }  // namespace tsgxadd

@@ -15,7 +15,7 @@ function(gravix_add_qtest name)
   set_tests_properties(${name} PROPERTIES
     LABELS ${ARG_LABEL}
     TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${GRAVIX_TEST_RUNTIME_DIR};LC_ALL=C.UTF-8")
+    ENVIRONMENT "QTEST_DISABLE_STACK_DUMP=1;QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${GRAVIX_TEST_RUNTIME_DIR};LC_ALL=C.UTF-8")
 endfunction()
 
 # gravix_add_e2e_test(<name> SCRIPT <file.py>)

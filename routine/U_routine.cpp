@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVariant>
 #include <algorithm>
 #include <exception>
@@ -28,6 +27,7 @@
 #include "message_boxes.h"
 #include "number_text.h"
 #include "qt_colors.h"
+#include "screen_centring.h"
 
 namespace tsgxroutine {
 
@@ -130,10 +130,7 @@ TForm1::TForm1(QWidget *parent)
     ClientArea->setFixedSize(kClientWidth, kClientHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    gravix::CentreOnFirstShow(this);
     FormCreate();
     Edit1->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <type_traits>
 
 #include "application_frame.h"
@@ -10,6 +9,7 @@
 #include "number_text.h"
 #include "qt_colors.h"
 #include "url_opener.h"
+#include "screen_centring.h"
 
 namespace tintgrid {
 
@@ -69,9 +69,7 @@ TForm1::TForm1(QWidget *parent)
     setBackground(this, kWindowColor);
     createDeclaredControls();
     FormCreate();
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    gravix::CentreOnFirstShow(this);
 }
 
 void TForm1::createDeclaredControls()

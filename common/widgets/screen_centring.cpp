@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace gravix {
@@ -22,26 +23,45 @@ namespace {
 
 class FirstShowCentring : public QObject {
 public:
-    explicit FirstShowCentring(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    explicit FirstShowCentring(QWidget *window) : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+        poll_.setInterval(kPollMs);
+        connect(&poll_, &QTimer::timeout, this, &FirstShowCentring::checkFrame);
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show && !shown_) {
-            shown_ = true;
-            CentreOnScreen(window);
-        } else if (event->type() == QEvent::Paint && shown_) {
-            window->removeEventFilter(this);
-            if (window->frameGeometry().size() != window->size())
-                CentreOnScreen(window);
-            deleteLater();
+        if (event->type() == QEvent::Show && !poll_.isActive() && polls_ == 0) {
+            CentreOnScreen(window_);
+            poll_.start();
         }
         return false;
     }
 
 private:
-    bool shown_ = false;
+    // X11 tells of the frame without an event Qt passes on, and may frame the
+    // window after its first paint: look until the frame shows, then centre
+    // once more with it; give up quietly where there is no frame at all.
+    static constexpr int kPollMs = 25;
+    static constexpr int kMaxPolls = 80;
+
+    void checkFrame()
+    {
+        const bool framed = window_->frameGeometry().size() != window_->size();
+        if (framed)
+            CentreOnScreen(window_);
+        if (framed || ++polls_ >= kMaxPolls) {
+            poll_.stop();
+            window_->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+    QWidget *window_;
+    QTimer poll_;
+    int polls_ = 0;
 };
 
 }  // namespace

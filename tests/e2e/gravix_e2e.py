@@ -194,8 +194,22 @@ class Desktop:
     def wait_window(self, title_regex, timeout=15.0):
         """The visible window whose title matches, once it is mapped and settled."""
         wins = self._wait(lambda: self.find_windows(title_regex), f"window {title_regex!r}", timeout)
-        time.sleep(0.3)
+        self.wait_settled(wins[0])
         return wins[0]
+
+    def wait_settled(self, win, timeout=5.0):
+        """Waits until the window's frame has kept its place and size for a
+        few looks: window managers frame, place and re-place after mapping."""
+        deadline = time.monotonic() + timeout
+        last, steady = None, 0
+        while time.monotonic() < deadline and steady < 3:
+            time.sleep(0.1)
+            try:
+                now = win.frame_geometry()
+            except (subprocess.CalledProcessError, AttributeError):
+                now = None
+            steady = steady + 1 if now is not None and now == last else 0
+            last = now
 
     def wait_no_window(self, title_regex, timeout=10.0):
         self._wait(lambda: not self.find_windows(title_regex), f"{title_regex!r} to close", timeout)
