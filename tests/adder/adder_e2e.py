@@ -5,7 +5,7 @@ Esc."""
 
 import unittest
 
-from gravix_e2e import Desktop, find_accessible, main
+from gravix_e2e import Desktop, find_accessible, main, wait_until
 
 TITLE = "^Tazmer Sports Gravix$"
 APP = "Tazmer Sports Gravix Adding Machine"
@@ -85,7 +85,7 @@ class AdderEndToEnd(unittest.TestCase):
                 desk.click(win, *check_mark_centre(position))
             desk.click(win, *grip_item_centre(1))  # Outer Grip
 
-            desk._wait(lambda: result.name == "159.6945", "the outer total of 3, 6 and 9")
+            wait_until(lambda: result.name == "159.6945", "the outer total of 3, 6 and 9")
             status = find_accessible(app, name="21.8995  49.5495  88.2455  ", role="label")
             self.assertIsNotNone(status, "the status bar lists the three outer values")
             clear = find_accessible(app, name="Clear", role="push button")
@@ -98,11 +98,11 @@ class AdderEndToEnd(unittest.TestCase):
             self.assertEqual(ticked_on_screen(desk, win, shot), {3, 6, 9})
 
             desk.click(win, 231 + 65, 96 + 10)  # Copy to Clipboard
-            desk._wait(lambda: desk.clipboard_text() == "159.6945", "the total on the clipboard")
+            wait_until(lambda: desk.clipboard_text() == "159.6945", "the total on the clipboard")
 
             # The text stays on offer while the program runs.
             desk.click(win, *check_mark_centre(6))
-            desk._wait(lambda: result.name == "110.145", "the total without position 6")
+            wait_until(lambda: result.name == "110.145", "the total without position 6")
             self.assertEqual(desk.clipboard_text(), "159.6945")
 
             desk.activate(win)

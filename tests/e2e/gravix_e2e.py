@@ -32,6 +32,17 @@ def _run(args, check=True, **kw):
                           text=True, **kw)
 
 
+def wait_until(predicate, what, timeout=15.0):
+    """Calls predicate until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = predicate()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise TimeoutError(f"timed out waiting for {what}")
+
+
 class Screenshot:
     """A screenshot of the whole screen, saved as PNG, with pixel access."""
 
@@ -178,13 +189,7 @@ class Desktop:
         return proc
 
     def _wait(self, predicate, what, timeout=15.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            result = predicate()
-            if result:
-                return result
-            time.sleep(0.05)
-        raise TimeoutError(f"timed out waiting for {what}")
+        return wait_until(predicate, what, timeout)
 
     def find_windows(self, title_regex):
         out = _run(["xdotool", "search", "--onlyvisible", "--name", title_regex],

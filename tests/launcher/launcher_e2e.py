@@ -10,7 +10,7 @@ import tempfile
 import time
 import unittest
 
-from gravix_e2e import Desktop, main
+from gravix_e2e import Desktop, main, wait_until
 
 TITLE = "^Tazmer Sports Gravix$"
 TINT = (33, 50, 66)
@@ -25,16 +25,6 @@ def tinted(rgb, strength=85):
         q, r = divmod(strength * c + (100 - strength) * t, 100)
         out.append(q + 1 if r > 50 or (r == 50 and q % 2) else q)
     return tuple(out)
-
-
-def wait_until(predicate, what, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        result = predicate()
-        if result:
-            return result
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class LauncherOnX11(unittest.TestCase):

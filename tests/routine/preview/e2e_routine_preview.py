@@ -8,20 +8,10 @@ import tempfile
 import time
 import unittest
 
-from gravix_e2e import Desktop, find_accessible, main
+from gravix_e2e import Desktop, find_accessible, main, wait_until
 
 TITLE = "Tazmer Sports Gravix"
 SET_RED = (0xD0, 0x40, 0x40)
-
-
-def wait_for(predicate, what, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        result = predicate()
-        if result:
-            return result
-        time.sleep(0.05)
-    raise TimeoutError(f"timed out waiting for {what}")
 
 
 def near(colour, wanted, tolerance=24):
@@ -36,7 +26,7 @@ class RoutinePreviewEndToEnd(unittest.TestCase):
 
             # Press Training Cycle where the accessibility tree says it is.
             app = desk.accessible_app(TITLE)  # the application name is its title
-            button = wait_for(lambda: find_accessible(app, name="Training Cycle", role="push button"),
+            button = wait_until(lambda: find_accessible(app, name="Training Cycle", role="push button"),
                               "the Training Cycle button")
             import pyatspi
             bx, by, bw, bh = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -47,7 +37,7 @@ class RoutinePreviewEndToEnd(unittest.TestCase):
             preview = desk.wait_window(f"^{TITLE}$")
             x, y, w, h = preview.geometry()
             self.assertEqual((w, h), (766, 551))
-            shot = wait_for(lambda: self._page_shown(desk, preview), "the page in the preview")
+            shot = wait_until(lambda: self._page_shown(desk, preview), "the page in the preview")
             # The paper is white and carries red set lines.
             colours = shot.region_colors(x, y + 42, w, h - 42)
             self.assertIn((255, 255, 255), colours)
@@ -62,9 +52,9 @@ class RoutinePreviewEndToEnd(unittest.TestCase):
             desk.type_text(target)
             desk.key("Return")
             pdf = target + ".pdf"
-            wait_for(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, "the PDF file")
+            wait_until(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, "the PDF file")
             desk.wait_no_window("^Save as PDF$")
-            wait_for(lambda: preview.title() == TITLE, "the caption after saving")
+            wait_until(lambda: preview.title() == TITLE, "the caption after saving")
             desk.screenshot("routine-preview-saved")
 
             text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True,
