@@ -47,9 +47,9 @@ TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
     if (!services_.starter)
         services_.starter = std::make_unique<DetachedProgramStarter>();
     if (!services_.buttonHeld)
-        services_.buttonHeld = MouseButtonHeld;
+        services_.buttonHeld = gravix::MouseButtonHeld;
     if (!services_.place)
-        services_.place = [this] { return ClientAreaOnScreen(this).value_or(geometry()); };
+        services_.place = [this] { return gravix::ClientAreaOnScreen(this).value_or(geometry()); };
 
     setObjectName(QStringLiteral("frmTranslucent"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
@@ -64,7 +64,7 @@ TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
 
     // Ask the window manager for the frame now, so the first snapshot and the
     // outer size are right before the window is first seen.
-    frameMargins_ = EstimateFrameExtents(flags).value_or(QMargins());
+    frameMargins_ = gravix::EstimateFrameExtents(flags).value_or(QMargins());
 
     watcher_ = new SizeMoveWatcher(this, services_.buttonHeld, services_.place);
     connect(watcher_, &SizeMoveWatcher::entered, this, &TfrmTranslucent::WMENTERSIZEMOVE);

@@ -6,17 +6,44 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "x11_desktop.h"
+
 namespace gravix {
+
+namespace {
+
+// Where the client area goes so that the outer window, frame included, sits in
+// the middle of the primary screen.
+QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
+{
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    const int outerWidth = window->width() + frame.left() + frame.right();
+    const int outerHeight = window->height() + frame.top() + frame.bottom();
+    return {area.x() + (area.width() - outerWidth) / 2 + frame.left(),
+            area.y() + (area.height() - outerHeight) / 2 + frame.top()};
+}
+
+// The frame as far as it is known: the window manager's own word on X11,
+// otherwise what Qt reports.
+QMargins knownFrame(const QWidget *window)
+{
+    if (auto extents = FrameExtents(window))
+        return *extents;
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins qt(inner.left() - outer.left(), inner.top() - outer.top(),
+                      outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return qt.left() >= 0 && qt.top() >= 0 && qt.right() >= 0 && qt.bottom() >= 0 ? qt : QMargins();
+}
+
+}  // namespace
 
 void CentreOnScreen(QWidget *window)
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    if (!QGuiApplication::primaryScreen())
         return;
-    const QRect area = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
+    // Placing the client area needs no trust in Qt's idea of the frame.
+    window->setGeometry(QRect(centredClientOrigin(window, knownFrame(window)), window->size()));
 }
 
 namespace {
@@ -27,13 +54,13 @@ public:
     {
         window->installEventFilter(this);
         poll_.setInterval(kPollMs);
-        connect(&poll_, &QTimer::timeout, this, &FirstShowCentring::checkFrame);
+        connect(&poll_, &QTimer::timeout, this, &FirstShowCentring::checkPlace);
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && !poll_.isActive() && polls_ == 0) {
+        if (event->type() == QEvent::Show && polls_ == 0 && !poll_.isActive()) {
             CentreOnScreen(window_);
             poll_.start();
         }
@@ -41,18 +68,32 @@ protected:
     }
 
 private:
-    // X11 tells of the frame without an event Qt passes on, and may frame the
-    // window after its first paint: look until the frame shows, then centre
-    // once more with it; give up quietly where there is no frame at all.
+    // X11 frames and places a window after it is shown, without an event Qt
+    // passes on: look until the framed window stands centred for a few looks
+    // in a row, putting it back where the window manager placed it elsewhere.
     static constexpr int kPollMs = 25;
-    static constexpr int kMaxPolls = 80;
+    static constexpr int kMaxPolls = 120;
+    static constexpr int kSteadyPolls = 4;
 
-    void checkFrame()
+    void checkPlace()
     {
-        const bool framed = window_->frameGeometry().size() != window_->size();
-        if (framed)
-            CentreOnScreen(window_);
-        if (framed || ++polls_ >= kMaxPolls) {
+        bool centred = false;
+        if (!QGuiApplication::primaryScreen()) {
+            polls_ = kMaxPolls;
+        } else if (auto client = ClientAreaOnScreen(window_)) {
+            // On X11 only a frame the window manager has announced counts.
+            if (auto frame = FrameExtents(window_)) {
+                centred = client->topLeft() == centredClientOrigin(window_, *frame);
+                if (!centred)
+                    CentreOnScreen(window_);
+            }
+        } else {
+            centred = window_->geometry().topLeft() == centredClientOrigin(window_, knownFrame(window_));
+            if (!centred)
+                CentreOnScreen(window_);
+        }
+        steady_ = centred ? steady_ + 1 : 0;
+        if (steady_ >= kSteadyPolls || ++polls_ >= kMaxPolls) {
             poll_.stop();
             window_->removeEventFilter(this);
             deleteLater();
@@ -62,6 +103,7 @@ private:
     QWidget *window_;
     QTimer poll_;
     int polls_ = 0;
+    int steady_ = 0;
 };
 
 }  // namespace

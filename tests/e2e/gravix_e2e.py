@@ -158,7 +158,7 @@ class Desktop:
             self._procs.append(wm)
             self._wait(lambda: _run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                     check=False, env=env).stdout.find("window id") >= 0,
-                       "openbox to start")
+                       "openbox to start", timeout=40.0)
         return self
 
     def __exit__(self, *exc):

@@ -4,16 +4,13 @@
 #include <QGuiApplication>
 #include <QThread>
 
-#ifdef TSGXLAUNCH_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
-#endif
 
-namespace tsgxlaunch {
+namespace gravix {
 
-#ifdef TSGXLAUNCH_HAVE_XCB
 namespace {
 
 xcb_connection_t *Connection()
@@ -58,11 +55,9 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t *c, xcb_window_t windo
 }
 
 }  // namespace
-#endif
 
 std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags)
 {
-#ifdef TSGXLAUNCH_HAVE_XCB
     xcb_connection_t *c = Connection();
     if (!c)
         return std::nullopt;
@@ -96,15 +91,21 @@ std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags)
         QThread::msleep(5);
     }
     return std::nullopt;
-#else
-    Q_UNUSED(flags);
-    return std::nullopt;
-#endif
 }
 
-std::optional<QRect> ClientAreaOnScreen(QWidget *window)
+std::optional<QMargins> FrameExtents(const QWidget *window)
 {
-#ifdef TSGXLAUNCH_HAVE_XCB
+    xcb_connection_t *c = Connection();
+    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE)
+        return std::nullopt;
+    return ReadFrameExtents(c, xcb_window_t(window->winId()), extents);
+}
+
+std::optional<QRect> ClientAreaOnScreen(const QWidget *window)
+{
     xcb_connection_t *c = Connection();
     if (!c || !window || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
@@ -115,15 +116,10 @@ std::optional<QRect> ClientAreaOnScreen(QWidget *window)
     const QRect area(reply->dst_x, reply->dst_y, window->width(), window->height());
     std::free(reply);
     return area;
-#else
-    Q_UNUSED(window);
-    return std::nullopt;
-#endif
 }
 
 bool MouseButtonHeld()
 {
-#ifdef TSGXLAUNCH_HAVE_XCB
     if (xcb_connection_t *c = Connection()) {
         xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, RootOf(c)), nullptr);
         if (reply) {
@@ -132,8 +128,7 @@ bool MouseButtonHeld()
             return held;
         }
     }
-#endif
     return QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
-}  // namespace tsgxlaunch
+}  // namespace gravix
