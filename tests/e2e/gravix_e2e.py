@@ -153,13 +153,29 @@ class Desktop:
             env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
         self.env = env
         if self._wm:
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self._procs.append(wm)
-            self._wait(lambda: _run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                    check=False, env=env).stdout.find("window id") >= 0,
-                       "openbox to start", timeout=40.0)
+            self._start_window_manager()
         return self
+
+    def _start_window_manager(self):
+        log = os.path.join(self.runtime_dir, "openbox.log")
+        for attempt in range(3):
+            with open(log, "w") as err:
+                wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                      stdout=subprocess.DEVNULL, stderr=err)
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline and wm.poll() is None:
+                if "window id" in _run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                       check=False, env=self.env).stdout:
+                    self._procs.append(wm)
+                    return
+                time.sleep(0.05)
+            if wm.poll() is None:
+                wm.kill()
+            wm.wait()
+            with open(log) as err:
+                print(f"openbox attempt {attempt + 1} failed (exit {wm.returncode}): {err.read()}",
+                      file=sys.stderr)
+        raise RuntimeError("openbox did not start")
 
     def __exit__(self, *exc):
         for proc in self._programs + list(reversed(self._procs)):
