@@ -21,7 +21,7 @@ class CalculatorEndToEnd(unittest.TestCase):
             self.assertEqual((w, h), (270, 305))
             # Centred on the 1024 x 768 screen, frame included.
             fx, fy, fw, fh = win.frame_geometry()
-            self.assertLessEqual(abs(fx - (1024 - fw) // 2), 1)
+            self.assertLessEqual(abs(fx - (1024 - fw) // 2), 1, (fx, fy, fw, fh))
             self.assertLessEqual(abs(fy - (768 - fh) // 2), 1)
 
             shot = desk.screenshot("calculator-browse")
