@@ -4,14 +4,10 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShortcut>
-#include <QTimer>
-#include <QWindow>
 #include <QToolButton>
 #include <exception>
 #include <memory>
@@ -25,6 +21,7 @@
 #include "help_topics.h"
 #include "help_window.h"
 #include "message_boxes.h"
+#include "screen_centring.h"
 #include "tool_values.h"
 
 namespace tsgxcalc {
@@ -46,41 +43,6 @@ void centreOver(QWidget *dialog, const QWidget *owner)
                         CentredOrigin(client.y(), client.height(), dialog->height()),
                         dialog->width(), dialog->height());
 }
-
-void centreOnPrimaryScreen(QWidget *window)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    window->move(CentredOrigin(area.x(), area.width(), outer.width()),
-                 CentredOrigin(area.y(), area.height(), outer.height()));
-}
-
-// The window manager may have framed the window after Qt last looked at the
-// frame; the configure event of the move makes Qt look again, so a window
-// that seemed frameless is centred once more when that move arrives.
-class RecentreWhenFramed : public QObject {
-public:
-    explicit RecentreWhenFramed(QWidget *window) : QObject(window)
-    {
-        window->installEventFilter(this);
-        QTimer::singleShot(2000, this, &QObject::deleteLater);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Move && window->frameGeometry().size() != window->size()) {
-            window->removeEventFilter(this);
-            centreOnPrimaryScreen(window);
-            deleteLater();
-        }
-        return false;
-    }
-};
 
 QString fromStd(const std::string &text) { return QString::fromStdString(text); }
 
@@ -163,10 +125,9 @@ void TForm1::SpeedButtonDateTimeClick()
 
 void TForm1::SpeedButtonCenterClick()
 {
-    const bool frameKnown = frameGeometry().size() != size();
-    centreOnPrimaryScreen(this);
-    if (!frameKnown && windowHandle() && windowHandle()->isVisible())
-        new RecentreWhenFramed(this);
+    // The shared centring reads the real frame from the window manager, so it
+    // needs no second pass once Qt has learnt the frame.
+    gravix::CentreOnScreen(this);
 }
 
 void TForm1::HelpRequested()
