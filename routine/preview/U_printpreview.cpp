@@ -11,8 +11,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 #include <exception>
@@ -23,6 +21,7 @@
 #include "font_substitutions.h"
 #include "message_boxes.h"
 #include "qt_colors.h"
+#include "screen_centring.h"
 
 namespace tsgxroutine {
 
@@ -80,6 +79,7 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     setFont(gravix::PixelFont(QStringLiteral("MS Sans Serif"), 11));
     resize(kClientWidth, kClientHeight);
     setMinimumSize(kMinimumOuterSize);
+    gravix::CentreOnFirstShow(this);
 
     ToolBar = new QFrame(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -203,18 +203,6 @@ bool TForm2::eventFilter(QObject *watched, QEvent *e)
         });
     }
     return QDialog::eventFilter(watched, e);
-}
-
-void TForm2::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous() && firstActivationPending_) {
-        if (const QScreen *screen = this->screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
 }
 
 void TForm2::resizeEvent(QResizeEvent *e)
