@@ -5,14 +5,15 @@
 #include <memory>
 
 #include "USplash.h"
-#include "Unit1.h"
+#include "color_table_window.h"
 #include "application_frame.h"
 #include "message_boxes.h"
 #include "splash_picture.h"
 
 int main(int argc, char **argv)
 {
-    gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"));
+    gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"),
+                              {GRAVIX_PROGRAM_VERSION, GRAVIX_PROGRAM_DESCRIPTION});
 
     std::unique_ptr<QWidget> form;
     try {

@@ -5,9 +5,8 @@
 
 int main(int argc, char **argv)
 {
-    gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"));
-    app.setOrganizationName(QStringLiteral("Tazmer Sports"));
-    app.setApplicationVersion(QStringLiteral("2.0.0.0"));
+    gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"),
+                              {GRAVIX_PROGRAM_VERSION, GRAVIX_PROGRAM_DESCRIPTION});
     tsgxlaunch::TfrmTranslucent form;  // shows itself once its first snapshot is taken
     return app.exec();
 }

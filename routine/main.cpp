@@ -3,9 +3,8 @@
 
 int main(int argc, char **argv)
 {
-    gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tazmer Sports"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.2"));
+    gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"),
+                              {GRAVIX_PROGRAM_VERSION, GRAVIX_PROGRAM_DESCRIPTION});
     tsgxroutine::TForm1 form;
     form.show();
     return app.exec();

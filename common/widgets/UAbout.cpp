@@ -1,12 +1,13 @@
 #include "UAbout.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
 
-#include "BevelPanel.h"
-#include "ClickLabel.h"
+#include "bevel_panel.h"
+#include "click_label.h"
 #include "colors.h"
 #include "font_substitutions.h"
 #include "qt_colors.h"
@@ -145,7 +146,7 @@ TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner)
 
     ProductName = makeLabel<QLabel>(Panel1, "ProductName", s.product, s.productName);
     ProductName->setFont(PixelFont("Book Antiqua", 13));
-    Version = makeLabel<QLabel>(Panel1, "Version", QStringLiteral("Version 2.2"), s.version);
+    Version = makeLabel<QLabel>(Panel1, "Version", QStringLiteral("Version ") + QCoreApplication::applicationVersion(), s.version);
     Version->setFont(PixelFont("Book Antiqua", 13));
 
     if (s.hasCopyright) {

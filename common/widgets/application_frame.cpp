@@ -15,7 +15,15 @@ QString &titleStorage()
     static QString title;
     return title;
 }
+
+QString &descriptionStorage()
+{
+    static QString description;
+    return description;
+}
 }  // namespace
+
+QString ProgramDescription() { return descriptionStorage(); }
 
 QString ApplicationTitle() { return titleStorage(); }
 
@@ -29,10 +37,14 @@ char DecimalSeparator()
     return '.';
 }
 
-GravixApplication::GravixApplication(int &argc, char **argv, const QString &title)
+GravixApplication::GravixApplication(int &argc, char **argv, const QString &title,
+                                     const ProgramIdentity &identity)
     : QApplication(argc, argv)
 {
     SetApplicationTitle(title);
+    setOrganizationName(QStringLiteral("Tazmer Sports"));
+    setApplicationVersion(QString::fromUtf8(identity.version));
+    descriptionStorage() = QString::fromUtf8(identity.description);
     // Not applicationDisplayName: X11 would append it to every window caption.
     setApplicationName(title);
     if (auto *fusion = QStyleFactory::create(QStringLiteral("Fusion")))

@@ -8,9 +8,17 @@
 
 namespace gravix {
 
+// A program's version and description, declared once in its CMakeLists and
+// handed in by its main() as GRAVIX_PROGRAM_VERSION and GRAVIX_PROGRAM_DESCRIPTION.
+struct ProgramIdentity {
+    const char *version = "";
+    const char *description = "";
+};
+
 class GravixApplication : public QApplication {
 public:
-    GravixApplication(int &argc, char **argv, const QString &title);
+    GravixApplication(int &argc, char **argv, const QString &title,
+                      const ProgramIdentity &identity = {});
 
     // Qt cannot carry an exception across its event loop; it stops here.
     bool notify(QObject *receiver, QEvent *event) override;
@@ -19,6 +27,9 @@ public:
 // The task-bar text and the default error box's caption.
 QString ApplicationTitle();
 void SetApplicationTitle(const QString &title);
+
+// The description the program was built with; empty in tests.
+QString ProgramDescription();
 
 // The user's decimal separator as the number texts take it.
 char DecimalSeparator();

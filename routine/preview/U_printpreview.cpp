@@ -15,7 +15,7 @@
 #include <QWindow>
 #include <exception>
 
-#include "PrintPreview.h"
+#include "print_preview.h"
 #include "application_frame.h"
 #include "busy_cursor.h"
 #include "font_substitutions.h"

@@ -17,7 +17,7 @@
 #include <QTest>
 #include <unistd.h>
 
-#include "PrintPreview.h"
+#include "print_preview.h"
 #include "U_printpreview.h"
 #include "application_frame.h"
 #include "cycle_page.h"
@@ -186,5 +186,5 @@ private slots:
     }
 };
 
-PREVIEW_TEST_MAIN(TestPreviewCups)
+GRAVIX_TEST_MAIN(TestPreviewCups)
 #include "tst_preview_cups.moc"

@@ -15,7 +15,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include "PrintPreview.h"
+#include "print_preview.h"
 #include "U_printpreview.h"
 #include "application_frame.h"
 #include "cycle_page.h"
@@ -300,5 +300,5 @@ private slots:
     }
 };
 
-PREVIEW_TEST_MAIN(TestPreviewPdf)
+GRAVIX_TEST_MAIN(TestPreviewPdf)
 #include "tst_preview_pdf.moc"

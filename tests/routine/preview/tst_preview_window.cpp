@@ -19,7 +19,7 @@
 #include <QWheelEvent>
 #include <stdexcept>
 
-#include "PrintPreview.h"
+#include "print_preview.h"
 #include "U_printpreview.h"
 #include "application_frame.h"
 #include "gray_level.h"
@@ -622,5 +622,5 @@ private slots:
     }
 };
 
-PREVIEW_TEST_MAIN(TestPreviewWindow)
+GRAVIX_TEST_MAIN(TestPreviewWindow)
 #include "tst_preview_window.moc"

@@ -1,0 +1,51 @@
+#include "single_list_box.h"
+
+namespace tsgxadd {
+
+TSingleListBox::TSingleListBox(QWidget *parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TSingleListBox::SetItems(const QStringList &captions, int itemHeight)
+{
+    clear();
+    for (const QString &caption : captions) {
+        auto *item = new QListWidgetItem(caption, this);
+        item->setSizeHint(QSize(0, itemHeight));
+    }
+}
+
+int TSingleListBox::ItemIndex() const
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void TSingleListBox::SetItemIndex(int index)
+{
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+QString TSingleListBox::SelectedText() const
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+QItemSelectionModel::SelectionFlags TSingleListBox::selectionCommand(const QModelIndex &index,
+                                                                     const QEvent *event) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    // Ctrl+click on the selected item would deselect it.
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
+}
+
+}  // namespace tsgxadd

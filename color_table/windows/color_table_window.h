@@ -1,0 +1,70 @@
+#pragma once
+// The colour table's main window: 250 bars in five rows, the glyph palette,
+// the magnifier and the three setting panels.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+#include "bevel_panel.h"
+#include "click_label.h"
+#include "hover_label.h"
+#include "bar_table.h"
+#include "glyph_codes.h"
+
+namespace tintgrid {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The labels of one setting panel, in the order they are filled.
+    struct SettingLabels {
+        std::array<QLabel *, 4> positions{};  // w, x, y, z
+        QLabel *val1 = nullptr;               // inner grip
+        QLabel *val2 = nullptr;               // outer grip
+    };
+
+    const BarTable &barTable() const { return BarTableData; }
+    // Bar k, 1..250, and glyph cell g, 1..25.
+    gravix::TClickLabel *bar(int k) const { return Bars.at(std::size_t(k - 1)); }
+    THoverLabel *glyphCell(int g) const { return GlyphCells.at(std::size_t(g - 1)); }
+
+    // Controls as the window declares them.
+    QLabel *Label3 = nullptr;
+    QLabel *MagLeft = nullptr;
+    QLabel *MagMid = nullptr;
+    QLabel *MagRight = nullptr;
+    gravix::TBevelPanel *Panel1 = nullptr;
+    gravix::TClickLabel *Label1 = nullptr;
+    gravix::TBevelPanel *PanelLeft = nullptr;
+    gravix::TBevelPanel *PanelMid = nullptr;
+    gravix::TBevelPanel *PanelRight = nullptr;
+    SettingLabels MidLabels, LeftLabels, RightLabels;
+    QLabel *Label2 = nullptr;
+    QPushButton *ExitButton = nullptr;
+
+public slots:
+    void BarClick(QLabel *sender);
+    void ShowSettingPanels(int k, int n);
+    void GlyphMouseEnter(QLabel *sender);
+    void GlyphMouseLeave(QLabel *sender);
+    void GlyphClick(QLabel *sender);
+    void Label1Click();
+    void ExitButtonClick();
+
+private:
+    void FormCreate();
+    void createDeclaredControls();
+    gravix::TBevelPanel *createSettingPanel(const QString &name, const QString &prefix, int left,
+                                            const QColor &color, bool bold, SettingLabels &labels);
+    void fillSettingLabels(const SettingLabels &labels, const SettingEntry &entry);
+
+    BarTable BarTableData;
+    std::array<gravix::TClickLabel *, BarTableSize> Bars{};
+    std::array<THoverLabel *, GlyphCount> GlyphCells{};
+};
+
+}  // namespace tintgrid

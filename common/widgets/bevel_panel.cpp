@@ -1,0 +1,48 @@
+#include "bevel_panel.h"
+
+#include <QPainter>
+
+namespace gravix {
+
+TBevelPanel::TBevelPanel(QWidget *parent, Bevel outer, Bevel inner)
+    : QFrame(parent), outer_(outer), inner_(inner)
+{
+    setAutoFillBackground(true);
+}
+
+void TBevelPanel::setBevels(Bevel outer, Bevel inner)
+{
+    outer_ = outer;
+    inner_ = inner;
+    update();
+}
+
+void TBevelPanel::setColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+}
+
+void TBevelPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect r = rect();
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    for (Bevel bevel : {outer_, inner_}) {
+        if (bevel == bvNone)
+            continue;
+        const QColor topLeft = bevel == bvRaised ? light : dark;
+        const QColor bottomRight = bevel == bvRaised ? dark : light;
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+}  // namespace gravix

@@ -1,0 +1,319 @@
+#include <QtTest>
+
+#include <QFile>
+
+#include "help_topics.h"
+#include "tool_values.h"
+
+using namespace tsgxcalc;
+
+namespace {
+
+// a x i / 10 as a decimal, worked in whole numbers: the text every line
+// must show for bases up to 999.
+QString exactTenths(int a, int i, QChar sep = QLatin1Char('.'))
+{
+    const int tenths = a * i;
+    QString text = QString::number(tenths / 10);
+    if (tenths % 10)
+        text += sep + QString::number(tenths % 10);
+    return text;
+}
+
+QStringList expectedLines(int base)
+{
+    QStringList lines;
+    for (int i = 4; i <= 16; ++i)
+        lines << QStringLiteral("%1 percent : %2").arg(i * 10).arg(exactTenths(base, i));
+    return lines;
+}
+
+QStringList toQt(const std::vector<std::string> &lines)
+{
+    QStringList out;
+    for (const auto &l : lines)
+        out << QString::fromStdString(l);
+    return out;
+}
+
+}  // namespace
+
+class CalcToolsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void percentageBase_data();
+    void percentageBase();
+    void percentageLines_data();
+    void percentageLines();
+    void percentageLinesExactForEveryThreeDigitBase();
+    void conversion_data();
+    void conversion();
+    void conversionInput_data();
+    void conversionInput();
+    void centring_data();
+    void centring();
+    void timeFormatWithoutZone_data();
+    void timeFormatWithoutZone();
+    void helpContexts_data();
+    void helpContexts();
+    void shippedHelpFileHasEveryTopic();
+    void damagedHelpFiles_data();
+    void damagedHelpFiles();
+    void helpFileLayout();
+};
+
+void CalcToolsTest::percentageBase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("browsing");
+    QTest::addColumn<int>("base");  // -1: no base, the error box
+    QTest::newRow("entry 170") << "170" << false << 170;
+    QTest::newRow("entry 0") << "0" << false << 0;
+    QTest::newRow("entry hex") << "$1F" << false << 31;
+    QTest::newRow("entry empty") << "" << false << -1;
+    QTest::newRow("entry not a number") << "1a" << false << -1;
+    QTest::newRow("entry fraction") << "4.5" << false << -1;
+    QTest::newRow("entry negative") << "-5" << false << -1;
+    QTest::newRow("browse 45") << "45" << true << 45;
+    QTest::newRow("browse half to even down") << "84.5" << true << 84;
+    QTest::newRow("browse half to even up") << "31.5" << true << 32;
+    QTest::newRow("browse above half") << "100.865" << true << 101;
+    QTest::newRow("browse not a number") << "abc" << true << -1;
+    QTest::newRow("browse negative") << "-3" << true << -1;
+    QTest::newRow("browse beyond 16 bits") << "65536" << true << -1;
+}
+
+void CalcToolsTest::percentageBase()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, browsing);
+    QFETCH(int, base);
+    const auto read = ReadPercentageBase(text.toStdString(), browsing, '.');
+    QCOMPARE(read.has_value(), base >= 0);
+    if (read)
+        QCOMPARE(int(*read), base);
+}
+
+void CalcToolsTest::percentageLines_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("eighth");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("170") << 170 << "40 percent : 68" << "110 percent : 187" << "160 percent : 272";
+    QTest::newRow("45") << 45 << "40 percent : 18" << "110 percent : 49.5" << "160 percent : 72";
+    QTest::newRow("0") << 0 << "40 percent : 0" << "110 percent : 0" << "160 percent : 0";
+    QTest::newRow("84") << 84 << "40 percent : 33.6" << "110 percent : 92.4" << "160 percent : 134.4";
+    QTest::newRow("largest base") << 65535 << "40 percent : 26214" << "110 percent : 72088.5"
+                                  << "160 percent : 104856";
+}
+
+void CalcToolsTest::percentageLines()
+{
+    QFETCH(int, base);
+    QFETCH(QString, first);
+    QFETCH(QString, eighth);
+    QFETCH(QString, last);
+    const QStringList lines = toQt(PercentageLines(std::uint16_t(base), '.'));
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.first(), first);
+    QCOMPARE(lines.at(7), eighth);
+    QCOMPARE(lines.last(), last);
+    // The locale's separator, where there is one to show.
+    const QStringList comma = toQt(PercentageLines(std::uint16_t(base), ','));
+    QCOMPARE(comma.at(7), QString(eighth).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+void CalcToolsTest::percentageLinesExactForEveryThreeDigitBase()
+{
+    // The extended products (a x 0.1) x i all come back to the decimal a x i / 10.
+    for (int base = 0; base <= 999; ++base) {
+        const QStringList lines = toQt(PercentageLines(std::uint16_t(base), '.'));
+        if (lines != expectedLines(base))
+            QFAIL(qPrintable(QStringLiteral("base %1: %2").arg(base).arg(lines.join(" | "))));
+    }
+}
+
+void CalcToolsTest::conversion_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("pounds");
+    QTest::addColumn<QString>("slugs");
+    QTest::addColumn<QString>("kilograms");
+    QTest::addColumn<QString>("newtons");
+    QTest::newRow("45") << "45" << "45.0000" << "1.3986" << "20.4119" << "200.1700";
+    QTest::newRow("451.005") << "451.005" << "451.0050" << "14.0177" << "204.5745" << "2006.1702";
+    // Single precision shows in the fourth decimal (exactly 462.6150 and 470.9999).
+    QTest::newRow("104") << "104" << "104.0000" << "3.2324" << "47.1741" << "462.6151";
+    QTest::newRow("105.885") << "105.885" << "105.8850" << "3.2910" << "48.0291" << "471.0000";
+    // Exact binary ties in the fifth decimal round up, not to even.
+    QTest::newRow("tie in pounds") << "1.15625" << "1.1563" << "0.0359" << "0.5245" << "5.1433";
+    QTest::newRow("tie below one") << "0.03125" << "0.0313" << "0.0010" << "0.0142" << "0.1390";
+    QTest::newRow("tie in newtons 615") << "615" << "615.0000" << "19.1148" << "278.9622" << "2735.6563";
+    QTest::newRow("tie in newtons 854") << "854" << "854.0000" << "26.5431" << "387.3719" << "3798.7813";
+    QTest::newRow("zero") << "0" << "0.0000" << "0.0000" << "0.0000" << "0.0000";
+}
+
+void CalcToolsTest::conversion()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, pounds);
+    QFETCH(QString, slugs);
+    QFETCH(QString, kilograms);
+    QFETCH(QString, newtons);
+    const auto value = ReadConversionValue(input.toStdString(), '.');
+    QVERIFY(value.has_value());
+    const ConversionTexts texts = ConvertPounds(*value, '.');
+    QCOMPARE(QString::fromStdString(texts.pounds), pounds);
+    QCOMPARE(QString::fromStdString(texts.slugs), slugs);
+    QCOMPARE(QString::fromStdString(texts.kilograms), kilograms);
+    QCOMPARE(QString::fromStdString(texts.newtons), newtons);
+}
+
+void CalcToolsTest::conversionInput_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<char>("sep");
+    QTest::addColumn<QString>("pounds");  // empty: the error box
+    QTest::newRow("empty") << "" << '.' << "";
+    QTest::newRow("letters") << "abc" << '.' << "";
+    QTest::newRow("hex is no float") << "$1F" << '.' << "";
+    QTest::newRow("beyond single range") << "1e39" << '.' << "";
+    QTest::newRow("exponent") << "1e2" << '.' << "100.0000";
+    QTest::newRow("blanks around") << " 45 " << '.' << "45.0000";
+    QTest::newRow("locale comma") << "45,5" << ',' << "45,5000";
+    QTest::newRow("full stop under comma locale") << "45.5" << ',' << "";
+}
+
+void CalcToolsTest::conversionInput()
+{
+    QFETCH(QString, text);
+    QFETCH(char, sep);
+    QFETCH(QString, pounds);
+    const auto value = ReadConversionValue(text.toStdString(), sep);
+    QCOMPARE(value.has_value(), !pounds.isEmpty());
+    if (value)
+        QCOMPARE(QString::fromStdString(ConvertPounds(*value, sep).pounds), pounds);
+}
+
+void CalcToolsTest::centring_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("origin");
+    QTest::newRow("276 on 1024") << 0 << 1024 << 276 << 374;
+    QTest::newRow("remainder dropped") << 0 << 1025 << 276 << 374;
+    QTest::newRow("height") << 0 << 768 << 334 << 217;
+    QTest::newRow("over an owner") << 300 << 276 << 140 << 368;
+    QTest::newRow("larger than the area") << 0 << 800 << 1001 << -100;
+}
+
+void CalcToolsTest::centring()
+{
+    QFETCH(int, start);
+    QFETCH(int, area);
+    QFETCH(int, window);
+    QFETCH(int, origin);
+    QCOMPARE(CentredOrigin(start, area, window), origin);
+}
+
+void CalcToolsTest::timeFormatWithoutZone_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("C locale") << "HH:mm:ss t" << "HH:mm:ss";
+    QTest::newRow("long zone name") << "h:mm:ss AP tttt" << "h:mm:ss AP";
+    QTest::newRow("quoted t kept") << "H 'at' mm t" << "H 'at' mm";
+    QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
+}
+
+void CalcToolsTest::timeFormatWithoutZone()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(WithoutTimeZone(format.toStdString())), expected);
+}
+
+void CalcToolsTest::helpContexts_data()
+{
+    QTest::addColumn<QStringList>("chain");  // the focused control, then its containers
+    QTest::addColumn<int>("context");
+    QTest::newRow("grip item") << QStringList{"GripGroup2ItemOuter", "GripGroup2", "Form1"} << 1;
+    QTest::newRow("spring item") << QStringList{"SpringGroup1Item2", "SpringGroup1", "Form1"} << 2;
+    QTest::newRow("slider") << QStringList{"TrackBar1", "Form1"} << 3;
+    QTest::newRow("edit") << QStringList{"Edit1", "Form1"} << 4;
+    QTest::newRow("find settings") << QStringList{"Button1", "Form1"} << 4;
+    QTest::newRow("list") << QStringList{"ListBox1", "Form1"} << 5;
+    QTest::newRow("show list") << QStringList{"Button3", "Form1"} << 5;
+    QTest::newRow("control's own number first") << QStringList{"Button1", "ListBox1"} << 4;
+    QTest::newRow("about") << QStringList{"ButtonAbout", "Form1"} << 0;
+    QTest::newRow("hide list in its panel") << QStringList{"Button2", "Panel1", "Form1"} << 0;
+    QTest::newRow("nothing focused") << QStringList{} << 0;
+}
+
+void CalcToolsTest::helpContexts()
+{
+    QFETCH(QStringList, chain);
+    QFETCH(int, context);
+    std::vector<std::string> names;
+    for (const auto &n : chain)
+        names.push_back(n.toStdString());
+    QCOMPARE(ResolveHelpContext(names), context);
+}
+
+void CalcToolsTest::shippedHelpFileHasEveryTopic()
+{
+    QFile file(QStringLiteral(CALCULATOR_HELP_FILE));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray text = file.readAll();
+    const auto topics = ParseHelpTopics(std::string_view(text.constData(), std::size_t(text.size())));
+    QCOMPARE(int(topics.size()), 5);
+    const char *titles[] = {"Grip Position", "Spring Count", "Slider", "Entering a Value", "Tension List"};
+    for (int context = 1; context <= 5; ++context) {
+        const HelpTopic *topic = FindHelpTopic(topics, context);
+        QVERIFY(topic);
+        QCOMPARE(QString::fromStdString(topic->title), QString::fromLatin1(titles[context - 1]));
+        QVERIFY2(topic->body.size() > 200, topic->title.c_str());
+    }
+}
+
+void CalcToolsTest::damagedHelpFiles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("no number") << "@topic x Grip\nbody\n" << "line 1: a topic needs a positive context number";
+    QTest::newRow("zero") << "intro\n@topic 0 Grip\n" << "line 2: a topic needs a positive context number";
+    QTest::newRow("no title") << "@topic 3\n" << "line 1: a topic needs a title";
+    QTest::newRow("twice") << "@topic 1 A\nx\n@topic 1 B\n" << "line 3: context 1 given twice";
+}
+
+void CalcToolsTest::damagedHelpFiles()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    const std::string bytes = text.toStdString();
+    try {
+        ParseHelpTopics(bytes);
+        QFAIL("a damaged help file was accepted");
+    } catch (const std::runtime_error &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), problem);
+    }
+}
+
+void CalcToolsTest::helpFileLayout()
+{
+    // Comment lines before the first topic are dropped, CR LF endings too,
+    // and a line that only starts like a header is body text.
+    const auto topics = ParseHelpTopics("comment\r\n@topic 2 Spring Count\r\n<p>one</p>\r\n"
+                                        "@topicality stays\r\n@topic 4  Entering a Value \r\n<p>two</p>");
+    QCOMPARE(int(topics.size()), 2);
+    QCOMPARE(topics[0].context, 2);
+    QCOMPARE(QString::fromStdString(topics[0].body), QStringLiteral("<p>one</p>\n@topicality stays\n"));
+    QCOMPARE(QString::fromStdString(topics[1].title), QStringLiteral("Entering a Value"));
+    QCOMPARE(QString::fromStdString(topics[1].body), QStringLiteral("<p>two</p>\n"));
+    QVERIFY(!FindHelpTopic(topics, 1));
+}
+
+QTEST_APPLESS_MAIN(CalcToolsTest)
+#include "tst_tool_values.moc"

@@ -1,0 +1,80 @@
+// The splash window: the stored picture at its size, borderless and on top,
+// shown while the main window is built and gone afterwards, also when the
+// build fails.
+
+#include <QtTest>
+
+#include <stdexcept>
+
+#include "USplash.h"
+#include "color_table_window.h"
+#include "splash_picture.h"
+
+using namespace tintgrid;
+
+namespace {
+
+QList<TSplashForm *> splashWindows()
+{
+    QList<TSplashForm *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *splash = qobject_cast<TSplashForm *>(w))
+            found << splash;
+    return found;
+}
+
+}  // namespace
+
+class TestTintSplash : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheStoredPicture()
+    {
+        TSplashForm splash(SplashPictureJpeg());
+        QVERIFY(splash.hasPicture());
+        QCOMPARE(splash.splash->pixmap().size(), QSize(375, 500));
+        QCOMPARE(splash.splash->geometry(), QRect(0, 0, 375, 500));
+        QCOMPARE(splash.size(), QSize(375, 500));
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+        splash.ShowAndPaint();
+        QVERIFY(splash.isVisible());
+        // Centred on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(splash.frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(splash.frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void corruptPictureLeavesItEmpty()
+    {
+        const auto data = SplashPictureJpeg();
+        TSplashForm splash(data.first(data.size() / 3));
+        QVERIFY(!splash.hasPicture());
+        QVERIFY(splash.splash->pixmap().isNull());
+        splash.ShowAndPaint();
+    }
+
+    void mainWindowIsBuiltBehindTheSplash()
+    {
+        bool splashWasUp = false;
+        auto window = BuildBehindSplash(SplashPictureJpeg(), [&] {
+            const auto up = splashWindows();
+            splashWasUp = up.size() == 1 && up.first()->isVisible();
+            return std::make_unique<TForm1>();
+        });
+        QVERIFY(splashWasUp);
+        QVERIFY(qobject_cast<TForm1 *>(window.get()));
+        QVERIFY(splashWindows().isEmpty());
+    }
+
+    void splashGoesAlsoWhenTheBuildFails()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, BuildBehindSplash(SplashPictureJpeg(), []() -> std::unique_ptr<QWidget> {
+            throw std::runtime_error("no table");
+        }));
+        QVERIFY(splashWindows().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTintSplash)
+#include "tst_splash.moc"

@@ -1,0 +1,159 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "bevel_panel.h"
+#include "click_label.h"
+#include "UAbout.h"
+#include "qt_colors.h"
+#include "test_main.h"
+#include "url_opener.h"
+
+using gravix::AboutLayout;
+using gravix::TAboutBox;
+
+Q_DECLARE_METATYPE(AboutLayout)
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void layouts_data();
+    void layouts();
+    void linksOpenAndKeepTheBoxOpen();
+    void escapeDoesNotClose();
+    void enterAndCloseBoxEnd();
+    void eachRequestBuildsAndFreesANewBox();
+
+private:
+    QList<QUrl> opened_;
+    gravix::UrlOpener previous_;
+};
+
+void AboutBoxTest::init()
+{
+    opened_.clear();
+    previous_ = gravix::SetUrlOpener([this](const QUrl &url) { opened_ << url; });
+}
+
+void AboutBoxTest::cleanup() { gravix::SetUrlOpener(previous_); }
+
+void AboutBoxTest::layouts_data()
+{
+    QTest::addColumn<AboutLayout>("layout");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<bool>("hasCopyright");
+    QTest::addColumn<QString>("label2Parent");
+    QTest::addColumn<QRect>("label2");
+    QTest::addColumn<QRect>("ok");
+    QTest::newRow("calculator") << AboutLayout::Calculator << QSize(409, 192) << qRgb(0xCC, 0xDC, 0xDC)
+                                << "Tazmer Sports Gravix Calculator" << false << "Panel1"
+                                << QRect(133, 51, 126, 18) << QRect(167, 160, 75, 25);
+    QTest::newRow("adding machine") << AboutLayout::AddingMachine << QSize(432, 207) << qRgb(0xF8, 0xFF, 0xF8)
+                                    << "Tazmer Sports Gravix Adding Machine" << true << "Panel2"
+                                    << QRect(151, 9, 113, 23) << QRect(178, 175, 75, 25);
+    QTest::newRow("routine designer") << AboutLayout::RoutineDesigner << QSize(496, 214) << qRgb(0xEE, 0xEE, 0xDD)
+                                      << "Tazmer Sports Gravix Routine Designer" << true << "Panel2"
+                                      << QRect(183, 9, 113, 23) << QRect(211, 182, 75, 25);
+}
+
+void AboutBoxTest::layouts()
+{
+    QFETCH(AboutLayout, layout);
+    QFETCH(QSize, client);
+    QFETCH(QRgb, color);
+    QFETCH(QString, product);
+    QFETCH(bool, hasCopyright);
+    QFETCH(QString, label2Parent);
+    QFETCH(QRect, label2);
+    QFETCH(QRect, ok);
+    TAboutBox box(layout);
+    QCOMPARE(box.windowTitle(), QString("About"));
+    QCOMPARE(box.size(), client);
+    QCOMPARE(box.minimumSize(), client);
+    QCOMPARE(box.maximumSize(), client);
+    QCOMPARE(box.palette().color(QPalette::Window).rgb(), color);
+    QCOMPARE(box.ProductName->text(), product);
+    QCOMPARE(box.Version->text(), QString("Version 2.2"));
+    QCOMPARE(box.findChild<QLabel *>("Copyright") != nullptr, hasCopyright);
+    QCOMPARE(box.findChild<QWidget *>("Panel2") != nullptr, hasCopyright);
+    QCOMPARE(box.Label1->text(), QString("Palmhall"));
+    QCOMPARE(box.Label2->text(), QString("Tazmer Sports"));
+    QCOMPARE(box.Label2->parentWidget()->objectName(), label2Parent);
+    QCOMPARE(box.Label2->geometry(), label2);
+    QVERIFY(box.Label2->font().underline());
+    QCOMPARE(box.Label1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(box.Label2->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(box.OKButton->geometry(), ok);
+    QCOMPARE(box.OKButton->text(), QString("OK"));
+    QVERIFY(box.OKButton->isDefault());
+}
+
+void AboutBoxTest::linksOpenAndKeepTheBoxOpen()
+{
+    TAboutBox box(AboutLayout::RoutineDesigner);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::mouseClick(box.Label1, Qt::LeftButton);
+    QTest::mouseClick(box.Label2, Qt::LeftButton);
+    QCOMPARE(opened_, (QList<QUrl>{gravix::kCommunitySiteUrl, gravix::kMakerSiteUrl}));
+    QVERIFY(box.isVisible());
+}
+
+void AboutBoxTest::escapeDoesNotClose()
+{
+    TAboutBox box(AboutLayout::Calculator);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QVERIFY(box.isVisible());
+    QCOMPARE(box.result(), 0);
+}
+
+void AboutBoxTest::enterAndCloseBoxEnd()
+{
+    TAboutBox viaEnter(AboutLayout::AddingMachine);
+    viaEnter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viaEnter));
+    QTest::keyClick(&viaEnter, Qt::Key_Return);
+    QVERIFY(!viaEnter.isVisible());
+    QCOMPARE(viaEnter.result(), int(QDialog::Accepted));
+
+    TAboutBox viaClose(AboutLayout::AddingMachine);
+    viaClose.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viaClose));
+    QVERIFY(viaClose.close());
+    QVERIFY(!viaClose.isVisible());
+}
+
+void AboutBoxTest::eachRequestBuildsAndFreesANewBox()
+{
+    QWidget owner;
+    owner.resize(600, 400);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QList<QPointer<TAboutBox>> seen;
+    for (int round = 0; round < 2; ++round) {
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<TAboutBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen << box;
+            // Nothing carries over: the box opens fresh, a link click does not end it.
+            QTest::mouseClick(box->Label2, Qt::LeftButton);
+            QVERIFY(box->isVisible());
+            QTest::mouseClick(box->OKButton, Qt::LeftButton);
+        });
+        gravix::ShowAboutBox(AboutLayout::Calculator, &owner);
+    }
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(seen[0].isNull());
+    QVERIFY(seen[1].isNull());
+    QCOMPARE(opened_.size(), 2);
+}
+
+GRAVIX_TEST_MAIN(AboutBoxTest)
+#include "tst_about_box.moc"

@@ -1,0 +1,556 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+#include "AlignEdit.h"
+#include "print_preview.h"
+#include "status_panels.h"
+#include "ThinTrackBar.h"
+#include "UAbout.h"
+#include "U_printpreview.h"
+#include "U_routine.h"
+#include "application_frame.h"
+#include "cycle_page.h"
+#include "font_substitutions.h"
+#include "message_boxes.h"
+
+using namespace tsgxroutine;
+using gravix::GripPosition;
+
+namespace {
+
+CycleGrid expectedCycle(int maximum, int springs, GripPosition grip, Intensity intensity)
+{
+    CycleBuilder builder;
+    CycleGrid cycle;
+    builder.BuildCycle(cycle, maximum, springs, grip, intensity);
+    return cycle;
+}
+
+// Records message boxes for the life of a test instead of showing them.
+struct MessageRecorder {
+    QList<gravix::MessageRecord> records;
+    gravix::MessagePresenter previous;
+    MessageRecorder()
+    {
+        previous = gravix::SetMessagePresenter(
+            [this](QWidget *, const gravix::MessageRecord &r) { records << r; });
+    }
+    ~MessageRecorder() { gravix::SetMessagePresenter(previous); }
+};
+
+// The preview is not shown; each one handed over is counted.
+struct PreviewRecorder {
+    int shown = 0;
+    explicit PreviewRecorder(TForm1 &form)
+    {
+        form.SetPreviewShower([this](TForm2 &) { ++shown; });
+    }
+};
+
+QList<QWidget *> tabChain(QWidget *window)
+{
+    QList<QWidget *> chain;
+    QWidget *w = window;
+    do {
+        w = w->nextInFocusChain();
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(window) && w->isEnabled())
+            chain << w;
+    } while (w != window);
+    return chain;
+}
+
+}  // namespace
+
+class TestRoutineWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        gravix::SetApplicationTitle(QStringLiteral("Tazmer Sports Gravix"));
+        gravix::InstallFontSubstitutions();
+    }
+
+    void windowAtStart()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.windowTitle(), QStringLiteral("TSGX Routine Designer"));
+        QCOMPARE(form.ClientArea->size(), QSize(347, 206));
+        QCOMPARE(form.ClientArea->y(), form.menuBar()->height());
+        QCOMPARE(form.size(), QSize(347, 206 + form.menuBar()->height()));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(0xEF, 0xEF, 0xEF));
+
+        QCOMPARE(form.Edit1->text(), QStringLiteral("196"));
+        QCOMPARE(form.Edit1->maxLength(), 3);
+        QCOMPARE(form.Edit1->Alignment(), gravix::TAlignEdit::taCenter);
+        QCOMPARE(form.Edit1->toolTip(), QStringLiteral("Tension in Pounds"));
+        QCOMPARE(form.Edit1->palette().color(QPalette::Text), QColor(0x80, 0, 0));
+        QCOMPARE(form.Edit1->palette().color(QPalette::Base), QColor(0xEE, 0xEE, 0xFF));
+        QVERIFY(form.Edit1->font().bold());
+        QCOMPARE(form.Edit1->font().pixelSize(), 16);
+        QCOMPARE(QApplication::focusWidget(), form.Edit1);
+
+        QCOMPARE(form.Label1->text(), QStringLiteral("Estimated Maximum :"));
+        QVERIFY(form.Label7->wordWrap());
+        QCOMPARE(form.Label7->text(), QStringLiteral("Enter a value in pounds then click the button "
+                                                     "to view a suggested eight week training cycle."));
+        QCOMPARE(form.ButtonCycle->text(), QStringLiteral("Training Cycle"));
+        QCOMPARE(form.ButtonAbout->text(), QStringLiteral("&About"));
+        QCOMPARE(form.Button1->text(), QStringLiteral("-- E&xit --"));
+        QCOMPARE(form.GroupBox1->title(), QStringLiteral(" Settings "));
+        QCOMPARE(form.Label2->text(), QStringLiteral("Spring Count : "));
+        QCOMPARE(form.Label3->text(), QStringLiteral("2"));
+        QCOMPARE(form.Label4->text(), QStringLiteral("Grip Position  : "));
+        QCOMPARE(form.Label5->text(), QStringLiteral("Inner"));
+        QCOMPARE(form.Label6->text(), QStringLiteral("Heavy"));
+        QCOMPARE(form.Label6->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+        QCOMPARE(form.ThinTrackBar1->minimum(), 0);
+        QCOMPARE(form.ThinTrackBar1->maximum(), 2);
+        QCOMPARE(form.ThinTrackBar1->value(), 2);
+
+        QCOMPARE(form.StatusBar1->PanelCount(), 2);
+        QCOMPARE(form.StatusBar1->Panel(0)->width(), 210);
+        QCOMPARE(form.StatusBar1->Panel(0)->text(), QString());
+        QCOMPARE(form.StatusBar1->Panel(1)->width(), 120);
+        QCOMPARE(form.StatusBar1->Panel(1)->text(), QStringLiteral(" Tazmer Sports"));
+
+        const QList<QWidget *> order = {form.Edit1, form.ButtonCycle, form.ThinTrackBar1,
+                                        form.ButtonAbout, form.Button1};
+        QCOMPARE(tabChain(&form), order);
+
+        QCOMPARE(form.CurrentSpringCount, 2);
+        QCOMPARE(form.CurrentGrip, QStringLiteral("Inner"));
+        QCOMPARE(form.SettingTables.Table(2).size(), 55);
+        QCOMPARE(form.Cycle, CycleGrid{});
+    }
+
+    void controlGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Edit1") << "Edit1" << QRect(9, 20, 41, 26);
+        QTest::newRow("ButtonCycle") << "ButtonCycle" << QRect(8, 65, 120, 23);
+        QTest::newRow("ButtonAbout") << "ButtonAbout" << QRect(8, 89, 120, 22);
+        QTest::newRow("Button1") << "Button1" << QRect(8, 112, 120, 22);
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(139, 57, 201, 77);
+        QTest::newRow("ThinTrackBar1") << "ThinTrackBar1" << QRect(8, 137, 265, 40);
+        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 184, 347, 22);
+        QTest::newRow("Label7") << "Label7" << QRect(138, 4, 200, 49);
+        // Labels grow with their text but keep their place and least width.
+        QTest::newRow("Label1") << "Label1" << QRect(8, 4, 101, 13);
+        QTest::newRow("Label2") << "Label2" << QRect(8, 22, 106, 22);
+        QTest::newRow("Label3") << "Label3" << QRect(120, 25, 10, 18);
+        QTest::newRow("Label4") << "Label4" << QRect(8, 46, 114, 22);
+        QTest::newRow("Label5") << "Label5" << QRect(120, 49, 50, 18);
+        QTest::newRow("Label6") << "Label6" << QRect(283, 148, 43, 19);
+    }
+
+    void controlGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        TForm1 form;
+        auto *w = form.findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->pos(), geometry.topLeft());
+        QCOMPARE(w->height(), geometry.height());
+        if (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->wordWrap()) {
+            QVERIFY(w->width() >= geometry.width());
+            QVERIFY(w->width() >= w->sizeHint().width());
+        } else {
+            QCOMPARE(w->width(), geometry.width());
+        }
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("radio");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("Print1") << "File" << "Print1" << "&Print..." << 0 << false << false;
+        QTest::newRow("N1") << "File" << "N1" << "" << 0 << false << false;
+        QTest::newRow("Exit1") << "File" << "Exit1" << "E&xit" << 0 << false << false;
+        QTest::newRow("N11") << "Spring Count" << "N11" << "1" << 1 << true << false;
+        QTest::newRow("N21") << "Spring Count" << "N21" << "2" << 2 << true << true;
+        QTest::newRow("N31") << "Spring Count" << "N31" << "3" << 3 << true << false;
+        QTest::newRow("Inner1") << "Grip Position" << "Inner1" << "Inner" << 1 << true << true;
+        QTest::newRow("Outer1") << "Grip Position" << "Outer1" << "Outer" << 2 << true << false;
+        QTest::newRow("About1") << "Help" << "About1" << "&About" << 0 << false << false;
+    }
+
+    void menuItems()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(int, tag);
+        QFETCH(bool, radio);
+        QFETCH(bool, checked);
+        TForm1 form;
+        QMenu *owner = nullptr;
+        for (QAction *top : form.MainMenu1->actions())
+            if (top->text() == menu)
+                owner = top->menu();
+        QVERIFY2(owner, qPrintable(menu));
+        QAction *item = nullptr;
+        for (QAction *a : owner->actions())
+            if (a->objectName() == name)
+                item = a;
+        QVERIFY(item);
+        if (name == QLatin1String("N1"))
+            QVERIFY(item->isSeparator());
+        else
+            QCOMPARE(item->text(), caption);
+        QCOMPARE(TagOf(item), tag);
+        QCOMPARE(item->isCheckable(), radio);
+        QCOMPARE(item->isChecked(), checked);
+        if (radio)
+            QVERIFY(item->actionGroup() && item->actionGroup()->isExclusive());
+    }
+
+    void menuOrder()
+    {
+        TForm1 form;
+        QStringList titles;
+        for (QAction *top : form.MainMenu1->actions())
+            titles << top->text();
+        QCOMPARE(titles, (QStringList{"File", "Spring Count", "Grip Position", "Help"}));
+        const QList<QAction *> file = {form.Print1, form.N1, form.Exit1};
+        QMenu *fileMenu = form.MainMenu1->actions().at(0)->menu();
+        QCOMPARE(fileMenu->actions(), file);
+        // The handlers keep their published names.
+        const QMetaObject *meta = form.metaObject();
+        for (const char *handler : {"SetSpringCount(QObject*)", "SetGripPostion(QObject*)",
+                                    "ButtonCycleClick(QObject*)", "ButtonAboutClick(QObject*)",
+                                    "Exit1Click(QObject*)", "ThinTrackBar1Change(QObject*)",
+                                    "FormCreate()"})
+            QVERIFY2(meta->indexOfSlot(handler) >= 0, handler);
+    }
+
+    void springCountMenu()
+    {
+        TForm1 form;
+        form.N31->trigger();
+        QVERIFY(form.N31->isChecked());
+        QVERIFY(!form.N21->isChecked());
+        QVERIFY(!form.N11->isChecked());
+        QCOMPARE(form.Label3->text(), QStringLiteral("3"));
+        QCOMPARE(form.CurrentSpringCount, 3);
+        form.N31->trigger();  // again: nothing changes, the item stays checked
+        QVERIFY(form.N31->isChecked());
+        QCOMPARE(form.Label3->text(), QStringLiteral("3"));
+        form.N11->trigger();
+        QVERIFY(form.N11->isChecked() && !form.N31->isChecked());
+        QCOMPARE(form.CurrentSpringCount, 1);
+        QCOMPARE(form.Label3->text(), QStringLiteral("1"));
+        QCOMPARE(form.Cycle, CycleGrid{});  // nothing recomputed
+    }
+
+    void gripMenu()
+    {
+        TForm1 form;
+        form.Outer1->trigger();
+        QVERIFY(form.Outer1->isChecked() && !form.Inner1->isChecked());
+        QCOMPARE(form.Label5->text(), QStringLiteral("Outer"));
+        QCOMPARE(form.CurrentGrip, QStringLiteral("Outer"));
+        QVERIFY(form.Label5->width() >= form.Label5->sizeHint().width());
+        form.Inner1->trigger();
+        QVERIFY(form.Inner1->isChecked() && !form.Outer1->isChecked());
+        QCOMPARE(form.Label5->text(), QStringLiteral("Inner"));
+    }
+
+    void slider_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("left end") << 0 << "Light";
+        QTest::newRow("middle") << 1 << "Medium";
+        QTest::newRow("right end") << 2 << "Heavy";
+    }
+
+    void slider()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, word);
+        TForm1 form;
+        form.ThinTrackBar1->setValue(1 - position / 2);  // move away first
+        form.ThinTrackBar1->setValue(position);
+        QCOMPARE(form.Label6->text(), word);
+        QVERIFY(form.Label6->width() >= form.Label6->sizeHint().width());
+    }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("digits") << "" << "42" << "42";
+        QTest::newRow("letter") << "19" << "a" << "19";
+        QTest::newRow("minus") << "19" << "-" << "19";
+        QTest::newRow("point") << "19" << "." << "19";
+        QTest::newRow("blank") << "19" << " " << "19";
+        QTest::newRow("dollar") << "" << "$F" << "";
+        QTest::newRow("fourth digit") << "196" << "7" << "196";
+        QTest::newRow("mixed") << "" << "1x2y3z" << "123";
+    }
+
+    void keyFilter()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit1->setText(start);
+        form.Edit1->setCursorPosition(start.size());
+        QTest::keyClicks(form.Edit1, typed);
+        QCOMPARE(form.Edit1->text(), result);
+    }
+
+    void keyFilterControlKeys()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit1->setText(QStringLiteral("19"));
+        form.Edit1->setCursorPosition(2);
+        QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
+        // Delete edits as usual, also when the key carries a DEL character.
+        form.Edit1->setText(QStringLiteral("196"));
+        form.Edit1->setCursorPosition(1);
+        QTest::sendKeyEvent(QTest::Click, form.Edit1, Qt::Key_Delete, QChar(0x7F), Qt::NoModifier);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("16"));
+        QTest::keyClick(form.Edit1, Qt::Key_Delete);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
+
+        // Ctrl+V is a control character: discarded, nothing pasted.
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
+        // Ctrl+X neither cuts.
+        form.Edit1->selectAll();
+        QTest::keyClick(form.Edit1, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
+        // Tab still moves on to the button.
+        QTest::keyClick(form.Edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.ButtonCycle);
+
+        QChar key = QLatin1Char('5');
+        form.Edit1KeyPress(form.Edit1, key);
+        QCOMPARE(key, QLatin1Char('5'));
+        key = QChar(8);
+        form.Edit1KeyPress(form.Edit1, key);
+        QCOMPARE(key, QChar(8));
+        key = QChar(3);  // Ctrl+C
+        form.Edit1KeyPress(form.Edit1, key);
+        QVERIFY(key.isNull());
+    }
+
+    void maximumText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maximum");
+        // Two springs, inner, medium: neighbouring maxima from 98 up give
+        // different cycles, so a misread number shows.
+        QTest::newRow("empty means 196") << "" << 196;
+        QTest::newRow("196") << "196" << 196;
+        QTest::newRow("leading blank") << " 99" << 99;
+        QTest::newRow("plus") << "+99" << 99;
+        QTest::newRow("hex dollar") << "$FF" << 255;
+        QTest::newRow("hex 0x") << "0xF" << 15;
+        QTest::newRow("minus") << "-99" << -99;
+        QTest::newRow("zero") << "0" << 0;
+    }
+
+    void maximumText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maximum);
+        TForm1 form;
+        PreviewRecorder preview(form);
+        MessageRecorder messages;
+        form.ThinTrackBar1->setValue(1);
+        form.Edit1->setText(text);  // pasted, not typed
+        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        QCOMPARE(messages.records.size(), 0);
+        QCOMPARE(preview.shown, 1);
+        QCOMPARE(form.Cycle, expectedCycle(maximum, 2, GripPosition::Inner, Intensity::Medium));
+        if (maximum >= 98)
+            QVERIFY(form.Cycle != expectedCycle(-maximum, 2, GripPosition::Inner, Intensity::Medium));
+    }
+
+    void cycleUsesTheMenusAndSlider()
+    {
+        TForm1 form;
+        PreviewRecorder preview(form);
+        form.Edit1->setText(QStringLiteral("999"));
+        form.ThinTrackBar1->setValue(2);
+        form.N31->trigger();
+        form.Outer1->trigger();
+        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        QCOMPARE(form.Cycle.at(1, 1).SettingText, std::string("8 * 10 * 12"));
+        QCOMPARE(form.Cycle.at(1, 1).TensionText, std::string("315.7"));
+        QCOMPARE(form.SettingTables.Table(3).grip, GripPosition::Outer);
+    }
+
+    void conversionError_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("trailing letter") << "12a";
+        QTest::newRow("trailing blank") << "12 ";
+        QTest::newRow("decimal point") << "1.5";
+        QTest::newRow("sign only") << "-";
+        QTest::newRow("blank only") << " ";
+        QTest::newRow("bare prefix") << "$";
+        QTest::newRow("bare 0x prefix") << "0x";
+        QTest::newRow("hex digit without prefix") << "1F";
+    }
+
+    void conversionError()
+    {
+        QFETCH(QString, text);
+        TForm1 form;
+        PreviewRecorder preview(form);
+        MessageRecorder messages;
+        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);  // a cycle to keep
+        const CycleGrid before = form.Cycle;
+        QCOMPARE(before, expectedCycle(196, 2, GripPosition::Inner, Intensity::Heavy));
+        form.N11->trigger();
+        form.Edit1->setText(text);
+        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        QCOMPARE(messages.records.size(), 1);
+        const gravix::MessageRecord &box = messages.records.front();
+        QCOMPARE(box.kind, gravix::MessageKind::Error);
+        QCOMPARE(box.caption, QStringLiteral("Tazmer Sports Gravix"));
+        QCOMPARE(box.text, QStringLiteral("'%1' is not a valid integer value.").arg(form.Edit1->text()));
+        QCOMPARE(form.Cycle, before);
+        QCOMPARE(preview.shown, 1);  // only the first command opened one
+    }
+
+    void printItemRunsTheCommand()
+    {
+        TForm1 form;
+        QPointer<TForm2> seen;
+        Page drawn;
+        form.SetPreviewShower([&](TForm2 &preview) {
+            seen = &preview;
+            QCOMPARE(preview.parentWidget(), &form);
+            preview.CreatePages();
+            drawn = preview.PrintPreview1->PageAt(1);
+        });
+        form.Edit1->setText(QStringLiteral("412"));
+        form.ThinTrackBar1->setValue(0);
+        form.N31->trigger();
+        form.Print1->trigger();
+        const CycleGrid expected = expectedCycle(412, 3, GripPosition::Inner, Intensity::Light);
+        QCOMPARE(form.Cycle, expected);
+        // The preview drew its page from the window's cycle, then was freed.
+        QVERIFY(drawn == DrawCyclePage(expected));
+        QVERIFY(seen.isNull());
+    }
+
+    void previewFailureIsTrapped()
+    {
+        TForm1 form;
+        MessageRecorder messages;
+        form.SetPreviewShower([](TForm2 &) { throw std::runtime_error("no display"); });
+        form.Edit1->setText(QStringLiteral("300"));
+        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        QCOMPARE(messages.records.size(), 1);
+        QCOMPARE(messages.records.front().kind, gravix::MessageKind::Error);
+        QCOMPARE(messages.records.front().caption, QStringLiteral("Error"));
+        QCOMPARE(messages.records.front().text, QStringLiteral("Something went wrong."));
+        // The new cycle stays.
+        QCOMPARE(form.Cycle, expectedCycle(300, 2, GripPosition::Inner, Intensity::Heavy));
+        QVERIFY(form.findChildren<TForm2 *>().isEmpty());
+    }
+
+    void realModalPreviewClosesAndIsFreed()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QPointer<QWidget> modal;
+        QString caption;
+        int pages = -1;
+        std::function<void()> closeWhenMade = [&] {
+            auto *preview = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+            if (!preview || preview->FirstActivationPending() || preview->PrintPreview1->IsMakingPages()) {
+                QTimer::singleShot(20, closeWhenMade);
+                return;
+            }
+            modal = preview;
+            caption = preview->windowTitle();
+            pages = preview->PrintPreview1->TotalPages();
+            preview->Button1->click();
+        };
+        QTimer::singleShot(0, closeWhenMade);
+        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        QVERIFY(modal.isNull());  // destroyed once the modal loop returned
+        QCOMPARE(pages, 1);
+        QCOMPARE(caption, QStringLiteral("Tazmer Sports Gravix"));
+        QVERIFY(form.findChildren<TForm2 *>().isEmpty());
+    }
+
+    void aboutBoxFromButtonAndMenu()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (int via = 0; via < 2; ++via) {
+            QPointer<gravix::TAboutBox> about;
+            std::function<void()> closeIt = [&] {
+                auto *box = qobject_cast<gravix::TAboutBox *>(QApplication::activeModalWidget());
+                if (!box) {
+                    QTimer::singleShot(20, closeIt);
+                    return;
+                }
+                about = box;
+                QVERIFY(box->parentWidget() == nullptr);
+                box->OKButton->click();
+            };
+            QTimer::singleShot(0, closeIt);
+            if (via == 0)
+                QTest::mouseClick(form.ButtonAbout, Qt::LeftButton);
+            else
+                form.About1->trigger();
+            QVERIFY(about.isNull());  // freed when it closed
+        }
+    }
+
+    void exitButtonAndItemClose()
+    {
+        for (int via = 0; via < 2; ++via) {
+            TForm1 form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            if (via == 0)
+                QTest::mouseClick(form.Button1, Qt::LeftButton);
+            else
+                form.Exit1->trigger();
+            QVERIFY(!form.isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(TestRoutineWindow)
+#include "tst_routine_window.moc"
