@@ -1,0 +1,120 @@
+#include "form_kit.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "font_substitutions.h"
+#include "qt_colors.h"
+
+namespace gravix {
+
+void SetTextColor(QWidget *widget, BgrColor color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(color));
+    pal.setColor(QPalette::Text, ToQColor(color));
+    widget->setPalette(pal);
+}
+
+void SetWindowColor(QWidget *widget, BgrColor color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, ToQColor(color));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void SetBaseColor(QWidget *widget, BgrColor color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Base, ToQColor(color));
+    widget->setPalette(pal);
+}
+
+void ApplyLook(QWidget *widget, const Look &look)
+{
+    if (!look.face.isEmpty()) {
+        QFont font = PixelFont(look.face, look.pixels, look.bold);
+        font.setUnderline(look.underline);
+        widget->setFont(font);
+    } else if (look.bold || look.underline) {
+        QFont font = widget->font();
+        font.setBold(look.bold);
+        font.setUnderline(look.underline);
+        widget->setFont(font);
+    }
+    if (look.text)
+        SetTextColor(widget, *look.text);
+    if (look.background)
+        SetWindowColor(widget, *look.background);
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, QRect place, const QString &text,
+                  const Look &look, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(place);
+    label->setAlignment(alignment);
+    ApplyLook(label, look);
+    return label;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, QRect place, const QString &caption,
+                        const Look &look, TabStop tabStop)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(tabStop == TabStop::Yes ? Qt::StrongFocus : Qt::ClickFocus);
+    ApplyLook(button, look);
+    return button;
+}
+
+QToolButton *MakeSpeedButton(QWidget *parent, const char *name, QRect place, const QString &caption)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setText(caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QGroupBox *MakeGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
+                        const Look &look)
+{
+    auto *group = new QGroupBox(caption, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(place);
+    ApplyLook(group, look);
+    return group;
+}
+
+Qt::WindowFlags FixedMainWindowFlags()
+{
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+           | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+void SetUpFixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize client,
+                      BgrColor color, const Look &font)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(caption);
+    dialog->setFixedSize(client);
+    SetWindowColor(dialog, color);
+    ApplyLook(dialog, font);
+}
+
+}  // namespace gravix

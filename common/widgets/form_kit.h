@@ -1,0 +1,65 @@
+#pragma once
+// The few steps every form repeats when it creates its controls, in one
+// argument order: parent, object name, place (left, top, width, height in the
+// client area), caption, look. A form's constructor then reads as the list of
+// its controls. Labels always show plain text: a caption is never markup.
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+#include "colors.h"
+
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace gravix {
+
+// How a control's text looks; what is left out stays as inherited.
+struct Look {
+    QString face;                       // empty: the parent's face and size
+    int pixels = 0;                     // character height in pixels
+    std::optional<BgrColor> text;       // text colour
+    std::optional<BgrColor> background; // fill colour of the control itself
+    bool bold = false;
+    bool underline = false;
+};
+
+// Text colour for labels (WindowText) and edits, lists and memos (Text).
+void SetTextColor(QWidget *widget, BgrColor color);
+// Fills the widget's own area (forms, labels, panels).
+void SetWindowColor(QWidget *widget, BgrColor color);
+// The background of an edit, list or memo.
+void SetBaseColor(QWidget *widget, BgrColor color);
+void ApplyLook(QWidget *widget, const Look &look);
+
+QLabel *MakeLabel(QWidget *parent, const char *name, QRect place, const QString &text = {},
+                  const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// Whether a push button is a stop of the keyboard order.
+enum class TabStop { Yes, No };
+
+// A push button that never becomes the default by taking the focus.
+QPushButton *MakeButton(QWidget *parent, const char *name, QRect place, const QString &caption,
+                        const Look &look = {}, TabStop tabStop = TabStop::Yes);
+
+// Picture and toggle buttons never take the keyboard focus.
+QToolButton *MakeSpeedButton(QWidget *parent, const char *name, QRect place,
+                             const QString &caption = {});
+
+QGroupBox *MakeGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
+                        const Look &look = {});
+
+// Title-bar buttons of a window that cannot be resized: system menu, minimise, close.
+Qt::WindowFlags FixedMainWindowFlags();
+
+// A fixed-size modal dialog: caption, client size, colour and form font.
+void SetUpFixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize client,
+                      BgrColor color, const Look &font);
+
+}  // namespace gravix
