@@ -7,7 +7,7 @@ build=${GRAVIX_BUILD_DIR:-$root/build}
 launcher=()
 if command -v ccache >/dev/null; then
   # Paths relative to the tree, so copies of the tree share one cache.
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 # Configure quietly, but show everything when it fails.
