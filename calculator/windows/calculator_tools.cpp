@@ -61,7 +61,7 @@ void TForm1::wireToolButtons()
 
 QString TForm1::tensionInHand() const
 {
-    return browsing() ? TensionResult->text() : Edit1->text();
+    return state_.Browsing() ? TensionResult->text() : Edit1->text();
 }
 
 void TForm1::invalidInput()
@@ -74,7 +74,7 @@ void TForm1::invalidInput()
 void TForm1::SpeedButtonP1Click()
 {
     const char sep = gravix::DecimalSeparator();
-    const auto base = ReadPercentageBase(tensionInHand().toStdString(), browsing(), sep);
+    const auto base = ReadPercentageBase(tensionInHand().toStdString(), state_.Browsing(), sep);
     if (!base) {
         invalidInput();
         return;

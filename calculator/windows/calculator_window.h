@@ -1,12 +1,12 @@
 #pragma once
-// The calculator's main window. It has no mode flag of its own: which of the
-// four states it is in follows from which controls are shown.
+// The calculator's main window. Its state and what each event does to it live
+// in CalculatorState; the window forwards the events of its controls there and
+// shows the state it reads back.
 
 #include <QWidget>
 #include <array>
 
-#include "calculator_rules.h"
-#include "tension_model.h"
+#include "calculator_state.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -60,8 +60,9 @@ public:
     std::array<QToolButton *, 6> RangeButtons{};  // SpeedButton1 .. SpeedButton6
     QPushButton *Button2 = nullptr;
 
-    ListRange listRange() const { return listRange_; }
-    const gravix::SettingTable &table(int springs) const { return tables_.at(springs - 1); }
+    const CalculatorState &state() const { return state_; }
+    ListRange listRange() const { return state_.Range(); }
+    const gravix::SettingTable &table(int springs) const { return state_.Table(springs); }
 
     // Key filter of the edit: anything but digits and backspace becomes 0.
     static QChar Edit1KeyPress(QChar key);
@@ -96,22 +97,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int selectedSpringCount() const;
-    gravix::GripPosition selectedGrip() const;
-    void buildSelectedTable();
-    void ShowSetting(int entry);
-    void FillTensionList();
-    void findSetting(double wanted);
-    void setClientSize(int width, int height);
-    void clearSpringLabels();
-    bool listShown() const;
-    bool browsing() const;
+    void wireStateEvents();
     void wireToolButtons();
+    // Shows the state after an event, then hands the focus where the event says.
+    void showState();
+    void render();
+    void renderVisibility();
+    void FillTensionList();
+    QWidget *controlFor(StateControl control) const;
     QString tensionInHand() const;
     void invalidInput();
 
-    std::array<gravix::SettingTable, 3> tables_;
-    ListRange listRange_;
+    CalculatorState state_;
+    unsigned shownEditWrites_ = 0;
+    unsigned shownListFills_ = 0;
     bool filling_ = false;
     THelpWindow *helpWindow_ = nullptr;
 };

@@ -1,0 +1,221 @@
+#include "calculator_state.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "number_text.h"
+
+namespace tsgxcalc {
+
+CalculatorState::CalculatorState(char decimalSeparator)
+    : separator_(decimalSeparator), sliderMaximum_(TrackBarMaximum(kInitialSpringCount))
+{
+    for (int n = 1; n <= 3; ++n)
+        tables_[static_cast<std::size_t>(n - 1)] = gravix::BuildSettingTable(n, gravix::GripPosition::Inner);
+    listRange_ = RangeForButton(kFirstRangeButton);
+    buildChosenTable();
+    findSetting(kStartWanted);
+}
+
+// ---------------------------------------------------------------------------
+// What the window shows
+
+WindowState CalculatorState::State() const
+{
+    if (browsing_)
+        return listShown_ ? WindowState::BrowseWithList : WindowState::Browse;
+    return listShown_ ? WindowState::EntryWithList : WindowState::Entry;
+}
+
+bool CalculatorState::Shows(StateControl control) const
+{
+    switch (control) {
+    case StateControl::TrackBar:
+    case StateControl::PageSizePanel:
+    case StateControl::TensionResult:
+        return browsing_;
+    case StateControl::Edit:
+    case StateControl::FindSettings:
+        return !browsing_;
+    case StateControl::ShowList:
+        // Show List is offered in entry only, and only while the list is closed.
+        return !browsing_ && !listShown_;
+    case StateControl::List:
+    case StateControl::ListPanel:
+        return listShown_;
+    }
+    return false;
+}
+
+ClientSize CalculatorState::Client() const
+{
+    if (listShown_)
+        return kListClient;
+    return browsing_ ? kBrowseClient : kEntryClient;
+}
+
+std::string CalculatorState::Caption() const { return listShown_ ? kCaptionWithList : kCaption; }
+
+std::string CalculatorState::ResultText() const { return browsing_ ? kResultText : kEnterText; }
+
+const gravix::SettingTable &CalculatorState::Table(int springs) const
+{
+    if (springs < 1 || springs > 3)
+        throw std::out_of_range("the calculator works with 1 to 3 springs");
+    return tables_[static_cast<std::size_t>(springs - 1)];
+}
+
+// ---------------------------------------------------------------------------
+// Steps the events share
+
+void CalculatorState::buildChosenTable()
+{
+    tables_[static_cast<std::size_t>(springs_ - 1)] = gravix::BuildSettingTable(springs_, grip_);
+}
+
+void CalculatorState::fillList()
+{
+    listItems_.clear();
+    for (double tension : TensionsInRange(Table(springs_), listRange_))
+        listItems_.push_back(gravix::FormatGeneral(tension, separator_));
+    ++listFills_;
+}
+
+void CalculatorState::findSetting(double wanted)
+{
+    const int k = gravix::FindSetting(Table(springs_), wanted);
+    sliderPosition_ = k;
+    showSetting(k);
+}
+
+// The entry numbered by the slider, in the chosen spring count's table as it
+// was last built; a position past its end shows nothing new.
+void CalculatorState::showSetting(int entry)
+{
+    const auto &table = Table(springs_);
+    if (entry < 1 || entry > table.size())
+        return;
+    const auto &e = table.entry(entry);
+    positionText_ = std::to_string(entry);
+    shownTension_ = gravix::FormatGeneral(e.tension, separator_);
+    for (std::size_t i = 0; i < springTexts_.size(); ++i) {
+        const int position = e.setting.positions[i];
+        // The first position always shows; the others only where a spring sits.
+        springTexts_[i] = (i == 0 || position != 0) ? std::to_string(position) : std::string();
+    }
+}
+
+void CalculatorState::clearSpringTexts()
+{
+    for (auto &text : springTexts_)
+        text.clear();
+}
+
+// Browse to entry: the spring positions and the shown tension go, the edit
+// and Find Settings come.
+void CalculatorState::enterEntry()
+{
+    clearSpringTexts();
+    shownTension_.clear();
+    browsing_ = false;
+}
+
+void CalculatorState::putIntoEdit(std::string text)
+{
+    editText_ = std::move(text);
+    ++editWrites_;
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void CalculatorState::ChooseSpringCount(int springs)
+{
+    if (springs < 1 || springs > 3)
+        throw std::out_of_range("the calculator works with 1 to 3 springs");
+    springs_ = springs;
+}
+
+void CalculatorState::ChooseGrip(gravix::GripPosition grip) { grip_ = grip; }
+
+void CalculatorState::TakeUpSlider()
+{
+    beginEvent();
+    const double wanted = gravix::ReadFloat(shownTension_, separator_).value_or(kUnreadableWanted);
+    sliderMaximum_ = TrackBarMaximum(springs_);
+    if (sliderPosition_ > sliderMaximum_)
+        sliderPosition_ = sliderMaximum_;
+    buildChosenTable();
+    if (listShown_)
+        fillList();
+    findSetting(wanted);
+}
+
+void CalculatorState::MoveSlider(int position)
+{
+    beginEvent();
+    sliderPosition_ = position;
+    showSetting(position);
+}
+
+void CalculatorState::ClickTension()
+{
+    beginEvent();
+    const std::string whole = gravix::WholePart(shownTension_, separator_);
+    enterEntry();
+    putIntoEdit(whole);
+    focus_ = FocusMove::Edit;
+}
+
+void CalculatorState::FindSettings()
+{
+    beginEvent();
+    browsing_ = true;
+    shownTension_ = editText_.empty() ? std::string(kEmptyEditTension) : editText_;
+    // The slider takes the focus, and with it the search for the shown text.
+    focus_ = FocusMove::Slider;
+}
+
+void CalculatorState::ShowList()
+{
+    beginEvent();
+    listShown_ = true;
+    buildChosenTable();
+    fillList();
+}
+
+void CalculatorState::HideList()
+{
+    beginEvent();
+    listShown_ = false;
+    if (browsing_)
+        focus_ = FocusMove::Slider;
+}
+
+void CalculatorState::ChooseListItem(int row)
+{
+    beginEvent();
+    // The list keeps the focus; a choice while browsing switches to entry.
+    if (browsing_)
+        enterEntry();
+    if (row >= 0 && static_cast<std::size_t>(row) < listItems_.size())
+        putIntoEdit(gravix::WholePart(listItems_[static_cast<std::size_t>(row)], separator_));
+}
+
+void CalculatorState::ChooseRange(int button)
+{
+    beginEvent();
+    listRange_ = RangeForButton(button);
+    buildChosenTable();
+    fillList();
+}
+
+void CalculatorState::ChoosePageSize(int button)
+{
+    beginEvent();
+    pageStep_ = PageSizeForButton(button);
+}
+
+void CalculatorState::EditChanged(std::string text) { editText_ = std::move(text); }
+
+}  // namespace tsgxcalc
