@@ -4,27 +4,23 @@
 #include <QPushButton>
 
 #include "colors.h"
-#include "font_substitutions.h"
-#include "qt_colors.h"
+#include "form_kit.h"
 
 namespace tsgxcalc {
 
 namespace {
-constexpr gravix::BgrColor kDialogColor = 0x00DCDCDC;
-}
 
-TFormPercentage::TFormPercentage(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+constexpr gravix::BgrColor kDialogColor = 0x00DCDCDC;
+constexpr QSize kClient(134, 224);
+// One pixel around the text, so the thirteen lines fit without scrolling.
+constexpr int kMemoMargin = 1;
+
+}  // namespace
+
+TFormPercentage::TFormPercentage(QWidget *owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("FormPercentage"));
-    setWindowTitle(QStringLiteral("Percentages"));
-    setFixedSize(134, 224);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, gravix::ToQColor(kDialogColor));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(gravix::PixelFont(QStringLiteral("Trebuchet MS"), 11));
+    gravix::SetUpFixedDialog(this, "FormPercentage", QStringLiteral("Percentages"), kClient,
+                             kDialogColor, {.face = QStringLiteral("Trebuchet MS"), .pixels = 11});
 
     PercMemo = new QPlainTextEdit(this);
     PercMemo->setObjectName(QStringLiteral("PercMemo"));
@@ -36,16 +32,11 @@ TFormPercentage::TFormPercentage(QWidget *owner)
     PercMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PercMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PercMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    PercMemo->setFont(gravix::PixelFont(QStringLiteral("Lucida Sans"), 11));
-    PercMemo->document()->setDocumentMargin(1);
-    QPalette memoPal = PercMemo->palette();
-    memoPal.setColor(QPalette::Base, gravix::ToQColor(kDialogColor));
-    memoPal.setColor(QPalette::Text, gravix::ToQColor(gravix::clNavy));
-    PercMemo->setPalette(memoPal);
+    PercMemo->document()->setDocumentMargin(kMemoMargin);
+    gravix::ApplyLook(PercMemo, {.face = QStringLiteral("Lucida Sans"), .pixels = 11, .text = gravix::clNavy});
+    gravix::SetBaseColor(PercMemo, kDialogColor);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(29, 199, 75, 21);
+    BitBtn1 = gravix::MakeButton(this, "BitBtn1", {29, 199, 75, 21}, QStringLiteral("OK"));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <stdexcept>
 
-#include "font_substitutions.h"
+#include "form_kit.h"
 #include "screen_centring.h"
 
 namespace tsgxcalc {
@@ -23,6 +23,9 @@ QString &helpFileStorage()
 }
 
 constexpr int kContextRole = Qt::UserRole;
+constexpr QSize kStartSize(560, 360);
+constexpr int kContentsWidth = 150;
+constexpr int kMargin = 6;
 
 QString topicUrl(int context) { return QStringLiteral("topic:%1").arg(context); }
 
@@ -70,22 +73,22 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix Calculator Help"));
-    resize(560, 360);
+    resize(kStartSize);
     gravix::CentreOnFirstShow(this);
 
     TopicList = new QListWidget(this);
     TopicList->setObjectName(QStringLiteral("TopicList"));
     TopicList->setAccessibleName(QStringLiteral("Help topics"));
-    TopicList->setFixedWidth(150);
+    TopicList->setFixedWidth(kContentsWidth);
 
     TopicText = new QTextBrowser(this);
     TopicText->setObjectName(QStringLiteral("TopicText"));
     TopicText->setAccessibleName(QStringLiteral("Help topic"));
     TopicText->setOpenLinks(false);
-    TopicText->setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 13));
+    gravix::ApplyLook(TopicText, {.face = QStringLiteral("Tahoma"), .pixels = 13});
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(TopicList);
     layout->addWidget(TopicText, 1);
 

@@ -24,8 +24,8 @@ namespace gravix {
 struct Look {
     QString face;                       // empty: the parent's face and size
     int pixels = 0;                     // character height in pixels
-    std::optional<BgrColor> text;       // text colour
-    std::optional<BgrColor> background; // fill colour of the control itself
+    std::optional<BgrColor> text{};     // text colour
+    std::optional<BgrColor> background{}; // fill colour of the control itself
     bool bold = false;
     bool underline = false;
 };
