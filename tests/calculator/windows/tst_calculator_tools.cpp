@@ -15,75 +15,37 @@
 #include <functional>
 #include <memory>
 
-#include "AlignEdit.h"
-#include "click_label.h"
+#include "calculator_fixture.h"
 #include "form_convert.h"
 #include "form_percentage.h"
-#include "ThinTrackBar.h"
-#include "calculator_window.h"
 #include "help_window.h"
 #include "message_boxes.h"
+#include "modal_dialog.h"
 #include "qt_colors.h"
+#include "test_main.h"
 #include "tool_values.h"
 
 using namespace tsgxcalc;
+using tsgxcalc::test::Calculator;
 
 namespace {
 
 const QString kInvalidInput =
     QStringLiteral("Invalid input.\n\nAvoid this error by entering integers only.");
 
-// One shown calculator window per test, with message boxes recorded.
-struct Calculator {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    QList<gravix::MessageRecord> boxes;
-    gravix::MessagePresenter previous;
-
-    Calculator()
-    {
-        previous = gravix::SetMessagePresenter(
-            [this](QWidget *, const gravix::MessageRecord &r) { boxes << r; });
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("calculator window did not become active");
-    }
-    ~Calculator() { gravix::SetMessagePresenter(previous); }
-
-    void enterValue(const QString &text)
-    {
-        QTest::mouseClick(form->TensionResult, Qt::LeftButton);
-        form->Edit1->setText(text);  // as pasted: the key filter is not asked
-    }
-    void showTension(const QString &text) { form->TensionResult->setText(text); }
-    void pressF1On(QWidget *w)
-    {
-        w->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(w->hasFocus());
-        QTest::keyClick(w, Qt::Key_F1);
-    }
-};
-
 // Clicks a tool button whose dialog is modal; inspect() sees the dialog while
-// it is shown, then its OK button closes it. Returns whether one was shown.
+// it is shown, then its OK button closes it. Returns whether one was shown and
+// closed that way.
 template <class Dialog>
-bool whileShown(QToolButton *button, const std::function<void(Dialog *)> &inspect)
+bool whileToolShown(QToolButton *button, const std::function<void(Dialog *)> &inspect)
 {
-    bool seen = false;
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog || seen)
-            return;
-        seen = true;
-        inspect(dialog);
-        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
-    });
-    poll->start();
-    QTest::mouseClick(button, Qt::LeftButton);
-    delete poll;
-    return seen;
+    const auto result = gravix::test::whileShown<Dialog>(
+        [&] { QTest::mouseClick(button, Qt::LeftButton); },
+        [&](Dialog *dialog) {
+            inspect(dialog);
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        });
+    return result.shown && result.closedByAct;
 }
 
 QStringList memoLines(const TFormPercentage *form)
@@ -148,7 +110,7 @@ void CalculatorToolsTest::percentagesDialog()
         calc.showTension(text);
     QPointer<TFormPercentage> shown;
     QStringList lines;
-    QVERIFY(whileShown<TFormPercentage>(calc.form->SpeedButtonP1, [&](TFormPercentage *dialog) {
+    QVERIFY(whileToolShown<TFormPercentage>(calc.form->SpeedButtonP1, [&](TFormPercentage *dialog) {
         shown = dialog;
         lines = memoLines(dialog);
         QVERIFY(dialog->isModal());
@@ -158,7 +120,7 @@ void CalculatorToolsTest::percentagesDialog()
     QCOMPARE(lines.first(), first);
     QCOMPARE(lines.at(7), eighth);
     QCOMPARE(lines.last(), last);
-    QVERIFY(calc.boxes.isEmpty());
+    QVERIFY(calc.boxes().empty());
     QVERIFY(shown.isNull());  // freed once closed
     // The buttons leave the window's state alone.
     QCOMPARE(calc.form->Edit1->isHidden(), !entry);
@@ -169,7 +131,7 @@ void CalculatorToolsTest::percentagesDialog()
 void CalculatorToolsTest::percentagesDialogLaidOut()
 {
     Calculator calc;
-    QVERIFY(whileShown<TFormPercentage>(calc.form->SpeedButtonP1, [&](TFormPercentage *d) {
+    QVERIFY(whileToolShown<TFormPercentage>(calc.form->SpeedButtonP1, [&](TFormPercentage *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Percentages"));
         QCOMPARE(d->size(), QSize(134, 224));
         QCOMPARE(d->palette().color(QPalette::Window), gravix::ToQColor(0x00DCDCDC));
@@ -223,7 +185,7 @@ void CalculatorToolsTest::conversionDialog()
         calc.showTension(text);
     QPointer<TFormConvert> shown;
     QStringList seen;
-    QVERIFY(whileShown<TFormConvert>(calc.form->SpeedButtonConv, [&](TFormConvert *d) {
+    QVERIFY(whileToolShown<TFormConvert>(calc.form->SpeedButtonConv, [&](TFormConvert *d) {
         shown = d;
         for (QLabel *l : {d->PoundLabel, d->SlugLabel, d->KilogLabel, d->NewtonLabel}) {
             seen << l->text();
@@ -232,14 +194,14 @@ void CalculatorToolsTest::conversionDialog()
         QCOMPARE(d->parentWidget(), calc.form.get());
     }));
     QCOMPARE(seen, values);
-    QVERIFY(calc.boxes.isEmpty());
+    QVERIFY(calc.boxes().empty());
     QVERIFY(shown.isNull());
 }
 
 void CalculatorToolsTest::conversionDialogLaidOut()
 {
     Calculator calc;
-    QVERIFY(whileShown<TFormConvert>(calc.form->SpeedButtonConv, [&](TFormConvert *d) {
+    QVERIFY(whileToolShown<TFormConvert>(calc.form->SpeedButtonConv, [&](TFormConvert *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Conversion"));
         QCOMPARE(d->size(), QSize(168, 215));
         QCOMPARE(d->palette().color(QPalette::Window), gravix::ToQColor(0x00E4E4E4));
@@ -290,12 +252,12 @@ void CalculatorToolsTest::localeSeparator()
     Calculator calc;
     calc.showTension(QStringLiteral("105,885"));
     QString newtons;
-    QVERIFY(whileShown<TFormConvert>(calc.form->SpeedButtonConv,
+    QVERIFY(whileToolShown<TFormConvert>(calc.form->SpeedButtonConv,
                                      [&](TFormConvert *d) { newtons = d->NewtonLabel->text(); }));
     QCOMPARE(newtons, QStringLiteral("471,0000"));
     calc.showTension(QStringLiteral("45"));
     QStringList lines;
-    QVERIFY(whileShown<TFormPercentage>(calc.form->SpeedButtonP1,
+    QVERIFY(whileToolShown<TFormPercentage>(calc.form->SpeedButtonP1,
                                         [&](TFormPercentage *d) { lines = memoLines(d); }));
     QCOMPARE(lines.value(7), QStringLiteral("110 percent : 49,5"));
 }
@@ -337,19 +299,14 @@ void CalculatorToolsTest::invalidInput()
     const QString editBefore = calc.form->Edit1->text();
     QToolButton *button = tool == QLatin1String("P1") ? calc.form->SpeedButtonP1
                                                       : calc.form->SpeedButtonConv;
-    bool dialogShown = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *modal = QApplication::activeModalWidget()) {
-            dialogShown = true;
-            modal->close();
-        }
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(!dialogShown);
-    QCOMPARE(calc.boxes.size(), 1);
-    QCOMPARE(calc.boxes[0].kind, gravix::MessageKind::Error);
-    QCOMPARE(calc.boxes[0].caption, QStringLiteral("Error"));
-    QCOMPARE(calc.boxes[0].text, kInvalidInput);
+    // No dialog comes up; had one come up, it would be closed so the test goes on.
+    const auto dialog = gravix::test::whileShown<QDialog>(
+        [&] { QTest::mouseClick(button, Qt::LeftButton); }, [](QDialog *d) { d->reject(); });
+    QVERIFY(!dialog.shown);
+    QCOMPARE(int(calc.boxes().size()), 1);
+    QCOMPARE(calc.boxes()[0].kind, gravix::MessageKind::Error);
+    QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Error"));
+    QCOMPARE(calc.boxes()[0].text, kInvalidInput);
     QCOMPARE(calc.form->Edit1->text(), entry ? QStringLiteral("170") : editBefore);
     QCOMPARE(calc.form->Edit1->isHidden(), !entry);
     QCOMPARE(calc.form->ListBox1->isHidden(), !listShown);
@@ -362,10 +319,10 @@ void CalculatorToolsTest::dateAndTime()
     const QDateTime before = QDateTime::currentDateTime();
     QTest::mouseClick(calc.form->SpeedButtonDateTime, Qt::LeftButton);
     const QDateTime after = QDateTime::currentDateTime();
-    QCOMPARE(calc.boxes.size(), 1);
-    QCOMPARE(calc.boxes[0].kind, gravix::MessageKind::Information);
-    QCOMPARE(calc.boxes[0].caption, QStringLiteral("Information"));
-    const QStringList lines = calc.boxes[0].text.split(QLatin1Char('\n'));
+    QCOMPARE(int(calc.boxes().size()), 1);
+    QCOMPARE(calc.boxes()[0].kind, gravix::MessageKind::Information);
+    QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Information"));
+    const QStringList lines = calc.boxes()[0].text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     const QLocale locale;
     QVERIFY2(lines[0] == locale.toString(before.date(), QLocale::ShortFormat)
@@ -392,7 +349,7 @@ void CalculatorToolsTest::centreButton()
     QCOMPARE(calc.form->frameGeometry().topLeft(),
              QPoint(screen.x() + (screen.width() - outer.width()) / 2,
                     screen.y() + (screen.height() - outer.height()) / 2));
-    QVERIFY(calc.boxes.isEmpty());
+    QVERIFY(calc.boxes().empty());
 }
 
 void CalculatorToolsTest::helpByFocusedControl_data()
@@ -429,7 +386,7 @@ void CalculatorToolsTest::helpByFocusedControl()
     if (control == QLatin1String("ListBox1"))
         QTest::mouseClick(calc.form->Button3, Qt::LeftButton);
     calc.pressF1On(target);
-    QVERIFY(calc.boxes.isEmpty());
+    QVERIFY(calc.boxes().empty());
     THelpWindow *help = calc.form->helpWindow();
     QVERIFY(help);
     QTRY_VERIFY(help->isVisible());
@@ -456,7 +413,7 @@ void CalculatorToolsTest::noHelpWithoutNumber()
     QTest::mouseClick(calc.form->TensionResult, Qt::LeftButton);
     QTest::mouseClick(calc.form->Button3, Qt::LeftButton);
     calc.pressF1On(calc.form->Button2);  // Hide List, in a panel without a number
-    QVERIFY(calc.boxes.isEmpty());
+    QVERIFY(calc.boxes().empty());
     QVERIFY(!calc.form->helpWindow());
     // The same keys on a numbered control do open it: the key reached the window.
     calc.pressF1On(calc.form->Edit1);
@@ -470,9 +427,9 @@ void CalculatorToolsTest::missingHelpFile()
     SetHelpFile(missing);
     Calculator calc;
     calc.pressF1On(calc.form->TrackBar1);
-    QCOMPARE(calc.boxes.size(), 1);
-    QCOMPARE(calc.boxes[0].caption, QStringLiteral("Error"));
-    QVERIFY2(calc.boxes[0].text.contains(QDir::toNativeSeparators(missing)), qPrintable(calc.boxes[0].text));
+    QCOMPARE(int(calc.boxes().size()), 1);
+    QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Error"));
+    QVERIFY2(calc.boxes()[0].text.contains(QDir::toNativeSeparators(missing)), qPrintable(calc.boxes()[0].text));
     QVERIFY(!calc.form->helpWindow());
 
     // A file without the asked topic is a clear error as well.
@@ -481,10 +438,10 @@ void CalculatorToolsTest::missingHelpFile()
     partial.write("@topic 1 Grip Position\n<p>Only this.</p>\n");
     partial.close();
     calc.pressF1On(calc.form->TrackBar1);
-    QCOMPARE(calc.boxes.size(), 2);
-    QVERIFY2(calc.boxes[1].text.contains(QStringLiteral("context 3")), qPrintable(calc.boxes[1].text));
+    QCOMPARE(int(calc.boxes().size()), 2);
+    QVERIFY2(calc.boxes()[1].text.contains(QStringLiteral("context 3")), qPrintable(calc.boxes()[1].text));
     QVERIFY(!calc.form->helpWindow() || calc.form->helpWindow()->isHidden());
 }
 
-QTEST_MAIN(CalculatorToolsTest)
+GRAVIX_TEST_MAIN_TITLED(CalculatorToolsTest, "Tazmer Sports Gravix Calculator")
 #include "tst_calculator_tools.moc"

@@ -9,61 +9,14 @@
 #include <QToolButton>
 #include <memory>
 
-#include "AlignEdit.h"
-#include "bevel_panel.h"
-#include "click_label.h"
-#include "ThinTrackBar.h"
 #include "UAbout.h"
-#include "application_frame.h"
-#include "calculator_window.h"
-#include "tension_model.h"
+#include "bevel_panel.h"
+#include "calculator_fixture.h"
+#include "modal_dialog.h"
+#include "test_main.h"
 
 using tsgxcalc::TForm1;
-
-namespace {
-
-// One shown, active calculator window per test.
-struct Calculator {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-
-    Calculator()
-    {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("calculator window did not become active");
-    }
-
-    void chooseSprings(int n) { form->SpringItems[std::size_t(n - 1)]->setChecked(true); }
-    void chooseOuter() { form->GripItems[1]->setChecked(true); }
-
-    // Takes the focus away to another control, then back into the slider.
-    void reenterTrackBar()
-    {
-        form->SpringItems[0]->setFocus(Qt::TabFocusReason);
-        form->TrackBar1->setFocus(Qt::TabFocusReason);
-    }
-
-    void clickTension() { QTest::mouseClick(form->TensionResult, Qt::LeftButton); }
-    void findSettings(const QString &text)
-    {
-        form->Edit1->setText(text);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-    }
-
-    QString tension() const { return form->TensionResult->text(); }
-    QString positions() const
-    {
-        QStringList p;
-        for (auto *l : {form->Spring1Label, form->Spring2Label, form->Spring3Label})
-            if (!l->text().isEmpty())
-                p << l->text();
-        return p.join('-');
-    }
-    QSize client() const { return form->size(); }
-};
-
-}  // namespace
+using tsgxcalc::test::Calculator;
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
@@ -267,12 +220,16 @@ void CalculatorWindowTest::refindOnEnteringTrackBar()
         c.reenterTrackBar();
         c.form->TrackBar1->setValue(startEntry);
     }
+    // Nothing changes until the slider is taken up again.
+    const QString tensionBefore = c.tension();
+    const QString positionsBefore = c.positions();
+    const int maximumBefore = c.form->TrackBar1->maximum();
     c.chooseSprings(springs);
     if (outer)
         c.chooseOuter();
-    // Nothing changes until the slider is taken up again.
-    const QString before = c.tension();
-    QCOMPARE(c.tension(), before);
+    QCOMPARE(c.tension(), tensionBefore);
+    QCOMPARE(c.positions(), positionsBefore);
+    QCOMPARE(c.form->TrackBar1->maximum(), maximumBefore);
     c.reenterTrackBar();
     QCOMPARE(c.form->TrackBar1->maximum(), maximum);
     QCOMPARE(c.form->TrackBar1->value(), entry);
@@ -477,11 +434,9 @@ void CalculatorWindowTest::unreadableShownTensionCounts190_1()
     QApplication::clipboard()->setText("x!?");
     c.form->Edit1->paste();
     QTest::mouseClick(c.form->Button1, Qt::LeftButton);
-    const auto table = gravix::BuildSettingTable(2, gravix::GripPosition::Inner);
-    const int expected = gravix::FindSetting(table, 190.1);
-    QVERIFY(table.entry(expected).tension >= 190.1);
-    QVERIFY(table.entry(expected - 1).tension < 190.1);
-    QCOMPARE(c.form->TrackBar1->value(), expected);
+    // Two springs, inner grip: entry 30 is 1-11 (185.4), entry 31 is 4-10 (190.69).
+    QCOMPARE(c.form->TrackBar1->value(), 31);
+    QCOMPARE(c.form->tbPosLabel->text(), QString("31"));
     QCOMPARE(c.tension(), QString("190.69"));
     QCOMPARE(c.positions(), QString("4-10"));
 
@@ -513,22 +468,23 @@ void CalculatorWindowTest::aboutBoxOpensAndIsFreed()
 {
     Calculator c;
     QPointer<gravix::TAboutBox> seen;
-    QTimer::singleShot(0, [&] {
-        seen = qobject_cast<gravix::TAboutBox *>(QApplication::activeModalWidget());
-        QVERIFY(seen);
-        QCOMPARE(seen->ProductName->text(), QString("Tazmer Sports Gravix Calculator"));
-        QCOMPARE(seen->parentWidget(), c.form.get());
-        QTest::keyClick(seen, Qt::Key_Return);
-    });
-    QTest::mouseClick(c.form->ButtonAbout, Qt::LeftButton);
+    QString product;
+    QWidget *owner = nullptr;
+    const auto shown = gravix::test::whileShown<gravix::TAboutBox>(
+        [&] { QTest::mouseClick(c.form->ButtonAbout, Qt::LeftButton); },
+        [&](gravix::TAboutBox *box) {
+            seen = box;
+            product = box->ProductName->text();
+            owner = box->parentWidget();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    QVERIFY(shown.shown);
+    QVERIFY(shown.closedByAct);
+    QCOMPARE(product, QString("Tazmer Sports Gravix Calculator"));
+    QCOMPARE(owner, c.form.get());
     QVERIFY(seen.isNull());
 }
 
-int main(int argc, char *argv[])
-{
-    gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix Calculator"));
-    CalculatorWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GRAVIX_TEST_MAIN_TITLED(CalculatorWindowTest, "Tazmer Sports Gravix Calculator")
 
 #include "tst_calculator_window.moc"
