@@ -41,6 +41,7 @@ const gravix::Look kPositionLook{.face = QStringLiteral("Tahoma"), .pixels = 11,
 const gravix::Look kListLook{.face = QStringLiteral("Tahoma"), .pixels = 11, .text = gravix::clNavy};
 
 constexpr int kEditMaxLength = 3;
+constexpr int kListItemHeight = 13;
 constexpr int kSliderMinimum = 1;
 
 // The four picture buttons share a row under the spring labels.
@@ -205,7 +206,8 @@ TForm1::TForm1(QWidget *parent)
     gravix::ApplyLook(ListBox1, kListLook);
     gravix::SetBaseColor(ListBox1, kEditColor);
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; padding: 0px; }"));
+    ListBox1->setStyleSheet(
+        QStringLiteral("QListWidget::item { height: %1px; padding: 0px; }").arg(kListItemHeight));
 
     Panel1 = makePanel(this, "Panel1", {8, 311, 254, 42}, QStringLiteral("Tension List Setting"));
     auto *rangeGroup = makeToggleGroup(this, Panel1, 1, {{6, 10}, {34, 10}, {63, 10}, {91, 10}, {120, 10}, {149, 10}},

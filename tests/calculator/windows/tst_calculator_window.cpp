@@ -14,6 +14,7 @@
 #include "calculator_fixture.h"
 #include "modal_dialog.h"
 #include "test_main.h"
+#include "typed_key.h"
 
 using tsgxcalc::TForm1;
 using tsgxcalc::test::Calculator;
@@ -408,9 +409,11 @@ void CalculatorWindowTest::keyFilter()
     QTest::keyClick(c.form->Edit1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(c.form->Edit1->text(), QString("12"));
 
+    const QChar backspace(gravix::kBackspaceChar);
+    const QChar ctrlV(0x16);  // Ctrl+V arrives as this control character
     QCOMPARE(TForm1::Edit1KeyPress(QChar('5')), QChar('5'));
-    QCOMPARE(TForm1::Edit1KeyPress(QChar(8)), QChar(8));
-    QCOMPARE(TForm1::Edit1KeyPress(QChar(0x16)), QChar(0));
+    QCOMPARE(TForm1::Edit1KeyPress(backspace), backspace);
+    QCOMPARE(TForm1::Edit1KeyPress(ctrlV), QChar(0));
     QCOMPARE(TForm1::Edit1KeyPress(QChar('-')), QChar(0));
 }
 
