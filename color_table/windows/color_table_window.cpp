@@ -213,9 +213,9 @@ void TForm1::BarClick(QLabel *sender)
 
 void TForm1::fillSettingLabels(const SettingLabels &labels, const SettingEntry &entry)
 {
-    labels.positions[0]->setText(QString::number(entry.Positions[0]));
+    labels.positions[0]->setText(QString::number(entry.Setting.positions[0]));
     for (std::size_t i = 1; i < 4; ++i)
-        labels.positions[i]->setText(entry.Positions[i] ? QString::number(entry.Positions[i]) : QString());
+        labels.positions[i]->setText(entry.Setting.positions[i] ? QString::number(entry.Setting.positions[i]) : QString());
     labels.val1->setText(tensionText(entry.Inner));
     labels.val2->setText(tensionText(entry.Outer));
 }

@@ -29,9 +29,9 @@ QColor textColor(const QWidget *w) { return w->palette().color(QPalette::WindowT
 // What a panel should show for an entry.
 QStringList expectedTexts(const SettingEntry &e)
 {
-    QStringList texts{QString::number(e.Positions[0])};
+    QStringList texts{QString::number(e.Setting.positions[0])};
     for (int i = 1; i < 4; ++i)
-        texts << (e.Positions[i] ? QString::number(e.Positions[i]) : QString());
+        texts << (e.Setting.positions[i] ? QString::number(e.Setting.positions[i]) : QString());
     texts << QString::fromStdString(gravix::FormatGeneral(e.Inner))
           << QString::fromStdString(gravix::FormatGeneral(e.Outer));
     return texts;
