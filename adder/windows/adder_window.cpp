@@ -15,70 +15,43 @@
 #include "clipboard_writer.h"
 #include "colors.h"
 #include "font_substitutions.h"
+#include "form_kit.h"
 #include "message_boxes.h"
-#include "qt_colors.h"
 
 namespace tsgxadd {
 
 namespace {
 
+using gravix::Look;
+
 constexpr gravix::BgrColor kFormColor = 0x00EFEFEF;
 constexpr gravix::BgrColor kCream = 0x00F0FBFF;
 constexpr gravix::BgrColor kGripListColor = 0x00FFFFFC;
 
-void setTextColor(QWidget *w, gravix::BgrColor color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, gravix::ToQColor(color));
-    pal.setColor(QPalette::Text, gravix::ToQColor(color));
-    w->setPalette(pal);
-}
+// QLabel's own alignment, which the one-line captions have always had.
+constexpr Qt::Alignment kCaptionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
-void setBaseColor(QWidget *w, gravix::BgrColor color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, gravix::ToQColor(color));
-    w->setPalette(pal);
-}
+const Look kCaption{.face = QStringLiteral("Tahoma"), .pixels = 16};
+const Look kButton{.face = QStringLiteral("Tahoma"), .pixels = 11};
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place,
-                  const QFont &font)
+// A word-wrapped label keeps its width; its height grows with the text.
+void fitHeight(QLabel *label)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    label->setFont(font);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setFont(gravix::PixelFont("Tahoma", 11));
-    button->setAutoDefault(false);
-    return button;
+    label->setWordWrap(true);
+    label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
 }
 
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<ClipboardWriter> clipboard, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint
-                          | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
+    : QWidget(parent, gravix::FixedMainWindowFlags()),
       clipboard_(clipboard ? std::move(clipboard) : std::make_unique<SystemClipboardWriter>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
     setFixedSize(368, 247);
     gravix::CentreOnFirstShow(this);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, gravix::ToQColor(kFormColor));
-    setPalette(pal);
+    gravix::SetWindowColor(this, kFormColor);
     setFont(gravix::PixelFont("MS Sans Serif", 11));
 
     createControls();
@@ -90,66 +63,61 @@ TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
-    const QFont tahoma16 = gravix::PixelFont("Tahoma", 16);
+    using gravix::MakeButton;
+    using gravix::MakeLabel;
 
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Spring Position"), {6, 8, 107, 19}, tahoma16);
+    Label2 = MakeLabel(this, "Label2", {6, 8, 107, 19}, QStringLiteral("Spring Position"), kCaption,
+                       kCaptionAlignment);
 
     CheckListBox1 = new TCheckListBox(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setAccessibleName(QStringLiteral("Spring Position"));
     CheckListBox1->setGeometry(39, 32, 41, 160);
-    CheckListBox1->setFont(gravix::PixelFont("Verdana", 11));
-    setBaseColor(CheckListBox1, kCream);
+    gravix::ApplyLook(CheckListBox1, {.face = QStringLiteral("Verdana"), .pixels = 11});
+    gravix::SetBaseColor(CheckListBox1, kCream);
     QStringList positions;
     for (int k = 1; k <= gravix::kPositionCount; ++k)
         positions << QString::number(k);
     CheckListBox1->SetItems(positions, 13);
 
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Check the boxes for the spring settings."),
-                       {100, 35, 120, 32}, gravix::PixelFont("Verdana", 11));
-    Label5->setWordWrap(true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5->resize(120, std::max(32, Label5->heightForWidth(120)));
-    setTextColor(Label5, gravix::clMaroon);
+    Label5 = MakeLabel(this, "Label5", {100, 35, 120, 32},
+                       QStringLiteral("Check the boxes for the spring settings."),
+                       {.face = QStringLiteral("Verdana"), .pixels = 11, .text = gravix::clMaroon});
+    fitHeight(Label5);
 
-    Label4 = makeLabel(this, "Label4",
+    Label4 = MakeLabel(this, "Label4", {231, 8, 131, 39},
                        QStringLiteral("Spring position 1 is nearest to the pivot. "
                                       "Spring position 12 is farthest from the pivot."),
-                       {231, 8, 131, 39}, gravix::PixelFont("MS Sans Serif", 11));
-    Label4->setWordWrap(true);
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The width is fixed; the height follows the wrapped text.
-    Label4->resize(131, std::max(39, Label4->heightForWidth(131)));
-    setTextColor(Label4, gravix::clNavy);
+                       {.face = QStringLiteral("MS Sans Serif"), .pixels = 11, .text = gravix::clNavy});
+    fitHeight(Label4);
 
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Grip Position"), {120, 80, 91, 19}, tahoma16);
+    Label3 = MakeLabel(this, "Label3", {120, 80, 91, 19}, QStringLiteral("Grip Position"), kCaption,
+                       kCaptionAlignment);
 
     ListBox1 = new TSingleListBox(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Grip Position"));
     ListBox1->setGeometry(125, 102, 81, 39);
-    ListBox1->setFont(gravix::PixelFont("Tahoma", 13));
-    setBaseColor(ListBox1, kGripListColor);
-    setTextColor(ListBox1, gravix::clNavy);
+    gravix::ApplyLook(ListBox1, {.face = QStringLiteral("Tahoma"), .pixels = 13, .text = gravix::clNavy});
+    gravix::SetBaseColor(ListBox1, kGripListColor);
     ListBox1->SetItems({QStringLiteral("Inner Grip"), QStringLiteral("Outer Grip")}, 16);
 
-    ButtonClipBoard = makeButton(this, "ButtonClipBoard", QStringLiteral("Copy to Clipboard"),
-                                 {231, 96, 131, 21});
-    ButtonAbout = makeButton(this, "ButtonAbout", QStringLiteral("&About"), {231, 120, 131, 21});
+    ButtonClipBoard = MakeButton(this, "ButtonClipBoard", {231, 96, 131, 21},
+                                 QStringLiteral("Copy to Clipboard"), kButton);
+    ButtonAbout = MakeButton(this, "ButtonAbout", {231, 120, 131, 21}, QStringLiteral("&About"), kButton);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Tension in Pounds"), {100, 161, 131, 19},
-                       tahoma16);
+    Label1 = MakeLabel(this, "Label1", {100, 161, 131, 19}, QStringLiteral("Tension in Pounds"), kCaption,
+                       kCaptionAlignment);
 
-    ResultLabel = makeLabel(this, "ResultLabel", QStringLiteral("0"), {100, 186, 131, 24},
-                            gravix::PixelFont("Lucida Console", 24));
-    ResultLabel->setAlignment(Qt::AlignCenter);
+    ResultLabel = MakeLabel(this, "ResultLabel", {100, 186, 131, 24}, QStringLiteral("0"),
+                            {.face = QStringLiteral("Lucida Console"), .pixels = 24, .text = gravix::clMaroon},
+                            Qt::AlignCenter);
     ResultLabel->setAccessibleDescription(QStringLiteral("Tension in Pounds"));
-    setTextColor(ResultLabel, gravix::clMaroon);
 
-    ButtonClear = makeButton(this, "ButtonClear", QStringLiteral("Clear"), {37, 194, 45, 21});
+    ButtonClear = MakeButton(this, "ButtonClear", {37, 194, 45, 21}, QStringLiteral("Clear"), kButton);
     ButtonClear->hide();
 
-    ButtonExit = makeButton(this, "ButtonExit", QStringLiteral("- E&xit -"), {300, 194, 61, 21});
+    ButtonExit = MakeButton(this, "ButtonExit", {300, 194, 61, 21}, QStringLiteral("- E&xit -"), kButton);
     ButtonExit->setAccessibleName(QStringLiteral("Exit"));
     // Esc presses Exit, as a cancel button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -198,23 +166,28 @@ TickedPositions TForm1::tickedPositions() const
 
 void TForm1::ChangeText()
 {
-    StatusBar1->SetSimpleText(QString());
     const gravix::GripPosition grip =
         gravix::GripFromContainedText(ListBox1->SelectedText().toStdString());
-    const Tally tally = Recalculate(tickedPositions(), grip, gravix::DecimalSeparator());
-    StatusBar1->SetSimpleText(QString::fromStdString(tally.statusText));
-    if (OffersClear(tally))
-        ButtonClear->show();
-    ResultLabel->setText(QString::fromStdString(tally.totalText));
+    state_.ChangeText(tickedPositions(), grip, gravix::DecimalSeparator());
+    render();
 }
 
 void TForm1::ButtonClearClick()
 {
-    for (int i = 0; i < CheckListBox1->Count(); ++i)
-        if (CheckListBox1->Checked(i))
-            CheckListBox1->SetChecked(i, false);
-    ButtonClear->hide();
-    ChangeText();
+    state_.Clear(gravix::DecimalSeparator());
+    // Unticking here runs no recalculation per item.
+    for (int i = 0; i < CheckListBox1->Count() && i < gravix::kPositionCount; ++i)
+        if (CheckListBox1->Checked(i) != state_.ticked()[i])
+            CheckListBox1->SetChecked(i, state_.ticked()[i]);
+    render();
+}
+
+void TForm1::render()
+{
+    const Tally &tally = state_.tally();
+    StatusBar1->SetSimpleText(QString::fromStdString(tally.statusText));
+    ResultLabel->setText(QString::fromStdString(tally.totalText));
+    ButtonClear->setVisible(state_.clearShown());
 }
 
 void TForm1::ButtonClipBoardClick()

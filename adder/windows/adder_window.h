@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "clipboard_writer.h"
-#include "tally.h"
+#include "adder_state.h"
 
 class QLabel;
 class QPushButton;
@@ -52,7 +52,10 @@ private:
     void createControls();
     void connectHandlers();
     TickedPositions tickedPositions() const;
+    // Shows the state's total, status text and Clear.
+    void render();
 
+    AdderState state_;
     std::unique_ptr<ClipboardWriter> clipboard_;
 };
 

@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "setting_color.h"
+#include "sort_by_key.h"
 
 namespace tintgrid {
 
-void SortByInner(std::span<SettingEntry> entries)
-{
-    const std::size_t n = entries.size();
-    for (std::size_t pass = 1; pass < n; ++pass)
-        for (std::size_t m = 0; m + pass < n; ++m)
-            if (entries[m].Inner > entries[m + 1].Inner)
-                std::swap(entries[m], entries[m + 1]);
-}
+void SortByInner(std::span<SettingEntry> entries) { gravix::BubbleSortBy(entries, &SettingEntry::Inner); }
 
 namespace {
 

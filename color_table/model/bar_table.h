@@ -15,8 +15,8 @@ inline constexpr std::uint8_t LowerTensionLimit = 50;     // pounds, exclusive
 inline constexpr std::uint16_t UpperTensionLimit = 381;   // pounds, exclusive
 inline constexpr int BarTableSize = 250;
 
-// Bubble sort ascending on Inner, moving whole entries; equal values never
-// exchange, so ties keep their earlier order.
+// The bubble sort ascending on Inner, moving whole entries; equal values
+// never exchange, so ties keep their earlier order.
 void SortByInner(std::span<SettingEntry> entries);
 
 // Every setting of each spring count with both tensions, in position order

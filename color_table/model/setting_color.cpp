@@ -8,7 +8,7 @@ namespace tintgrid {
 
 gravix::BgrColor SettingColor(int springs, int rank)
 {
-    if (springs < 1 || springs > 4 || rank < 1 || rank > gravix::SettingCount(springs))
+    if (springs < 1 || springs > 4 || rank < 1 || rank > gravix::SettingCount[springs])
         throw std::out_of_range("no bar colour for this spring count and rank");
     const auto c = [](int v) { return static_cast<std::uint8_t>(v); };
     switch (springs) {

@@ -2,22 +2,18 @@
 // One four-spring table entry: a placement with both grip tensions and the
 // colour of its bar.
 
-#include <array>
-#include <cstdint>
-
 #include "colors.h"
 #include "tension_model.h"
 
 namespace tintgrid {
 
 struct SettingEntry {
-    // Spring positions 1..12 ascending; places after the last spring hold 0.
-    std::array<std::uint8_t, 4> Positions{};
+    // Spring positions 1..12 ascending, places after the last spring 0;
+    // the spring count is the setting's own.
+    gravix::SpringSetting Setting;
     double Inner = 0.0;
     double Outer = 0.0;
     gravix::BgrColor Color = 0;
-
-    int springCount() const;
 };
 
 // Inner is the extended sum rounded once; Outer is that same extended sum

@@ -1,72 +1,75 @@
 #include "color_table_window.h"
 
-#include <QGuiApplication>
-#include <type_traits>
+#include <QByteArray>
+#include <algorithm>
 
 #include "application_frame.h"
 #include "font_substitutions.h"
+#include "form_kit.h"
 #include "glyph_text.h"
-#include "number_text.h"
 #include "qt_colors.h"
-#include "url_opener.h"
 #include "screen_centring.h"
+#include "url_opener.h"
 
 namespace tintgrid {
 
 namespace {
 
-constexpr gravix::BgrColor kWindowColor = 0xDFDFDF;
-constexpr gravix::BgrColor kGlyphHoverColor = gravix::clWhite;
-constexpr int kBarsPerRow = 50;
+using gravix::Look;
 
-void setBackground(QWidget *widget, gravix::BgrColor color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, gravix::ToQColor(color));
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
+constexpr QSize kClientSize{614, 356};
+constexpr gravix::BgrColor kMakerPanelColor = 0xF0F0F0;
+constexpr gravix::BgrColor kSidePanelColor = 0xDBDBDB;
+constexpr gravix::BgrColor kMidPanelColor = 0xD3D3D3;
+constexpr gravix::BgrColor kSelectedGlyphColor = gravix::clMaroon;
+constexpr gravix::BgrColor kPositionColor = gravix::clNavy;
+constexpr gravix::BgrColor kTensionColor = gravix::clBlack;
+constexpr gravix::BgrColor kGlyphCellTextColor = gravix::clBlack;
 
-void setTextColor(QWidget *widget, gravix::BgrColor color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, gravix::ToQColor(color));
-    widget->setPalette(pal);
-}
+constexpr int kMagnifierGlyphPixels = 35;
+constexpr int kSelectedGlyphPixels = 48;
+constexpr int kGlyphCellPixels = 16;  // 12 points at 96 dpi
+constexpr QSize kBarSize{10, 20};
+constexpr QSize kGlyphCellSize{18, 18};
 
-// A label that keeps its place and size whatever its text.
-template <typename Label = QLabel>
-Label *fixedLabel(QWidget *parent, const QString &name, int left, int top, int width, int height)
-{
-    Label *label = nullptr;
-    if constexpr (std::is_same_v<Label, gravix::TClickLabel>)
-        label = new Label(QString(), parent);
-    else
-        label = new Label(parent);
-    label->setObjectName(name);
-    label->setGeometry(left, top, width, height);
-    return label;
-}
+// The link's text sits centred in its height, as it always has.
+constexpr Qt::Alignment kLinkAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
-QString tensionText(double value)
+// The six labels of a setting panel; the names carry the panel's prefix.
+struct PanelLabelRow {
+    const char *name;
+    QRect place;
+    gravix::BgrColor color;
+};
+constexpr PanelLabelRow kPanelLabelRows[] = {
+    {"wLabel", {37, 8, 26, 20}, kPositionColor},   {"xLabel", {37, 28, 26, 20}, kPositionColor},
+    {"yLabel", {37, 48, 26, 20}, kPositionColor},  {"zLabel", {37, 68, 26, 20}, kPositionColor},
+    {"val1Label", {5, 92, 90, 20}, kTensionColor}, {"val2Label", {5, 114, 90, 20}, kTensionColor},
+};
+
+QRect placed(Place place, QSize size) { return {QPoint(place.left, place.top), size}; }
+
+gravix::TBevelPanel *makePanel(QWidget *parent, const char *name, QRect place, gravix::BgrColor color,
+                               gravix::TBevelPanel::Bevel outer, gravix::TBevelPanel::Bevel inner)
 {
-    return QString::fromStdString(gravix::FormatGeneral(value, gravix::DecimalSeparator()));
+    auto *panel = new gravix::TBevelPanel(parent, outer, inner);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(place);
+    panel->setColor(gravix::ToQColor(color));
+    return panel;
 }
 
 }  // namespace
 
 // The tables are built first, before any control: the bars read them.
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      BarTableData(BuildBarTable())
+    : QWidget(parent, gravix::FixedMainWindowFlags()), state_(BuildBarTable())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix Color Table"));
-    setFixedSize(614, 356);
+    setFixedSize(kClientSize);
     setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 11));
-    setBackground(this, kWindowColor);
+    gravix::SetWindowColor(this, kWindowColor);
     createDeclaredControls();
     FormCreate();
     gravix::CentreOnFirstShow(this);
@@ -74,84 +77,71 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::createDeclaredControls()
 {
-    Label3 = fixedLabel(this, QStringLiteral("Label3"), 16, 146, 121, 122);
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setText(QStringLiteral("Tension values are sorted in ascending order and color-coded to suggest "
-                                   "the number of springs.\n\nSelect a glyph on the right and click on a colored bar."));
+    using gravix::TBevelPanel;
 
-    MagLeft = fixedLabel(this, QStringLiteral("MagLeft"), 16, 277, 35, 70);
-    MagMid = fixedLabel(this, QStringLiteral("MagMid"), 57, 277, 35, 70);
-    MagRight = fixedLabel(this, QStringLiteral("MagRight"), 98, 277, 35, 70);
+    Label3 = gravix::MakeLabel(this, "Label3", {16, 146, 121, 122},
+                               QStringLiteral("Tension values are sorted in ascending order and color-coded to "
+                                              "suggest the number of springs.\n\nSelect a glyph on the right "
+                                              "and click on a colored bar."));
+    Label3->setWordWrap(true);
+
+    const Look swatch{.background = kWindowColor};
+    MagLeft = gravix::MakeLabel(this, "MagLeft", {16, 277, 35, 70}, {}, swatch);
+    MagMid = gravix::MakeLabel(this, "MagMid", {57, 277, 35, 70}, {}, swatch, Qt::AlignCenter);
+    MagRight = gravix::MakeLabel(this, "MagRight", {98, 277, 35, 70}, {}, swatch);
+    MagMid->setFont(GlyphFont(kMagnifierGlyphPixels));
     MagLeft->setAccessibleName(QStringLiteral("Previous bar colour"));
     MagMid->setAccessibleName(QStringLiteral("Clicked bar colour"));
     MagRight->setAccessibleName(QStringLiteral("Next bar colour"));
-    MagMid->setFont(GlyphFont(35));
-    MagMid->setAlignment(Qt::AlignCenter);
-    for (QLabel *swatch : {MagLeft, MagMid, MagRight})
-        setBackground(swatch, kWindowColor);
 
-    Panel1 = new gravix::TBevelPanel(this, gravix::TBevelPanel::bvLowered, gravix::TBevelPanel::bvRaised);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(145, 144, 324, 52);
-    Panel1->setColor(gravix::ToQColor(0xF0F0F0));
+    Panel1 = makePanel(this, "Panel1", {145, 144, 324, 52}, kMakerPanelColor, TBevelPanel::bvLowered,
+                       TBevelPanel::bvRaised);
     Panel1->setAccessibleName(QStringLiteral("Maker"));
-
-    Label1 = fixedLabel<gravix::TClickLabel>(Panel1, QStringLiteral("Label1"), 105, 14, 113, 23);
-    Label1->setText(QStringLiteral("Tazmer Sports"));
-    QFont linkFont = gravix::PixelFont(QStringLiteral("Comic Sans MS"), 16);
-    linkFont.setUnderline(true);
-    Label1->setFont(linkFont);
-    setTextColor(Label1, gravix::clBlack);
+    Label1 = gravix::PlaceLabel(new gravix::TClickLabel(QString(), Panel1), "Label1", {105, 14, 113, 23},
+                                QStringLiteral("Tazmer Sports"),
+                                {.face = QStringLiteral("Comic Sans MS"), .pixels = 16, .text = gravix::clBlack,
+                                 .underline = true},
+                                kLinkAlignment);
     Label1->setCursor(Qt::PointingHandCursor);
     connect(Label1, &gravix::TClickLabel::clicked, this, &TForm1::Label1Click);
 
-    PanelLeft = createSettingPanel(QStringLiteral("PanelLeft"), QStringLiteral("a"), 145,
-                                   gravix::ToQColor(0xDBDBDB), false, LeftLabels);
-    PanelMid = createSettingPanel(QStringLiteral("PanelMid"), QString(), 257,
-                                  gravix::ToQColor(0xD3D3D3), true, MidLabels);
-    PanelRight = createSettingPanel(QStringLiteral("PanelRight"), QStringLiteral("b"), 369,
-                                    gravix::ToQColor(0xDBDBDB), false, RightLabels);
+    PanelLeft = createSettingPanel("PanelLeft", "a", 145, kSidePanelColor, false, LeftLabels);
+    PanelMid = createSettingPanel("PanelMid", "", 257, kMidPanelColor, true, MidLabels);
+    PanelRight = createSettingPanel("PanelRight", "b", 369, kSidePanelColor, false, RightLabels);
     PanelLeft->setAccessibleName(QStringLiteral("Previous setting"));
     PanelMid->setAccessibleName(QStringLiteral("Clicked setting"));
     PanelRight->setAccessibleName(QStringLiteral("Next setting"));
     // This one label sits two pixels higher than its siblings.
     LeftLabels.positions[3]->move(37, 66);
 
-    Label2 = fixedLabel(this, QStringLiteral("Label2"), 492, 260, 106, 60);
+    Label2 = gravix::MakeLabel(this, "Label2", {492, 260, 106, 60}, {}, {.text = kSelectedGlyphColor},
+                               Qt::AlignCenter);
+    Label2->setFont(GlyphFont(kSelectedGlyphPixels));
     Label2->setAccessibleName(QStringLiteral("Selected glyph"));
-    Label2->setFont(GlyphFont(48));
-    Label2->setAlignment(Qt::AlignCenter);
-    setTextColor(Label2, gravix::clMaroon);
 
-    ExitButton = new QPushButton(QStringLiteral("E&xit"), this);
-    ExitButton->setObjectName(QStringLiteral("ExitButton"));
-    ExitButton->setGeometry(544, 326, 62, 22);
+    ExitButton = gravix::MakeButton(this, "ExitButton", {544, 326, 62, 22}, QStringLiteral("E&xit"));
     connect(ExitButton, &QPushButton::clicked, this, &TForm1::ExitButtonClick);
 }
 
-gravix::TBevelPanel *TForm1::createSettingPanel(const QString &name, const QString &prefix, int left,
-                                                const QColor &color, bool bold, SettingLabels &labels)
+gravix::TBevelPanel *TForm1::createSettingPanel(const char *name, const char *prefix, int left,
+                                                gravix::BgrColor color, bool bold, SettingLabels &labels)
 {
-    auto *panel = new gravix::TBevelPanel(this, gravix::TBevelPanel::bvRaised, gravix::TBevelPanel::bvLowered);
-    panel->setObjectName(name);
-    panel->setGeometry(left, 208, 100, 140);
-    panel->setColor(color);
-
-    const QFont font = gravix::PixelFont(QStringLiteral("Courier New"), 16, bold);
-    auto make = [&](const char *labelName, int x, int y, int w, gravix::BgrColor textColor) {
-        QLabel *label = fixedLabel(panel, prefix + QLatin1String(labelName), x, y, w, 20);
-        label->setFont(font);
-        label->setAlignment(Qt::AlignCenter);
-        setTextColor(label, textColor);
+    auto *panel = makePanel(this, name, {left, 208, 100, 140}, color, gravix::TBevelPanel::bvRaised,
+                            gravix::TBevelPanel::bvLowered);
+    std::array<QLabel *, std::size(kPanelLabelRows)> made{};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const PanelLabelRow &row = kPanelLabelRows[i];
+        const QByteArray labelName = QByteArray(prefix) + row.name;
+        made[i] = gravix::MakeLabel(panel, labelName.constData(), row.place, {},
+                                    {.face = QStringLiteral("Courier New"), .pixels = 16, .text = row.color,
+                                     .bold = bold},
+                                    Qt::AlignCenter);
         // The shown value is the accessible name; the description says which value it is.
-        label->setAccessibleDescription(label->objectName());
-        return label;
-    };
-    labels.positions = {make("wLabel", 37, 8, 26, gravix::clNavy), make("xLabel", 37, 28, 26, gravix::clNavy),
-                        make("yLabel", 37, 48, 26, gravix::clNavy), make("zLabel", 37, 68, 26, gravix::clNavy)};
-    labels.val1 = make("val1Label", 5, 92, 90, gravix::clBlack);
-    labels.val2 = make("val2Label", 5, 114, 90, gravix::clBlack);
+        made[i]->setAccessibleDescription(made[i]->objectName());
+    }
+    labels.positions = {made[0], made[1], made[2], made[3]};
+    labels.val1 = made[4];
+    labels.val2 = made[5];
     return panel;
 }
 
@@ -159,89 +149,88 @@ void TForm1::FormCreate()
 {
     // Row by row, left to right; the click handler finds a bar's index from its place.
     for (int k = 1; k <= BarTableSize; ++k) {
-        const int row = (k - 1) / kBarsPerRow + 1;
-        const int column = (k - 1) % kBarsPerRow + 1;
-        auto *bar = fixedLabel<gravix::TClickLabel>(this, QStringLiteral("Bar%1").arg(k), 8 + 12 * (column - 1),
-                                                    10 + 25 * (row - 1), 10, 20);
+        const QByteArray name = "Bar" + QByteArray::number(k);
+        auto *bar = gravix::PlaceLabel(new gravix::TClickLabel(QString(), this), name.constData(),
+                                       placed(BarPlace(k), kBarSize), {},
+                                       {.background = state_.bars().entry(k).Color}, Qt::AlignCenter);
         bar->setAccessibleName(QStringLiteral("Bar %1").arg(k));
-        bar->setAlignment(Qt::AlignCenter);
         bar->setCursor(Qt::CrossCursor);
-        setBackground(bar, BarTableData.entry(k).Color);
         connect(bar, &gravix::TClickLabel::clicked, this, [this, bar] { BarClick(bar); });
         Bars[std::size_t(k - 1)] = bar;
     }
 
     // Column by column, top to bottom.
     for (int g = 1; g <= GlyphCount; ++g) {
-        const int column = (g - 1) / 5 + 1;
-        const int row = (g - 1) % 5 + 1;
-        auto *cell = fixedLabel<THoverLabel>(this, QStringLiteral("GlyphCell%1").arg(g), 492 + 22 * (column - 1),
-                                             147 + 22 * (row - 1), 18, 18);
+        const QByteArray name = "GlyphCell" + QByteArray::number(g);
+        auto *cell = gravix::PlaceLabel(new THoverLabel(this), name.constData(), placed(GlyphCellPlace(g), kGlyphCellSize),
+                                        GlyphText(GlyphCode(g)),
+                                        {.text = kGlyphCellTextColor, .background = kWindowColor}, Qt::AlignCenter);
+        cell->setFont(GlyphFont(kGlyphCellPixels));
         cell->setAccessibleName(QString::fromLatin1(GlyphName(GlyphCode(g))));
-        cell->setFont(GlyphFont(16));  // 12 points at 96 dpi
-        cell->setAlignment(Qt::AlignCenter);
-        cell->setText(GlyphText(GlyphCode(g)));
-        setBackground(cell, kWindowColor);
-        setTextColor(cell, gravix::clBlack);
         connect(cell, &THoverLabel::mouseEntered, this, [this, cell] { GlyphMouseEnter(cell); });
         connect(cell, &THoverLabel::mouseLeft, this, [this, cell] { GlyphMouseLeave(cell); });
         connect(cell, &THoverLabel::clicked, this, [this, cell] { GlyphClick(cell); });
         GlyphCells[std::size_t(g - 1)] = cell;
     }
 
-    Label2->setText(GlyphText(GlyphCode(1)));
+    Label2->setText(GlyphText(state_.selectedGlyph()));
 }
 
 void TForm1::BarClick(QLabel *sender)
 {
-    const int k = (sender->y() / 25) * kBarsPerRow + (sender->x() / 12) + 1;
-    const SettingEntry &entry = BarTableData.entry(k);
-    const gravix::BgrColor inverse = entry.Color ^ 0xFFFFFF;
+    const BarView view = state_.ClickBar(BarAt({sender->x(), sender->y()}));
+    const QString mark = GlyphText(view.mark);
 
     sender->setFont(GlyphFont(font().pixelSize()));
-    setTextColor(sender, inverse);
-    sender->setText(Label2->text());
+    gravix::SetTextColor(sender, view.markColor);
+    sender->setText(mark);
 
-    setBackground(MagMid, entry.Color);
-    setTextColor(MagMid, inverse);
-    MagMid->setText(Label2->text());
-    setBackground(MagLeft, k > 1 ? BarTableData.entry(k - 1).Color : kWindowColor);
-    setBackground(MagRight, k < BarTableSize ? BarTableData.entry(k + 1).Color : kWindowColor);
+    gravix::SetWindowColor(MagMid, view.magMid);
+    gravix::SetTextColor(MagMid, view.markColor);
+    MagMid->setText(mark);
+    gravix::SetWindowColor(MagLeft, view.magLeft);
+    gravix::SetWindowColor(MagRight, view.magRight);
 
-    ShowSettingPanels(k, BarTableSize);
+    ShowSettingPanels(view.bar, BarTableSize);
 }
 
-void TForm1::fillSettingLabels(const SettingLabels &labels, const SettingEntry &entry)
+void TForm1::fillSettingLabels(const SettingLabels &labels, int k)
 {
-    labels.positions[0]->setText(QString::number(entry.Positions[0]));
-    for (std::size_t i = 1; i < 4; ++i)
-        labels.positions[i]->setText(entry.Positions[i] ? QString::number(entry.Positions[i]) : QString());
-    labels.val1->setText(tensionText(entry.Inner));
-    labels.val2->setText(tensionText(entry.Outer));
+    const PanelTexts texts = PanelTextsOf(state_.bars().entry(k), gravix::DecimalSeparator());
+    for (std::size_t i = 0; i < labels.positions.size(); ++i)
+        labels.positions[i]->setText(QString::fromStdString(texts.positions[i]));
+    labels.val1->setText(QString::fromStdString(texts.inner));
+    labels.val2->setText(QString::fromStdString(texts.outer));
 }
 
 void TForm1::ShowSettingPanels(int k, int n)
 {
-    fillSettingLabels(MidLabels, BarTableData.entry(k));
-    if (k <= 1) {
-        PanelLeft->hide();
-    } else {
-        fillSettingLabels(LeftLabels, BarTableData.entry(k - 1));
-        PanelLeft->show();
-    }
-    if (k >= n) {
-        PanelRight->hide();
-    } else {
-        fillSettingLabels(RightLabels, BarTableData.entry(k + 1));
-        PanelRight->show();
-    }
+    fillSettingLabels(MidLabels, k);
+    const auto showSide = [this](gravix::TBevelPanel *panel, const SettingLabels &labels,
+                                 std::optional<int> neighbour) {
+        if (!neighbour) {
+            panel->hide();
+            return;
+        }
+        fillSettingLabels(labels, *neighbour);
+        panel->show();
+    };
+    showSide(PanelLeft, LeftLabels, LeftNeighbour(k));
+    showSide(PanelRight, RightLabels, RightNeighbour(k, n));
 }
 
-void TForm1::GlyphMouseEnter(QLabel *sender) { setBackground(sender, kGlyphHoverColor); }
+void TForm1::GlyphMouseEnter(QLabel *sender) { gravix::SetWindowColor(sender, kGlyphHoverColor); }
 
-void TForm1::GlyphMouseLeave(QLabel *sender) { setBackground(sender, kWindowColor); }
+void TForm1::GlyphMouseLeave(QLabel *sender) { gravix::SetWindowColor(sender, kWindowColor); }
 
-void TForm1::GlyphClick(QLabel *sender) { Label2->setText(sender->text()); }
+void TForm1::GlyphClick(QLabel *sender)
+{
+    const auto cell = std::find(GlyphCells.begin(), GlyphCells.end(), sender);
+    if (cell == GlyphCells.end())
+        return;
+    state_.ChooseGlyph(int(cell - GlyphCells.begin()) + 1);
+    Label2->setText(GlyphText(state_.selectedGlyph()));
+}
 
 void TForm1::Label1Click() { gravix::OpenUrl(gravix::kMakerSiteUrl); }
 

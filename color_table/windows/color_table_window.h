@@ -10,8 +10,7 @@
 #include "bevel_panel.h"
 #include "click_label.h"
 #include "hover_label.h"
-#include "bar_table.h"
-#include "glyph_codes.h"
+#include "color_table_state.h"
 
 namespace tintgrid {
 
@@ -27,7 +26,8 @@ public:
         QLabel *val2 = nullptr;               // outer grip
     };
 
-    const BarTable &barTable() const { return BarTableData; }
+    const BarTable &barTable() const { return state_.bars(); }
+    const ColorTableState &state() const { return state_; }
     // Bar k, 1..250, and glyph cell g, 1..25.
     gravix::TClickLabel *bar(int k) const { return Bars.at(std::size_t(k - 1)); }
     THoverLabel *glyphCell(int g) const { return GlyphCells.at(std::size_t(g - 1)); }
@@ -58,11 +58,11 @@ public slots:
 private:
     void FormCreate();
     void createDeclaredControls();
-    gravix::TBevelPanel *createSettingPanel(const QString &name, const QString &prefix, int left,
-                                            const QColor &color, bool bold, SettingLabels &labels);
-    void fillSettingLabels(const SettingLabels &labels, const SettingEntry &entry);
+    gravix::TBevelPanel *createSettingPanel(const char *name, const char *prefix, int left,
+                                            gravix::BgrColor color, bool bold, SettingLabels &labels);
+    void fillSettingLabels(const SettingLabels &labels, int k);
 
-    BarTable BarTableData;
+    ColorTableState state_;
     std::array<gravix::TClickLabel *, BarTableSize> Bars{};
     std::array<THoverLabel *, GlyphCount> GlyphCells{};
 };

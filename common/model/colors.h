@@ -18,12 +18,8 @@ inline constexpr BgrColor Bgr(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 // The named colours the windows use.
 inline constexpr BgrColor clBlack = 0x000000;
 inline constexpr BgrColor clMaroon = 0x000080;
-inline constexpr BgrColor clGreen = 0x008000;
 inline constexpr BgrColor clNavy = 0x800000;
-inline constexpr BgrColor clPurple = 0x800080;
 inline constexpr BgrColor clGray = 0x808080;
-inline constexpr BgrColor clSilver = 0xC0C0C0;
-inline constexpr BgrColor clRed = 0x0000FF;
 inline constexpr BgrColor clBlue = 0xFF0000;
 inline constexpr BgrColor clAqua = 0xFFFF00;
 inline constexpr BgrColor clWhite = 0xFFFFFF;

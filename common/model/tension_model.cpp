@@ -1,7 +1,8 @@
 #include "tension_model.h"
 
 #include <stdexcept>
-#include <utility>
+
+#include "sort_by_key.h"
 
 namespace gravix {
 
@@ -55,11 +56,6 @@ std::vector<SpringSetting> EnumerateSettings(int springs)
     return out;
 }
 
-int SettingCount(int springs)
-{
-    return static_cast<int>(EnumerateSettings(springs).size());
-}
-
 long double ExtendedInnerSum(const SpringSetting &setting)
 {
     long double sum = 0.0L;
@@ -85,24 +81,6 @@ double SettingTension(const SpringSetting &setting, GripPosition grip)
     return grip == GripPosition::Outer ? OuterFromStored(inner) : inner;
 }
 
-void BubbleSort(std::vector<SettingEntry> &entries)
-{
-    const std::size_t n = entries.size();
-    for (std::size_t pass = 1; pass < n; ++pass)
-        for (std::size_t i = 0; i + pass < n; ++i)
-            if (entries[i].tension > entries[i + 1].tension)
-                std::swap(entries[i], entries[i + 1]);
-}
-
-void ExchangeSort(std::vector<SettingEntry> &entries)
-{
-    const std::size_t n = entries.size();
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j)
-            if (entries[j].tension < entries[i].tension)
-                std::swap(entries[i], entries[j]);
-}
-
 SettingTable BuildSettingTable(int springs, GripPosition grip, SortMethod sort)
 {
     SettingTable table;
@@ -114,9 +92,9 @@ SettingTable BuildSettingTable(int springs, GripPosition grip, SortMethod sort)
     // One spring is ascending as enumerated and is left unsorted.
     if (springs > 1) {
         if (sort == SortMethod::Exchange)
-            ExchangeSort(table.entries);
+            ExchangeSortBy(table.entries, &SettingEntry::tension);
         else
-            BubbleSort(table.entries);
+            BubbleSortBy(table.entries, &SettingEntry::tension);
     }
     // Scaling after the sort keeps the same order of settings for both grips.
     if (grip == GripPosition::Outer)

@@ -59,8 +59,8 @@ struct SettingTable {
 
 enum class SortMethod { Bubble, Exchange };
 
-// Number of admissible settings of n springs (12, 55, 120, 126 for n = 1..4).
-int SettingCount(int springs);
+// Number of admissible settings of n springs, indexed by n = 1..4 (index 0 unused).
+inline constexpr std::array<int, 5> SettingCount = {0, 12, 55, 120, 126};
 
 // All admissible settings of n springs (1..4) in lexicographic order.
 std::vector<SpringSetting> EnumerateSettings(int springs);
@@ -80,10 +80,6 @@ double SettingTension(const SpringSetting &setting, GripPosition grip);
 // Enumerate, sum, sort (not for one spring) and, for Outer, scale every entry.
 SettingTable BuildSettingTable(int springs, GripPosition grip,
                                SortMethod sort = SortMethod::Bubble);
-
-// Sorts ascending by tension in place, as the named method would.
-void BubbleSort(std::vector<SettingEntry> &entries);
-void ExchangeSort(std::vector<SettingEntry> &entries);
 
 // First entry number (1..N) whose tension reaches wanted; N when none does.
 int FindSetting(const SettingTable &table, double wanted);

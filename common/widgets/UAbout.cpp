@@ -5,11 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 
 #include "bevel_panel.h"
 #include "click_label.h"
 #include "colors.h"
-#include "font_substitutions.h"
+#include "form_kit.h"
 #include "qt_colors.h"
 #include "url_opener.h"
 
@@ -22,171 +23,169 @@ constexpr BgrColor kWindowText = clBlack;
 const QString kCommentsText = QStringLiteral("Freeware");
 const QString kCopyrightText = QStringLiteral("\u00A9 Tazmer Sports. All rights reserved.");
 
-struct Geometry {
-    int x, y, w, h;
-    QRect rect() const { return {x, y, w, h}; }
+// QLabel's own alignment, which the About box's labels have always had.
+constexpr Qt::Alignment kAboutLabelAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+// A label's place in its panel and its look; an empty look keeps the panel's.
+struct LabelRow {
+    QRect place;
+    Look look;
 };
 
-struct LabelLook {
-    QString family;
-    int pixels;
+struct PanelRow {
+    QRect place;
     BgrColor color;
-    bool underline = false;
 };
 
-struct LayoutSpec {
+// One tool's layout of the box, row by row.
+struct AboutRows {
     QSize client;
     BgrColor formColor;
-    LabelLook formFont;
-    Geometry panel1;
-    BgrColor panel1Color;  // the form's colour where it has none of its own
-    Geometry productName;
+    Look formFont;
+    PanelRow panel1;  // the form's colour where it has none of its own
     QString product;
-    Geometry version;
-    bool hasCopyright;
-    Geometry copyright;
-    LabelLook smallText;  // Copyright and Comments
-    Geometry comments;
-    bool commentsWrap;
-    Geometry label1;
-    LabelLook label1Look;
-    bool label1HasBackground;
-    Geometry ok;
-    LabelLook okFont;
-    bool hasPanel2;
-    Geometry panel2;
-    BgrColor panel2Color;
-    Geometry label2;
-    LabelLook label2Look;
-    bool label2Wrap;
+    QRect productName;
+    QRect version;
+    std::optional<LabelRow> copyright;
+    LabelRow comments;
+    bool commentsWrap = false;
+    LabelRow label1;
+    std::optional<PanelRow> panel2;  // without it the maker's link sits in Panel1
+    LabelRow label2;
+    bool label2Wrap = false;
+    QRect ok;
+    Look okFont;
 };
 
-LayoutSpec specFor(AboutLayout layout)
+Look face(const char *family, int pixels, std::optional<BgrColor> text = {})
 {
-    const LabelLook msSans{"MS Sans Serif", 11, clBlack};
+    return {.face = QString::fromLatin1(family), .pixels = pixels, .text = text};
+}
+
+Look link(const char *family, int pixels, BgrColor text)
+{
+    return {.face = QString::fromLatin1(family), .pixels = pixels, .text = text, .underline = true};
+}
+
+AboutRows rowsFor(AboutLayout layout)
+{
+    const Look msSans = face("MS Sans Serif", 11, clBlack);
     switch (layout) {
     case AboutLayout::Calculator:
-        return {QSize(409, 192), 0x00DCDCCC, {"Trebuchet MS", 11, clBlack},
-                {8, 8, 393, 145}, 0x00DCDCCC,
-                {8, 8, 233, 17}, "Tazmer Sports Gravix Calculator",
-                {312, 8, 65, 17},
-                false, {}, msSans,
-                {8, 122, 83, 13}, true,
-                {8, 94, 90, 23}, {"Georgia", 19, kWindowText}, false,
-                {167, 160, 75, 25}, {"Trebuchet MS", 11, clBlack},
-                false, {}, 0,
-                {133, 51, 126, 18}, {"Verdana", 16, clNavy, true}, true};
+        return {
+            .client = {409, 192},
+            .formColor = 0x00DCDCCC,
+            .formFont = face("Trebuchet MS", 11, clBlack),
+            .panel1 = {{8, 8, 393, 145}, 0x00DCDCCC},
+            .product = QStringLiteral("Tazmer Sports Gravix Calculator"),
+            .productName = {8, 8, 233, 17},
+            .version = {312, 8, 65, 17},
+            .copyright = std::nullopt,
+            .comments = {{8, 122, 83, 13}, {}},
+            .commentsWrap = true,
+            .label1 = {{8, 94, 90, 23}, face("Georgia", 19, kWindowText)},
+            .panel2 = std::nullopt,
+            .label2 = {{133, 51, 126, 18}, link("Verdana", 16, clNavy)},
+            .label2Wrap = true,
+            .ok = {167, 160, 75, 25},
+            .okFont = face("Trebuchet MS", 11),
+        };
     case AboutLayout::AddingMachine:
-        return {QSize(432, 207), 0x00F8FFF8, msSans,
-                {8, 8, 413, 114}, 0x00FDFFFD,
-                {8, 8, 271, 17}, "Tazmer Sports Gravix Adding Machine",
-                {338, 8, 65, 17},
-                true, {214, 90, 189, 13}, {"Tahoma", 11, clBlack},
-                {8, 90, 86, 13}, false,
-                {8, 61, 90, 23}, {"Georgia", 19, kWindowText}, false,
-                {178, 175, 75, 25}, {"Verdana", 11, clBlack},
-                true, {8, 128, 416, 41}, 0x00FDFFFD,
-                {151, 9, 113, 23}, {"Comic Sans MS", 16, clNavy, true}, false};
+        return {
+            .client = {432, 207},
+            .formColor = 0x00F8FFF8,
+            .formFont = msSans,
+            .panel1 = {{8, 8, 413, 114}, 0x00FDFFFD},
+            .product = QStringLiteral("Tazmer Sports Gravix Adding Machine"),
+            .productName = {8, 8, 271, 17},
+            .version = {338, 8, 65, 17},
+            .copyright = LabelRow{{214, 90, 189, 13}, face("Tahoma", 11, clBlack)},
+            .comments = {{8, 90, 86, 13}, face("Tahoma", 11, clBlack)},
+            .commentsWrap = false,
+            .label1 = {{8, 61, 90, 23}, face("Georgia", 19, kWindowText)},
+            .panel2 = PanelRow{{8, 128, 416, 41}, 0x00FDFFFD},
+            .label2 = {{151, 9, 113, 23}, link("Comic Sans MS", 16, clNavy)},
+            .label2Wrap = false,
+            .ok = {178, 175, 75, 25},
+            .okFont = face("Verdana", 11),
+        };
     case AboutLayout::RoutineDesigner:
         break;
     }
-    return {QSize(496, 214), 0x00DDEEEE, msSans,
-            {9, 8, 478, 121}, 0x00DDEEEE,
-            {8, 8, 273, 17}, "Tazmer Sports Gravix Routine Designer",
-            {405, 8, 65, 17},
-            true, {283, 100, 187, 13}, msSans,
-            {8, 100, 83, 13}, true,
-            {8, 71, 90, 23}, {"Georgia", 19, clMaroon}, true,
-            {211, 182, 75, 25}, msSans,
-            true, {8, 135, 480, 41}, 0x00DDFFFF,
-            {183, 9, 113, 23}, {"Comic Sans MS", 16, clMaroon, true}, false};
+    return {
+        .client = {496, 214},
+        .formColor = 0x00DDEEEE,
+        .formFont = msSans,
+        .panel1 = {{9, 8, 478, 121}, 0x00DDEEEE},
+        .product = QStringLiteral("Tazmer Sports Gravix Routine Designer"),
+        .productName = {8, 8, 273, 17},
+        .version = {405, 8, 65, 17},
+        .copyright = LabelRow{{283, 100, 187, 13}, msSans},
+        .comments = {{8, 100, 83, 13}, {}},
+        .commentsWrap = true,
+        .label1 = {{8, 71, 90, 23},
+                   {.face = QStringLiteral("Georgia"), .pixels = 19, .text = clMaroon, .background = 0x00DDEEEE}},
+        .panel2 = PanelRow{{8, 135, 480, 41}, 0x00DDFFFF},
+        .label2 = {{183, 9, 113, 23}, link("Comic Sans MS", 16, clMaroon)},
+        .label2Wrap = false,
+        .ok = {211, 182, 75, 25},
+        .okFont = face("MS Sans Serif", 11),
+    };
 }
 
-void applyLook(QWidget *w, const LabelLook &look)
+TBevelPanel *makePanel(QWidget *parent, const char *name, const PanelRow &row)
 {
-    QFont font = PixelFont(look.family, look.pixels);
-    font.setUnderline(look.underline);
-    w->setFont(font);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(look.color));
-    w->setPalette(pal);
+    auto *panel = new TBevelPanel(parent, TBevelPanel::bvLowered, TBevelPanel::bvRaised);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(row.place);
+    panel->setColor(ToQColor(row.color));
+    return panel;
 }
 
-template <typename Label>
-Label *makeLabel(QWidget *parent, const char *name, const QString &text, const Geometry &g)
+QLabel *labelFromRow(QWidget *parent, const char *name, const LabelRow &row, const QString &text)
 {
-    auto *label = new Label(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(g.rect());
+    return MakeLabel(parent, name, row.place, text, row.look, kAboutLabelAlignment);
+}
+
+TClickLabel *linkFromRow(QWidget *parent, const char *name, const LabelRow &row, const QString &text)
+{
+    auto *label = PlaceLabel(new TClickLabel(QString(), parent), name, row.place, text, row.look,
+                             kAboutLabelAlignment);
+    label->setCursor(Qt::PointingHandCursor);
     return label;
 }
 
 }  // namespace
 
-TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint
-                         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint)
+TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
 {
-    const LayoutSpec s = specFor(layout);
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
-    setFixedSize(s.client);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ToQColor(s.formColor));
-    setPalette(pal);
-    applyLook(this, s.formFont);
+    const AboutRows rows = rowsFor(layout);
+    SetUpFixedDialog(this, "AboutBox", QStringLiteral("About"), rows.client, rows.formColor, rows.formFont);
 
-    Panel1 = new TBevelPanel(this, TBevelPanel::bvLowered, TBevelPanel::bvRaised);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(s.panel1.rect());
-    Panel1->setColor(ToQColor(s.panel1Color));
-    applyLook(Panel1, {"MS Sans Serif", 11, clBlack});
+    Panel1 = makePanel(this, "Panel1", rows.panel1);
+    ApplyLook(Panel1, face("MS Sans Serif", 11, clBlack));
 
-    ProductName = makeLabel<QLabel>(Panel1, "ProductName", s.product, s.productName);
-    ProductName->setFont(PixelFont("Book Antiqua", 13));
-    Version = makeLabel<QLabel>(Panel1, "Version", QStringLiteral("Version ") + QCoreApplication::applicationVersion(), s.version);
-    Version->setFont(PixelFont("Book Antiqua", 13));
+    const Look bookAntiqua = face("Book Antiqua", 13);
+    ProductName = labelFromRow(Panel1, "ProductName", {rows.productName, bookAntiqua}, rows.product);
+    Version = labelFromRow(Panel1, "Version", {rows.version, bookAntiqua},
+                        QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+    if (rows.copyright)
+        Copyright = labelFromRow(Panel1, "Copyright", *rows.copyright, kCopyrightText);
+    Comments = labelFromRow(Panel1, "Comments", rows.comments, kCommentsText);
+    Comments->setWordWrap(rows.commentsWrap);
 
-    if (s.hasCopyright) {
-        Copyright = makeLabel<QLabel>(Panel1, "Copyright", kCopyrightText, s.copyright);
-        applyLook(Copyright, s.smallText);
-    }
-    Comments = makeLabel<QLabel>(Panel1, "Comments", kCommentsText, s.comments);
-    Comments->setWordWrap(s.commentsWrap);
-    if (layout == AboutLayout::AddingMachine)
-        applyLook(Comments, s.smallText);
-
-    Label1 = makeLabel<TClickLabel>(Panel1, "Label1", QStringLiteral("Palmhall"), s.label1);
-    applyLook(Label1, s.label1Look);
-    Label1->setCursor(Qt::PointingHandCursor);
-    if (s.label1HasBackground) {
-        Label1->setAutoFillBackground(true);
-        QPalette lp = Label1->palette();
-        lp.setColor(QPalette::Window, ToQColor(s.formColor));
-        Label1->setPalette(lp);
-    }
+    Label1 = linkFromRow(Panel1, "Label1", rows.label1, QStringLiteral("Palmhall"));
     connect(Label1, &TClickLabel::clicked, this, &TAboutBox::Label1Click);
 
-    QWidget *makerParent = Panel1;
-    if (s.hasPanel2) {
-        Panel2 = new TBevelPanel(this, TBevelPanel::bvLowered, TBevelPanel::bvRaised);
-        Panel2->setObjectName(QStringLiteral("Panel2"));
-        Panel2->setGeometry(s.panel2.rect());
-        Panel2->setColor(ToQColor(s.panel2Color));
-        makerParent = Panel2;
-    }
-    Label2 = makeLabel<TClickLabel>(makerParent, "Label2", QStringLiteral("Tazmer Sports"), s.label2);
-    applyLook(Label2, s.label2Look);
-    Label2->setWordWrap(s.label2Wrap);
-    Label2->setCursor(Qt::PointingHandCursor);
+    if (rows.panel2)
+        Panel2 = makePanel(this, "Panel2", *rows.panel2);
+    Label2 = linkFromRow(Panel2 ? static_cast<QWidget *>(Panel2) : Panel1, "Label2", rows.label2,
+                      QStringLiteral("Tazmer Sports"));
+    Label2->setWordWrap(rows.label2Wrap);
     connect(Label2, &TClickLabel::clicked, this, &TAboutBox::Label2Click);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(s.ok.rect());
-    OKButton->setFont(PixelFont(s.okFont.family, s.okFont.pixels));
+    OKButton = MakeButton(this, "OKButton", rows.ok, QStringLiteral("OK"), rows.okFont);
+    OKButton->setAutoDefault(true);  // a dialog's button, as Qt makes it
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     OKButton->setFocus();

@@ -10,13 +10,6 @@ TBevelPanel::TBevelPanel(QWidget *parent, Bevel outer, Bevel inner)
     setAutoFillBackground(true);
 }
 
-void TBevelPanel::setBevels(Bevel outer, Bevel inner)
-{
-    outer_ = outer;
-    inner_ = inner;
-    update();
-}
-
 void TBevelPanel::setColor(const QColor &color)
 {
     QPalette pal = palette();

@@ -12,7 +12,6 @@ public:
 
     explicit TBevelPanel(QWidget *parent = nullptr, Bevel outer = bvRaised, Bevel inner = bvNone);
 
-    void setBevels(Bevel outer, Bevel inner);
     // Fills the panel with a colour of its own instead of its parent's.
     void setColor(const QColor &color);
 

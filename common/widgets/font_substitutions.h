@@ -16,7 +16,7 @@ const std::vector<std::pair<QString, QStringList>> &FontSubstitutionTable();
 // Registers Wine's outline Tahoma when present and installs the table.
 void InstallFontSubstitutions();
 
-// A face at a pixel height, as the windows specify sizes.
+// A face at a pixel height, the unit the windows give their sizes in.
 QFont PixelFont(const QString &family, int pixelHeight, bool bold = false);
 
 }  // namespace gravix

@@ -55,14 +55,18 @@ void ApplyLook(QWidget *widget, const Look &look)
 QLabel *MakeLabel(QWidget *parent, const char *name, QRect place, const QString &text,
                   const Look &look, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(parent);
+    return PlaceLabel(new QLabel(parent), name, place, text, look, alignment);
+}
+
+void SetUpLabel(QLabel *label, const char *name, QRect place, const QString &text,
+                const Look &look, Qt::Alignment alignment)
+{
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setGeometry(place);
     label->setAlignment(alignment);
     ApplyLook(label, look);
-    return label;
 }
 
 QPushButton *MakeButton(QWidget *parent, const char *name, QRect place, const QString &caption,

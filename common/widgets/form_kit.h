@@ -20,11 +20,13 @@ class QWidget;
 
 namespace gravix {
 
-// How a control's text looks; what is left out stays as inherited.
+// How a control's text looks; what is left out stays as inherited. Every
+// member has an initialiser, so a designated initialiser names only what it
+// changes.
 struct Look {
-    QString face;                       // empty: the parent's face and size
-    int pixels = 0;                     // character height in pixels
-    std::optional<BgrColor> text{};     // text colour
+    QString face{};                       // empty: the parent's face and size
+    int pixels = 0;                       // character height in pixels
+    std::optional<BgrColor> text{};       // text colour
     std::optional<BgrColor> background{}; // fill colour of the control itself
     bool bold = false;
     bool underline = false;
@@ -40,6 +42,19 @@ void ApplyLook(QWidget *widget, const Look &look);
 
 QLabel *MakeLabel(QWidget *parent, const char *name, QRect place, const QString &text = {},
                   const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// What MakeLabel does to a label it makes, for a label of a class of its own
+// (a link, a bar, a glyph cell) that the form constructs itself.
+void SetUpLabel(QLabel *label, const char *name, QRect place, const QString &text = {},
+                const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+template <class Label>
+Label *PlaceLabel(Label *label, const char *name, QRect place, const QString &text = {},
+                  const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    SetUpLabel(label, name, place, text, look, alignment);
+    return label;
+}
 
 // Whether a push button is a stop of the keyboard order.
 enum class TabStop { Yes, No };

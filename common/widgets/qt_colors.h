@@ -1,4 +1,5 @@
 #pragma once
+// A colour written $00BBGGRR as Qt takes it.
 
 #include <QColor>
 
@@ -7,10 +8,5 @@
 namespace gravix {
 
 inline QColor ToQColor(BgrColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-inline BgrColor ToBgr(const QColor &c)
-{
-    return Bgr(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
-}
 
 }  // namespace gravix

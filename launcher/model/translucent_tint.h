@@ -17,6 +17,13 @@ struct RgbTint {
 inline constexpr RgbTint kGlassTint{33, 50, 66};
 inline constexpr std::uint8_t kGlassStrength = 85;
 
+// While the user drags the window, its client area is the tint with each
+// channel halved and rounded down: $00211910 for the glass tint.
+constexpr RgbTint DragColor(RgbTint tint)
+{
+    return {std::uint8_t(tint.red / 2), std::uint8_t(tint.green / 2), std::uint8_t(tint.blue / 2)};
+}
+
 // A 24-bit picture: three bytes per pixel in blue, green, red order, rows
 // from the top, no padding between rows.
 class Bitmap24 {

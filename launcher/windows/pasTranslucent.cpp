@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "font_substitutions.h"
+#include "form_kit.h"
 #include "x11_desktop.h"
 
 namespace tsgxlaunch {
@@ -24,18 +25,12 @@ constexpr int kOuterMinimum = 190;
 constexpr int kOuterMaximum = 300;
 constexpr int kRepaintWaitMs = 120;
 constexpr int kLongestExtraWaitMs = 1000;
+// How long after showing itself again the window's own changes of place and
+// size are the window system placing it, not the user moving it.
+constexpr int kSettleAfterShowMs = 200;
 // Exit keeps its distance to the lower-right corner of the client area.
 constexpr int kExitFromRight = 57;
 constexpr int kExitFromBottom = 31;
-
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 
@@ -77,18 +72,16 @@ TfrmTranslucent::~TfrmTranslucent() { FormDestroy(); }
 
 void TfrmTranslucent::CreateControls()
 {
-    // Created first, so it lies beneath every button.
-    imgRect = new QLabel(this);
-    imgRect->setObjectName(QStringLiteral("imgRect"));
+    // Created first, so it lies beneath every button; sized by FormResize.
+    imgRect = gravix::MakeLabel(this, "imgRect", {});
     imgRect->setAccessibleName(QStringLiteral("Tinted background"));
-    imgRect->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgRect->setScaledContents(false);
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Three-spring Calculator"), QRect(8, 8, 145, 25));
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Adding Machine"), QRect(8, 39, 145, 25));
-    Button3 = MakeButton(this, "Button3", QStringLiteral("Four-spring Color Table"), QRect(8, 70, 145, 25));
-    Button4 = MakeButton(this, "Button4", QStringLiteral("Routine Designer"), QRect(8, 101, 145, 25));
-    btnExit = MakeButton(this, "btnExit", QStringLiteral("E&xit"), QRect(135, 160, 49, 21));
+    using gravix::MakeButton;
+    Button1 = MakeButton(this, "Button1", {8, 8, 145, 25}, QStringLiteral("Three-spring Calculator"));
+    Button2 = MakeButton(this, "Button2", {8, 39, 145, 25}, QStringLiteral("Adding Machine"));
+    Button3 = MakeButton(this, "Button3", {8, 70, 145, 25}, QStringLiteral("Four-spring Color Table"));
+    Button4 = MakeButton(this, "Button4", {8, 101, 145, 25}, QStringLiteral("Routine Designer"));
+    btnExit = MakeButton(this, "btnExit", {135, 160, 49, 21}, QStringLiteral("E&xit"));
     btnExit->setAccessibleName(QStringLiteral("Exit"));
 
     setTabOrder(Button1, Button2);
@@ -216,7 +209,7 @@ void TfrmTranslucent::DrawBackground()
                       background_->BytesPerLine(), QImage::Format_BGR888);
     imgRect->setPixmap(QPixmap::fromImage(view));  // the image keeps its own copy
     show();
-    watcher_->SettleFor(200);
+    watcher_->SettleFor(kSettleAfterShowMs);
     // Showing may reveal a frame other than the one guessed; the snapshot was
     // then taken at the wrong place and size, so take it again.
     if (AdoptRealFrameMargins())
@@ -230,10 +223,8 @@ void TfrmTranslucent::DrawTranslucent(std::uint8_t strength)
 
 void TfrmTranslucent::WMENTERSIZEMOVE()
 {
-    QPalette flat = palette();
-    flat.setColor(QPalette::Window, QColor(tint_.red / 2, tint_.green / 2, tint_.blue / 2));
-    setPalette(flat);
-    setAutoFillBackground(true);
+    const RgbTint flat = DragColor(tint_);
+    gravix::SetWindowColor(this, gravix::Bgr(flat.red, flat.green, flat.blue));
     imgRect->hide();
 }
 

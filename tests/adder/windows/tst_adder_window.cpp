@@ -11,7 +11,9 @@
 #include "status_bar.h"
 #include "UAbout.h"
 #include "clipboard_writer.h"
-#include "message_boxes.h"
+#include "message_recorder.h"
+#include "modal_dialog.h"
+#include "test_main.h"
 
 using namespace tsgxadd;
 
@@ -24,6 +26,9 @@ public:
 };
 
 QList<int> AllTwelve() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
+
+// Long enough for a loaded machine, short beside the test's own time limit.
+constexpr int kDialogTimeoutMs = 5000;
 
 }  // namespace
 
@@ -56,23 +61,22 @@ private:
     QString total() const { return form_->ResultLabel->text(); }
     QString status() const { return form_->StatusBar1->SimpleText(); }
 
+    const std::vector<gravix::MessageRecord> &messages() const { return recorder_->records; }
+
+    std::unique_ptr<gravix::test::MessageRecorder> recorder_;
     std::unique_ptr<TForm1> form_;
-    QList<gravix::MessageRecord> messages_;
-    gravix::MessagePresenter previousPresenter_;
 };
 
 void AdderWindowTest::init()
 {
-    messages_.clear();
-    previousPresenter_ = gravix::SetMessagePresenter(
-        [this](QWidget *, const gravix::MessageRecord &record) { messages_ << record; });
+    recorder_ = std::make_unique<gravix::test::MessageRecorder>();
     makeForm();
 }
 
 void AdderWindowTest::cleanup()
 {
     form_.reset();
-    gravix::SetMessagePresenter(previousPresenter_);
+    recorder_.reset();
 }
 
 void AdderWindowTest::makeForm(std::unique_ptr<ClipboardWriter> clipboard)
@@ -313,7 +317,7 @@ void AdderWindowTest::copyPlacesTheCaption()
         clickCheck(p);
     QTest::mouseClick(form_->ButtonClipBoard, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-    QVERIFY(messages_.isEmpty());
+    QVERIFY(messages().empty());
 }
 
 void AdderWindowTest::refusedClipboardReportsAndChangesNothing()
@@ -324,10 +328,10 @@ void AdderWindowTest::refusedClipboardReportsAndChangesNothing()
     clickCheck(2);
     QTest::mouseClick(form_->ButtonClipBoard, Qt::LeftButton);
 
-    QCOMPARE(messages_.size(), 1);
-    QCOMPARE(messages_[0].kind, gravix::MessageKind::Error);
-    QCOMPARE(messages_[0].caption, QString("Error"));
-    QCOMPARE(messages_[0].text, QString("Cannot open clipboard"));
+    QCOMPARE(messages().size(), std::size_t(1));
+    QCOMPARE(messages()[0].kind, gravix::MessageKind::Error);
+    QCOMPARE(messages()[0].caption, QString("Error"));
+    QCOMPARE(messages()[0].text, QString("Cannot open clipboard"));
     QCOMPARE(total(), QString("35.34"));
     QCOMPARE(status(), QString("13.715  21.625  "));
     QVERIFY(!form_->ButtonClear->isHidden());
@@ -351,15 +355,17 @@ void AdderWindowTest::aboutBoxOpensModally()
 {
     QString product;
     bool ownedByForm = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<gravix::TAboutBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        product = box->ProductName->text();
-        ownedByForm = box->parentWidget() == form_.get();
-        box->OKButton->click();
-    });
-    QTest::mouseClick(form_->ButtonAbout, Qt::LeftButton);
+    const auto about = gravix::test::whileShown<gravix::TAboutBox>(
+        [&] { QTest::mouseClick(form_->ButtonAbout, Qt::LeftButton); },
+        [&](gravix::TAboutBox *box) {
+            product = box->ProductName->text();
+            ownedByForm = box->parentWidget() == form_.get();
+            QTest::mouseClick(box->OKButton, Qt::LeftButton);
+        },
+        {}, kDialogTimeoutMs);
+    QVERIFY2(about.shown, "no About box came up");
+    QVERIFY2(!about.timedOut, "a modal window other than the About box had to be closed");
+    QVERIFY(about.closedByAct);
     QCOMPARE(product, QString("Tazmer Sports Gravix Adding Machine"));
     QVERIFY(ownedByForm);
     QVERIFY(form_->findChildren<gravix::TAboutBox *>().isEmpty());
@@ -380,5 +386,5 @@ void AdderWindowTest::escapeAndAltXExit()
     QTRY_VERIFY(!form_->isVisible());
 }
 
-QTEST_MAIN(AdderWindowTest)
+GRAVIX_TEST_MAIN(AdderWindowTest)
 #include "tst_adder_window.moc"

@@ -17,7 +17,7 @@ namespace {
 std::string positionsText(const SettingEntry &entry)
 {
     std::string text;
-    for (auto p : entry.Positions)
+    for (auto p : entry.Setting.positions)
         if (p != 0)
             text += (text.empty() ? "" : "-") + std::to_string(p);
     return text;
@@ -67,12 +67,12 @@ private slots:
         QVERIFY(std::is_sorted(table.begin(), table.end(),
                                [](const auto &a, const auto &b) { return a.Inner < b.Inner; }));
         for (int place = 1; place <= count; ++place) {
-            QCOMPARE(table[place - 1].springCount(), springs);
+            QCOMPARE(table[place - 1].Setting.springCount(), springs);
             QCOMPARE(table[place - 1].Color, SettingColor(springs, place));
         }
         int taken = 0;
         for (int k = 1; k <= bars_.size(); ++k)
-            taken += bars_.entry(k).springCount() == springs;
+            taken += bars_.entry(k).Setting.springCount() == springs;
         QCOMPARE(taken, inBarTable);
     }
 
@@ -145,8 +145,7 @@ private slots:
     {
         int differing = 0;
         for (const auto &entry : tables_.FourSpringTable) {
-            gravix::SpringSetting setting{entry.Positions};
-            const long double sum = gravix::ExtendedInnerSum(setting);
+            const long double sum = gravix::ExtendedInnerSum(entry.Setting);
             QVERIFY(entry.Outer == static_cast<double>(sum * gravix::OuterGripFactor));
             differing += entry.Outer != gravix::OuterFromStored(entry.Inner);
         }
@@ -218,7 +217,7 @@ private slots:
         SortByInner(entries);
         const int expected[][3] = {{1, 9, 0xB}, {2, 2, 0xD}, {3, 1, 0xA}, {4, 0, 0xC}};
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            QCOMPARE(int(entries[i].Positions[0]), expected[i][0]);
+            QCOMPARE(int(entries[i].Setting.positions[0]), expected[i][0]);
             QCOMPARE(int(entries[i].Outer), expected[i][1]);
             QCOMPARE(int(entries[i].Color), expected[i][2]);
         }

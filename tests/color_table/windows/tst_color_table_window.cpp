@@ -21,7 +21,7 @@ using namespace tintgrid;
 namespace {
 
 constexpr qint64 kNone = -1;
-constexpr gravix::BgrColor kWindowColor = 0xDFDFDF;
+constexpr gravix::BgrColor kWindowGrey = 0xDFDFDF;
 
 QColor background(const QWidget *w) { return w->palette().color(QPalette::Window); }
 QColor textColor(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
@@ -29,9 +29,9 @@ QColor textColor(const QWidget *w) { return w->palette().color(QPalette::WindowT
 // What a panel should show for an entry.
 QStringList expectedTexts(const SettingEntry &e)
 {
-    QStringList texts{QString::number(e.Positions[0])};
+    QStringList texts{QString::number(e.Setting.positions[0])};
     for (int i = 1; i < 4; ++i)
-        texts << (e.Positions[i] ? QString::number(e.Positions[i]) : QString());
+        texts << (e.Setting.positions[i] ? QString::number(e.Setting.positions[i]) : QString());
     texts << QString::fromStdString(gravix::FormatGeneral(e.Inner))
           << QString::fromStdString(gravix::FormatGeneral(e.Outer));
     return texts;
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(form().minimumSize(), form().maximumSize());
         QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(background(&form()), gravix::ToQColor(kWindowColor));
+        QCOMPARE(background(&form()), gravix::ToQColor(kWindowGrey));
         QCOMPARE(form().font().pixelSize(), 11);
     }
 
@@ -141,7 +141,7 @@ private slots:
         for (const auto *labels : {&form().LeftLabels, &form().MidLabels, &form().RightLabels})
             QCOMPARE(shownTexts(*labels).join(""), QString());
         for (QLabel *swatch : {form().MagLeft, form().MagMid, form().MagRight}) {
-            QCOMPARE(background(swatch), gravix::ToQColor(kWindowColor));
+            QCOMPARE(background(swatch), gravix::ToQColor(kWindowGrey));
             QVERIFY(swatch->text().isEmpty());
         }
         for (int k = 1; k <= BarTableSize; ++k)
@@ -171,13 +171,13 @@ private slots:
         QTest::addColumn<qint64>("magLeft");
         QTest::addColumn<qint64>("magRight");
         QTest::addColumn<qint64>("glyphColour");
-        QTest::newRow("1") << 1 << "55.865" << false << true << qint64(kWindowColor) << qint64(0x02FA18)
+        QTest::newRow("1") << 1 << "55.865" << false << true << qint64(kWindowGrey) << qint64(0x02FA18)
                            << qint64(0x0707AB);
         QTest::newRow("2") << 2 << "56.41" << true << true << qint64(0xF8F854) << kNone << qint64(0xFD05E7);
         QTest::newRow("50") << 50 << "181.93" << true << true << kNone << qint64(0xCD192F) << qint64(0xE2057B);
         QTest::newRow("51 across rows") << 51 << "182.475" << true << true << qint64(0x1DFA84) << kNone
                                         << qint64(0x32E6D0);
-        QTest::newRow("250") << 250 << "380.5" << true << false << kNone << qint64(kWindowColor)
+        QTest::newRow("250") << 250 << "380.5" << true << false << kNone << qint64(kWindowGrey)
                              << qint64(0xB43600);
     }
     void barClick()
@@ -280,10 +280,10 @@ private slots:
         QEnterEvent enter(inside, cell->mapTo(&form(), inside), cell->mapToGlobal(inside));
         QApplication::sendEvent(cell, &enter);
         QCOMPARE(background(cell), gravix::ToQColor(gravix::clWhite));
-        QCOMPARE(background(form().glyphCell(g == 1 ? 2 : 1)), gravix::ToQColor(kWindowColor));
+        QCOMPARE(background(form().glyphCell(g == 1 ? 2 : 1)), gravix::ToQColor(kWindowGrey));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(cell, &leave);
-        QCOMPARE(background(cell), gravix::ToQColor(kWindowColor));
+        QCOMPARE(background(cell), gravix::ToQColor(kWindowGrey));
     }
 
     // The stand-in face has every symbol of the palette.
@@ -308,8 +308,8 @@ private slots:
         const QColor barColour = gravix::ToQColor(form().barTable().entry(2).Color);
         int marked = 0;
         for (int y = bar.top(); y <= bar.bottom(); ++y) {
-            QCOMPARE(shot.pixelColor(bar.left() - 1, y), gravix::ToQColor(kWindowColor));
-            QCOMPARE(shot.pixelColor(bar.right() + 1, y), gravix::ToQColor(kWindowColor));
+            QCOMPARE(shot.pixelColor(bar.left() - 1, y), gravix::ToQColor(kWindowGrey));
+            QCOMPARE(shot.pixelColor(bar.right() + 1, y), gravix::ToQColor(kWindowGrey));
             for (int x = bar.left(); x <= bar.right(); ++x)
                 marked += shot.pixelColor(x, y) != barColour;
         }

@@ -45,6 +45,9 @@ private slots:
         QVERIFY(qAbs(splash.frameGeometry().center().y() - screen.center().y()) <= 1);
     }
 
+    // What the user sees of a picture that does not decode: a window that
+    // comes up all the same, one pixel of plain button face, no part of the
+    // picture and nothing in its place.
     void corruptPictureLeavesItEmpty()
     {
         const auto data = SplashPictureJpeg();
@@ -52,6 +55,14 @@ private slots:
         QVERIFY(!splash.hasPicture());
         QVERIFY(splash.splash->pixmap().isNull());
         splash.ShowAndPaint();
+
+        QVERIFY(splash.isVisible());
+        QCOMPARE(splash.size(), QSize(1, 1));
+        QVERIFY(splash.splash->size().isEmpty());
+        QVERIFY(splash.splash->text().isEmpty());
+        const QImage shown = splash.grab().toImage();
+        QCOMPARE(shown.size(), QSize(1, 1));
+        QCOMPARE(shown.pixelColor(0, 0), splash.palette().color(QPalette::Button));
     }
 
     void mainWindowIsBuiltBehindTheSplash()

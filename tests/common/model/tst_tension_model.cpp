@@ -1,6 +1,10 @@
 #include <QtTest>
 
+#include <array>
+#include <span>
+
 #include "number_text.h"
+#include "sort_by_key.h"
 #include "tension_model.h"
 
 using namespace gravix;
@@ -33,6 +37,7 @@ class TensionModelTest : public QObject {
 private slots:
     void counts_data();
     void counts();
+    void sortsByKey();
     void enumerationOrder();
     void firstAndLast_data();
     void firstAndLast();
@@ -65,6 +70,7 @@ void TensionModelTest::counts()
     QFETCH(int, count);
     const auto settings = EnumerateSettings(springs);
     QCOMPARE(int(settings.size()), count);
+    QCOMPARE(SettingCount[springs], count);
     for (const auto &s : settings) {
         QCOMPARE(s.springCount(), springs);
         for (int k = 1; k < springs; ++k)
@@ -73,6 +79,36 @@ void TensionModelTest::counts()
     }
     if (springs <= 3)
         QCOMPARE(BuildSettingTable(springs, GripPosition::Inner).size(), count);
+}
+
+// Ties tell the two sorts apart: the bubble sort keeps them in their earlier
+// order, the exchange sort can carry one past its partner.
+void TensionModelTest::sortsByKey()
+{
+    struct Tagged {
+        double key;
+        char tag;
+    };
+    const std::array<Tagged, 5> start = {{{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}, {0, 'e'}}};
+    const auto tags = [](std::span<const Tagged> entries) {
+        QString out;
+        for (const auto &e : entries)
+            out += QChar(e.tag);
+        return out;
+    };
+
+    auto bubble = start;
+    BubbleSortBy(bubble, &Tagged::key);
+    QCOMPARE(tags(bubble), QString("ebdac"));
+
+    auto exchange = start;
+    ExchangeSortBy(exchange, &Tagged::key);
+    QCOMPARE(tags(exchange), QString("edbac"));
+
+    // Any key: descending by a computed value, on part of a range.
+    auto part = start;
+    BubbleSortBy(std::span(part).first(3), [](const Tagged &e) { return -e.key; });
+    QCOMPARE(tags(part), QString("acbde"));
 }
 
 void TensionModelTest::enumerationOrder()

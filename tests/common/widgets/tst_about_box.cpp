@@ -7,6 +7,7 @@
 #include "click_label.h"
 #include "UAbout.h"
 #include "qt_colors.h"
+#include "modal_dialog.h"
 #include "test_main.h"
 #include "url_opener.h"
 
@@ -137,19 +138,21 @@ void AboutBoxTest::eachRequestBuildsAndFreesANewBox()
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     QList<QPointer<TAboutBox>> seen;
+    QList<bool> openAfterLink;
     for (int round = 0; round < 2; ++round) {
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<TAboutBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            seen << box;
-            // Nothing carries over: the box opens fresh, a link click does not end it.
-            QTest::mouseClick(box->Label2, Qt::LeftButton);
-            QVERIFY(box->isVisible());
-            QTest::mouseClick(box->OKButton, Qt::LeftButton);
-        });
-        gravix::ShowAboutBox(AboutLayout::Calculator, &owner);
+        const auto about = gravix::test::whileShown<TAboutBox>(
+            [&] { gravix::ShowAboutBox(AboutLayout::Calculator, &owner); },
+            [&](TAboutBox *box) {
+                seen << box;
+                // Nothing carries over: the box opens fresh, a link click does not end it.
+                QTest::mouseClick(box->Label2, Qt::LeftButton);
+                openAfterLink << box->isVisible();
+                QTest::mouseClick(box->OKButton, Qt::LeftButton);
+            });
+        QVERIFY(about.shown && about.closedByAct && !about.timedOut);
     }
     QCOMPARE(seen.size(), 2);
+    QCOMPARE(openAfterLink, (QList<bool>{true, true}));
     QVERIFY(seen[0].isNull());
     QVERIFY(seen[1].isNull());
     QCOMPARE(opened_.size(), 2);

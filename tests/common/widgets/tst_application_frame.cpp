@@ -6,7 +6,8 @@
 
 #include "application_frame.h"
 #include "font_substitutions.h"
-#include "message_boxes.h"
+#include "message_recorder.h"
+#include "test_main.h"
 
 // Throws from a handler, as a failing computation or file write would.
 class Thrower : public QObject {
@@ -43,16 +44,14 @@ void ApplicationFrameTest::escapedErrorShowsDefaultBox()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QList<gravix::MessageRecord> boxes;
-    auto previous = gravix::SetMessagePresenter(
-        [&](QWidget *, const gravix::MessageRecord &r) { boxes << r; });
+    gravix::test::MessageRecorder recorder;
+    const auto &boxes = recorder.records;
     Thrower thrower;
     thrower.message = message;
     QTimer::singleShot(0, &thrower, &Thrower::fire);
     QTimer::singleShot(5, &thrower, &Thrower::later);
     QTRY_VERIFY(thrower.after);  // the program carried on
-    gravix::SetMessagePresenter(previous);
-    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.size(), std::size_t(1));
     QCOMPARE(boxes[0].kind, gravix::MessageKind::Error);
     QCOMPARE(boxes[0].caption, QString("Frame Test Title"));
     QCOMPARE(boxes[0].text, shown);
@@ -98,11 +97,6 @@ void ApplicationFrameTest::decimalSeparatorFollowsLocale()
     QLocale::setDefault(saved);
 }
 
-int main(int argc, char *argv[])
-{
-    gravix::GravixApplication app(argc, argv, QStringLiteral("Frame Test Title"));
-    ApplicationFrameTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GRAVIX_TEST_MAIN_TITLED(ApplicationFrameTest, "Frame Test Title")
 
 #include "tst_application_frame.moc"

@@ -22,10 +22,20 @@ private slots:
     void channelTiesGoToEven();
     void channelMatchesExtendedPrecisionMultiply();
     void emptyBitmapIsLeftAlone();
+    void dragColourHalvesTheTint();
 
     void resolvesProgram_data();
     void resolvesProgram();
 };
+
+// Each channel halved and rounded down: 33, 50, 66 become 16, 25, 33.
+void TestLauncherLogic::dragColourHalvesTheTint()
+{
+    const RgbTint flat = DragColor(kGlassTint);
+    QCOMPARE((QList<int>{flat.red, flat.green, flat.blue}), (QList<int>{16, 25, 33}));
+    const RgbTint odd = DragColor({255, 1, 0});
+    QCOMPARE((QList<int>{odd.red, odd.green, odd.blue}), (QList<int>{127, 0, 0}));
+}
 
 void TestLauncherLogic::tintsTheExamplePixels_data()
 {
