@@ -221,6 +221,8 @@ private slots:
         QTest::newRow("59.15 stored below") << 59.15 << "59.1";
         QTest::newRow("87.15 stored above") << 87.15 << "87.2";
         QTest::newRow("149.2505 outer") << 149.2505 << "149.3";
+        // Below the tie by less than seventeen significant digits show.
+        QTest::newRow("100.05 stored below") << 100.05 << "100.0";
         QTest::newRow("carry into a new digit") << 9.96 << "10.0";
         QTest::newRow("zero") << 0.0 << "0.0";
         QTest::newRow("below one") << 0.05 << "0.1";
