@@ -24,8 +24,8 @@ namespace gravix {
 struct Look {
     QString face;                       // empty: the parent's face and size
     int pixels = 0;                     // character height in pixels
-    std::optional<BgrColor> text;       // text colour
-    std::optional<BgrColor> background; // fill colour of the control itself
+    std::optional<BgrColor> text{};       // text colour
+    std::optional<BgrColor> background{}; // fill colour of the control itself
     bool bold = false;
     bool underline = false;
 };
@@ -36,6 +36,10 @@ void SetTextColor(QWidget *widget, BgrColor color);
 void SetWindowColor(QWidget *widget, BgrColor color);
 // The background of an edit, list or memo.
 void SetBaseColor(QWidget *widget, BgrColor color);
+// The desktop's own colours, for a control whose form sets others: its
+// window-text colour for the text, its window colour as the control's fill.
+void SetSystemTextColor(QWidget *widget);
+void SetSystemWindowColor(QWidget *widget);
 void ApplyLook(QWidget *widget, const Look &look);
 
 QLabel *MakeLabel(QWidget *parent, const char *name, QRect place, const QString &text = {},
