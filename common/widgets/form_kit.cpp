@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -32,6 +33,23 @@ void SetBaseColor(QWidget *widget, BgrColor color)
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Base, ToQColor(color));
     widget->setPalette(pal);
+}
+
+void SetSystemTextColor(QWidget *widget)
+{
+    const QColor system = QGuiApplication::palette().color(QPalette::WindowText);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, system);
+    pal.setColor(QPalette::Text, system);
+    widget->setPalette(pal);
+}
+
+void SetSystemWindowColor(QWidget *widget)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
 }
 
 void ApplyLook(QWidget *widget, const Look &look)

@@ -1,9 +1,10 @@
 #include "training_cycle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 namespace tsgxroutine {
 
@@ -41,10 +42,15 @@ std::string TensionText(double tension)
     // converts; no double comes near enough a tie for this to differ from
     // its exact binary value.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(tension));
-    const std::string s(buf);
+    const char *const end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(tension), std::chars_format::scientific, 17).ptr;
+    const std::string_view s(buf, static_cast<std::size_t>(end - buf));
     const auto ePos = s.find('e');
-    const int exponent = std::atoi(s.c_str() + ePos + 1);
+    std::string_view exponentText = s.substr(ePos + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);  // from_chars takes a minus sign only
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     std::string digits;
     for (std::size_t i = 0; i < ePos; ++i)
         if (s[i] >= '0' && s[i] <= '9')

@@ -18,8 +18,9 @@
 #include "print_preview.h"
 #include "application_frame.h"
 #include "busy_cursor.h"
-#include "font_substitutions.h"
+#include "form_kit.h"
 #include "message_boxes.h"
+#include "preview_rules.h"
 #include "qt_colors.h"
 #include "screen_centring.h"
 
@@ -33,11 +34,11 @@ constexpr int kToolBarHeight = 41;
 // Outer size the window never goes below.
 const QSize kMinimumOuterSize(680, 440);
 
-// Zoom list items and the zoom each stands for.
-constexpr int kZoomPercents[] = {50, 100, 150, 200};
-constexpr int kItemToWidth = 4;
-constexpr int kItemToHeight = 5;
-constexpr int kItemToFit = 6;
+// The printable-area guides: dotted, thinnest, grey.
+constexpr gravix::BgrColor kGuideColor = gravix::clGray;
+
+const gravix::Look kButtonLook{.face = QStringLiteral("Tahoma"), .pixels = 13};
+const gravix::Look kToolLook{.face = QStringLiteral("Verdana"), .pixels = 11};
 
 QString Message(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
@@ -53,16 +54,9 @@ private:
     QWidget *window_;
 };
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 13));
-    button->setGeometry(geometry);
-    // Return in the zoom list must not start a print job.
-    button->setAutoDefault(false);
-    return button;
-}
+std::string Title() { return gravix::ApplicationTitle().toStdString(); }
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -76,7 +70,7 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     setWindowTitle(QStringLiteral("Print Preview"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(gravix::PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    gravix::ApplyLook(this, {.face = QStringLiteral("MS Sans Serif"), .pixels = 11});
     resize(kClientWidth, kClientHeight);
     setMinimumSize(kMinimumOuterSize);
     gravix::CentreOnFirstShow(this);
@@ -87,32 +81,34 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     ToolBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ToolBar->setLineWidth(1);
 
-    ButtonPrint = MakeButton(ToolBar, "ButtonPrint", QStringLiteral("Print..."), QRect(9, 8, 100, 25));
-    SavePDFButton = MakeButton(ToolBar, "SavePDFButton", QStringLiteral("Save as PDF..."),
-                               QRect(120, 8, 100, 25));
+    // The buttons never become the default: Return in the zoom list must not
+    // start a print job. The right-hand three are placed by LayoutControls.
+    ButtonPrint = gravix::MakeButton(ToolBar, "ButtonPrint", {9, 8, 100, 25},
+                                     QStringLiteral("Print..."), kButtonLook);
+    SavePDFButton = gravix::MakeButton(ToolBar, "SavePDFButton", {120, 8, 100, 25},
+                                       QStringLiteral("Save as PDF..."), kButtonLook);
 
     Grayscale = new QCheckBox(QStringLiteral("Grayscale"), ToolBar);
     Grayscale->setObjectName(QStringLiteral("Grayscale"));
-    Grayscale->setFont(gravix::PixelFont(QStringLiteral("Verdana"), 11));
     Grayscale->setGeometry(232, 12, 97, 17);
+    gravix::ApplyLook(Grayscale, kToolLook);
 
-    Label1 = new QLabel(QStringLiteral("Zoom : "), ToolBar);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(gravix::PixelFont(QStringLiteral("Verdana"), 11));
+    Label1 = gravix::MakeLabel(ToolBar, "Label1", {445, 13, 46, 13}, QStringLiteral("Zoom : "),
+                               kToolLook, Qt::AlignLeft | Qt::AlignVCenter);
 
     ComboBoxZoom = new QComboBox(ToolBar);
     ComboBoxZoom->setObjectName(QStringLiteral("ComboBoxZoom"));
     ComboBoxZoom->setAccessibleName(QStringLiteral("Zoom"));
     ComboBoxZoom->setEditable(true);
     ComboBoxZoom->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxZoom->addItems({QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("150"),
-                            QStringLiteral("200"), QStringLiteral("zoom to width"),
-                            QStringLiteral("zoom to height"), QStringLiteral("zoom to fit")});
+    for (const ZoomItem &item : kZoomItems)
+        ComboBoxZoom->addItem(Text(item.text));
     ComboBoxZoom->setCurrentIndex(-1);
     ComboBoxZoom->setEditText(QStringLiteral("size"));
     Label1->setBuddy(ComboBoxZoom);
 
-    Button1 = MakeButton(ToolBar, "Button1", QStringLiteral("Cancel"), QRect(668, 8, 88, 25));
+    Button1 = gravix::MakeButton(ToolBar, "Button1", {668, 8, 88, 25}, QStringLiteral("Cancel"),
+                                 kButtonLook);
 
     PreviewArea = new QFrame(this);
     PreviewArea->setObjectName(QStringLiteral("PreviewArea"));
@@ -124,7 +120,7 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     PrintPreview1->setObjectName(QStringLiteral("PrintPreview1"));
     PrintPreview1->setAccessibleName(QStringLiteral("Print preview"));
     PrintPreview1->setFrameShape(QFrame::NoFrame);
-    PrintPreview1->setFont(gravix::PixelFont(QStringLiteral("Arial"), 11));
+    gravix::ApplyLook(PrintPreview1, {.face = QStringLiteral("Arial"), .pixels = 11});
 
     setTabOrder(ButtonPrint, Button1);
     setTabOrder(Button1, ComboBoxZoom);
@@ -244,7 +240,7 @@ void TForm2::CreatePages()
 
 void TForm2::UpdatePrintButton()
 {
-    ButtonPrint->setEnabled(PrintPreview1->PrinterInstalled() && PrintPreview1->TotalPages() > 0);
+    ButtonPrint->setEnabled(PrintOffered(PrintPreview1->PrinterInstalled(), PrintPreview1->TotalPages()));
 }
 
 std::unique_ptr<QPrintDialog> TForm2::BuildPrintDialog()
@@ -310,7 +306,7 @@ void TForm2::SavePDFButtonClick()
     {
         BusyCursor busy;
         CaptionRestorer caption(this);
-        setWindowTitle(gravix::ApplicationTitle() + QStringLiteral(" - Saving as PDF..."));
+        setWindowTitle(Text(SavingAsPdfCaption(Title())));
         try {
             PrintPreview1->SaveAsPdf(fileName);
         } catch (const std::exception &e) {
@@ -325,22 +321,20 @@ void TForm2::GrayscaleClick() { PrintPreview1->SetGrayscale(Grayscale->isChecked
 
 void TForm2::ComboBoxZoomChange(int index)
 {
-    using ZoomState = TPrintPreview::ZoomState;
-    if (index >= 0 && index < int(std::size(kZoomPercents)))
-        PrintPreview1->SetZoom(kZoomPercents[index]);
-    else if (index == kItemToWidth)
-        PrintPreview1->SetZoomState(ZoomState::ToWidth);
-    else if (index == kItemToHeight)
-        PrintPreview1->SetZoomState(ZoomState::ToHeight);
-    else if (index == kItemToFit)
-        PrintPreview1->SetZoomState(ZoomState::ToFit);
+    const auto item = ZoomItemAt(index);
+    if (!item)
+        return;
+    if (item->state == ZoomState::Other)
+        PrintPreview1->SetZoom(item->percent);
+    else
+        PrintPreview1->SetZoomState(item->state);
 }
 
 void TForm2::Button1Click() { close(); }
 
 void TForm2::PrintPreview1BeginDoc()
 {
-    setWindowTitle(gravix::ApplicationTitle() + QStringLiteral(" - Creating pages..."));
+    setWindowTitle(Text(CreatingPagesCaption(Title())));
     ButtonPrint->setEnabled(false);
 }
 
@@ -360,15 +354,13 @@ void TForm2::PrintPreview1Change()
 
 void TForm2::PrintPreview1PrintProgress(int pageNo, int percentDone, bool &)
 {
-    setWindowTitle(QString::asprintf("%s - Printing page %d of %d (%%%d done)...",
-                                     gravix::ApplicationTitle().toUtf8().constData(), pageNo,
-                                     PrintPreview1->TotalPages(), percentDone));
+    setWindowTitle(Text(PrintingPageCaption(Title(), pageNo, PrintPreview1->TotalPages(), percentDone)));
     repaint();
 }
 
 void TForm2::PrintPreview1BeforePrint()
 {
-    setWindowTitle(gravix::ApplicationTitle() + QStringLiteral(" - Preparing to print..."));
+    setWindowTitle(Text(PreparingToPrintCaption(Title())));
     ButtonPrint->setEnabled(false);
 }
 
@@ -380,25 +372,13 @@ void TForm2::PrintPreview1AfterPrint()
 
 void TForm2::PrintPreview1ZoomChange()
 {
-    using ZoomState = TPrintPreview::ZoomState;
-    int item = -1;
-    switch (PrintPreview1->GetZoomState()) {
-    case ZoomState::ToWidth: item = kItemToWidth; break;
-    case ZoomState::ToHeight: item = kItemToHeight; break;
-    case ZoomState::ToFit: item = kItemToFit; break;
-    case ZoomState::Other:
-        for (int i = 0; i < int(std::size(kZoomPercents)); ++i)
-            if (kZoomPercents[i] == PrintPreview1->Zoom())
-                item = i;
-        break;
-    }
-    ComboBoxZoom->setCurrentIndex(item);
+    ComboBoxZoom->setCurrentIndex(ZoomItemFor(PrintPreview1->GetZoomState(), PrintPreview1->Zoom()));
 }
 
 void TForm2::PrintPreview1Annotation(int, QPainter &canvas)
 {
     const PageRect area = PrintPreview1->PrinterPageBounds();
-    QPen pen(gravix::ToQColor(gravix::clGray));
+    QPen pen(gravix::ToQColor(kGuideColor));
     pen.setWidth(0);
     pen.setStyle(Qt::DotLine);
     canvas.setPen(pen);

@@ -27,6 +27,11 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kShadow = 4;
 constexpr int kGap = 10;
+// The paper on screen: white, with a thin black edge and a dark shadow, on
+// the style's dark background.
+constexpr QRgb kPaperColor = qRgb(255, 255, 255);
+constexpr QRgb kPaperEdgeColor = qRgb(0, 0, 0);
+constexpr QRgb kShadowColor = qRgb(64, 64, 64);
 // Screen pixels per inch at 100 per cent.
 constexpr double kScreenDpi = 96.0;
 
@@ -206,8 +211,8 @@ void TPrintPreview::paintEvent(QPaintEvent *e)
         const QRect paper = PaperRectInView(pageNo);
         if (!paper.adjusted(-1, -1, kShadow, kShadow).intersects(e->rect()))
             continue;
-        painter.fillRect(paper.translated(kShadow, kShadow), QColor(64, 64, 64));
-        painter.fillRect(paper, Qt::white);
+        painter.fillRect(paper.translated(kShadow, kShadow), QColor(kShadowColor));
+        painter.fillRect(paper, QColor(kPaperColor));
 
         painter.save();
         painter.setClipRect(paper);
@@ -224,7 +229,7 @@ void TPrintPreview::paintEvent(QPaintEvent *e)
         }
         painter.restore();
 
-        painter.setPen(QPen(Qt::black, 1));
+        painter.setPen(QPen(QColor(kPaperEdgeColor), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(paper.adjusted(-1, -1, 0, 0));
     }

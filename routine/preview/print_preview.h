@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "page_ops.h"
+#include "preview_rules.h"
 
 class QPainter;
 
@@ -22,7 +23,7 @@ class PrinterAccess;
 class TPrintPreview : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    enum class ZoomState { Other, ToWidth, ToHeight, ToFit };
+    using ZoomState = tsgxroutine::ZoomState;
 
     static constexpr int kZoomMin = 20;
     static constexpr int kZoomMax = 200;

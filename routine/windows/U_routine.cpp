@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -23,11 +22,10 @@
 #include "U_printpreview.h"
 #include "colors.h"
 #include "cycle_page.h"
-#include "font_substitutions.h"
+#include "form_kit.h"
 #include "message_boxes.h"
-#include "number_text.h"
-#include "qt_colors.h"
 #include "screen_centring.h"
+#include "typed_key.h"
 
 namespace tsgxroutine {
 
@@ -37,50 +35,30 @@ constexpr int kClientWidth = 347;
 constexpr int kClientHeight = 206;
 constexpr gravix::BgrColor kFormColor = 0x00EFEFEF;
 constexpr gravix::BgrColor kEditColor = 0x00FFEEEE;
-// The maximum an empty box stands for.
-constexpr std::int32_t kDefaultMaximum = 196;
+constexpr int kHeaviestPosition = 2;
 constexpr int kThumbLength = 25;
 
 const char *const kTagProperty = "Tag";
-const char *const kDesignWidthProperty = "DesignWidth";
-const char *const kIntensityWords[] = {"Light", "Medium", "Heavy"};
 
-void SetTextColor(QWidget *w, const QColor &color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    w->setPalette(pal);
-}
-
-QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setProperty(kDesignWidthProperty, geometry.width());
-    return label;
-}
+const gravix::Look kCaptionLook{.face = QStringLiteral("Trebuchet MS"), .pixels = 16,
+                                .text = gravix::clBlack};
+const gravix::Look kValueLook{.face = QStringLiteral("Courier New"), .pixels = 16};
 
 // Labels size themselves to their text: a substitute face a little wider
 // than the named one, or a longer word, must not cut the text short. They
-// never shrink below the width they were laid out with.
+// never shrink below the width they were laid out with, kept as their minimum.
 void FitToText(QLabel *label)
 {
-    const int designed = label->property(kDesignWidthProperty).toInt();
-    label->resize(std::max(designed, label->sizeHint().width()), label->height());
+    label->resize(std::max(label->minimumWidth(), label->sizeHint().width()), label->height());
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &text)
+void KeepFittedToText(QLabel *label)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
+    label->setMinimumWidth(label->width());
+    FitToText(label);
 }
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QAction *MakeItem(QMenu *menu, const char *name, const QString &caption, int tag)
 {
@@ -108,19 +86,13 @@ int TagOf(const QObject *item)
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, gravix::FixedMainWindowFlags()),
       previewShower_([](TForm2 &preview) { preview.exec(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("TSGX Routine Designer"));
-    setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 11));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, gravix::ToQColor(kFormColor));
-    pal.setColor(QPalette::WindowText, gravix::ToQColor(gravix::clNavy));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    gravix::ApplyLook(this, {.face = QStringLiteral("Tahoma"), .pixels = 11,
+                             .text = gravix::clNavy, .background = kFormColor});
 
     CreateMenu();
     CreateControls();
@@ -165,14 +137,14 @@ void TForm1::CreateMenu()
     springGroup_ = new QActionGroup(this);
     springGroup_->setExclusive(true);
     N11 = MakeRadioItem(springs, springGroup_, "N11", QStringLiteral("1"), 1, false);
-    N21 = MakeRadioItem(springs, springGroup_, "N21", QStringLiteral("2"), 2, true);
+    N21 = MakeRadioItem(springs, springGroup_, "N21", QStringLiteral("2"), 2, false);
     N31 = MakeRadioItem(springs, springGroup_, "N31", QStringLiteral("3"), 3, false);
 
     QMenu *grip = MainMenu1->addMenu(QStringLiteral("Grip Position"));
     grip->setObjectName(QStringLiteral("GripPosition1"));
     gripGroup_ = new QActionGroup(this);
     gripGroup_->setExclusive(true);
-    Inner1 = MakeRadioItem(grip, gripGroup_, "Inner1", QStringLiteral("Inner"), 1, true);
+    Inner1 = MakeRadioItem(grip, gripGroup_, "Inner1", QStringLiteral("Inner"), 1, false);
     Outer1 = MakeRadioItem(grip, gripGroup_, "Outer1", QStringLiteral("Outer"), 2, false);
 
     QMenu *help = MainMenu1->addMenu(QStringLiteral("Help"));
@@ -182,68 +154,55 @@ void TForm1::CreateMenu()
 
 void TForm1::CreateControls()
 {
+    using gravix::Look;
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(ClientArea);
     QWidget *c = ClientArea;
 
-    Label1 = MakeLabel(c, "Label1", {8, 4, 101, 13}, QStringLiteral("Estimated Maximum :"));
+    Label1 = gravix::MakeLabel(c, "Label1", {8, 4, 101, 13}, QStringLiteral("Estimated Maximum :"));
 
     Edit1 = new gravix::TAlignEdit(c);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(9, 20, 41, 26);
     Edit1->SetAlignment(gravix::TAlignEdit::taCenter);
-    Edit1->setFont(gravix::PixelFont(QStringLiteral("Courier New"), 16, true));
+    gravix::ApplyLook(Edit1, {.face = QStringLiteral("Courier New"), .pixels = 16,
+                              .text = gravix::clMaroon, .bold = true});
+    gravix::SetBaseColor(Edit1, kEditColor);
     Edit1->setMaxLength(3);
     Edit1->setText(QStringLiteral("196"));
     Edit1->setToolTip(QStringLiteral("Tension in Pounds"));
     Edit1->setAccessibleName(QStringLiteral("Estimated Maximum"));
-    {
-        QPalette pal = Edit1->palette();
-        pal.setColor(QPalette::Text, gravix::ToQColor(gravix::clMaroon));
-        pal.setColor(QPalette::Base, gravix::ToQColor(kEditColor));
-        Edit1->setPalette(pal);
-    }
     Label1->setBuddy(Edit1);
 
-    Label7 = MakeLabel(c, "Label7", {138, 4, 200, 49},
-                       QStringLiteral("Enter a value in pounds then click the button to view a "
-                                      "suggested eight week training cycle."));
+    Label7 = gravix::MakeLabel(c, "Label7", {138, 4, 200, 49},
+                               QStringLiteral("Enter a value in pounds then click the button to "
+                                              "view a suggested eight week training cycle."));
     Label7->setWordWrap(true);
 
-    ButtonCycle = MakeButton(c, "ButtonCycle", {8, 65, 120, 23}, QStringLiteral("Training Cycle"));
-    ButtonAbout = MakeButton(c, "ButtonAbout", {8, 89, 120, 22}, QStringLiteral("&About"));
-    Button1 = MakeButton(c, "Button1", {8, 112, 120, 22}, QStringLiteral("-- E&xit --"));
+    ButtonCycle = gravix::MakeButton(c, "ButtonCycle", {8, 65, 120, 23}, QStringLiteral("Training Cycle"));
+    ButtonAbout = gravix::MakeButton(c, "ButtonAbout", {8, 89, 120, 22}, QStringLiteral("&About"));
+    Button1 = gravix::MakeButton(c, "Button1", {8, 112, 120, 22}, QStringLiteral("-- E&xit --"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Settings "), c);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(139, 57, 201, 77);
-    GroupBox1->setFont(gravix::PixelFont(QStringLiteral("Trebuchet MS"), 16));
-    SetTextColor(GroupBox1, gravix::ToQColor(gravix::clNavy));
-
-    const QFont captionFont = gravix::PixelFont(QStringLiteral("Trebuchet MS"), 16);
-    const QFont valueFont = gravix::PixelFont(QStringLiteral("Courier New"), 16);
-    const QColor windowText = QGuiApplication::palette().color(QPalette::WindowText);
-    Label2 = MakeLabel(GroupBox1, "Label2", {8, 22, 106, 22}, QStringLiteral("Spring Count : "));
-    Label3 = MakeLabel(GroupBox1, "Label3", {120, 25, 10, 18}, QStringLiteral("2"));
-    Label4 = MakeLabel(GroupBox1, "Label4", {8, 46, 114, 22}, QStringLiteral("Grip Position  : "));
-    Label5 = MakeLabel(GroupBox1, "Label5", {120, 49, 50, 18}, QStringLiteral("Inner"));
-    for (QLabel *l : {Label2, Label4}) {
-        l->setFont(captionFont);
-        SetTextColor(l, gravix::ToQColor(gravix::clBlack));
-    }
-    for (QLabel *l : {Label3, Label5}) {
-        l->setFont(valueFont);
-        SetTextColor(l, windowText);
-    }
+    GroupBox1 = gravix::MakeGroupBox(c, "GroupBox1", {139, 57, 201, 77}, QStringLiteral(" Settings "),
+                                     {.face = QStringLiteral("Trebuchet MS"), .pixels = 16,
+                                      .text = gravix::clNavy});
+    Label2 = gravix::MakeLabel(GroupBox1, "Label2", {8, 22, 106, 22}, QStringLiteral("Spring Count : "),
+                               kCaptionLook);
+    Label3 = gravix::MakeLabel(GroupBox1, "Label3", {120, 25, 10, 18}, {}, kValueLook);
+    Label4 = gravix::MakeLabel(GroupBox1, "Label4", {8, 46, 114, 22}, QStringLiteral("Grip Position  : "),
+                               kCaptionLook);
+    Label5 = gravix::MakeLabel(GroupBox1, "Label5", {120, 49, 50, 18}, {}, kValueLook);
+    gravix::SetSystemTextColor(Label3);
+    gravix::SetSystemTextColor(Label5);
     Label3->setAccessibleName(QStringLiteral("Spring Count"));
     Label5->setAccessibleName(QStringLiteral("Grip Position"));
 
     ThinTrackBar1 = new gravix::TThinTrackBar(c);
     ThinTrackBar1->setObjectName(QStringLiteral("ThinTrackBar1"));
     ThinTrackBar1->setGeometry(8, 137, 265, 40);
-    ThinTrackBar1->setRange(0, 2);
-    ThinTrackBar1->setValue(2);
+    ThinTrackBar1->setRange(0, kHeaviestPosition);
+    ThinTrackBar1->setValue(kHeaviestPosition);
     ThinTrackBar1->setPageStep(1);
     ThinTrackBar1->setTickPosition(QSlider::TicksBelow);
     ThinTrackBar1->setTickInterval(1);
@@ -251,9 +210,9 @@ void TForm1::CreateControls()
     thumbStyle_ = std::make_unique<ThumbLengthStyle>(kThumbLength);
     ThinTrackBar1->setStyle(thumbStyle_.get());
 
-    Label6 = MakeLabel(c, "Label6", {283, 148, 43, 19}, QStringLiteral("Heavy"));
-    Label6->setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 16));
-    SetTextColor(Label6, gravix::ToQColor(gravix::clMaroon));
+    Label6 = gravix::MakeLabel(c, "Label6", {283, 148, 43, 19},
+                               Text(IntensityWord(kHeaviestPosition).value_or("")),
+                               {.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::clMaroon});
     Label6->setAccessibleName(QStringLiteral("Intensity Word"));
 
     StatusBar1 = new TStatusPanels(c);
@@ -261,16 +220,11 @@ void TForm1::CreateControls()
     StatusBar1->setGeometry(0, 184, kClientWidth, 22);
     StatusBar1->AddPanel(210);
     StatusBar1->AddPanel(120, QStringLiteral(" Tazmer Sports"));
-    {
-        QPalette pal = StatusBar1->palette();
-        pal.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
-        pal.setColor(QPalette::WindowText, windowText);
-        StatusBar1->setPalette(pal);
-        StatusBar1->setAutoFillBackground(true);
-    }
+    gravix::SetSystemWindowColor(StatusBar1);
+    gravix::SetSystemTextColor(StatusBar1);
 
     for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, Label6})
-        FitToText(l);
+        KeepFittedToText(l);
 
     // Only these take the keyboard focus, in this order.
     for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
@@ -298,49 +252,43 @@ void TForm1::ConnectHandlers()
             [this] { ThinTrackBar1Change(ThinTrackBar1); });
 }
 
+void TForm1::ShowDesigner()
+{
+    QAction *const springItems[] = {N11, N21, N31};
+    for (QAction *item : springItems)
+        if (TagOf(item) == Designer.CheckedSpringCountTag())
+            item->setChecked(true);
+    for (QAction *item : {Inner1, Outer1})
+        if (TagOf(item) == Designer.CheckedGripTag())
+            item->setChecked(true);
+    Label3->setText(Text(Designer.SpringCountText()));
+    FitToText(Label3);
+    Label5->setText(Text(Designer.GripText()));
+    FitToText(Label5);
+}
+
 void TForm1::FormCreate()
 {
-    CurrentSpringCount = 2;
-    CurrentGrip = QStringLiteral("Inner");
-    SettingTables.BuildSettingTable(2, gravix::GripFromExactText("Inner"));
+    Designer = DesignerState();
+    SettingTables.BuildSettingTable(Designer.CurrentSpringCount(), Designer.CurrentGrip());
+    ShowDesigner();
 }
 
 void TForm1::SetSpringCount(QObject *Sender)
 {
-    const int count = TagOf(Sender);
-    if (count < 1 || count > 3)
-        return;
-    CurrentSpringCount = static_cast<unsigned char>(count);
-    QAction *items[] = {N11, N21, N31};
-    items[count - 1]->setChecked(true);
-    Label3->setText(QString::number(count));
-    FitToText(Label3);
+    Designer.SetSpringCount(TagOf(Sender));
+    ShowDesigner();
 }
 
 void TForm1::SetGripPostion(QObject *Sender)
 {
-    switch (TagOf(Sender)) {
-    case 1:
-        CurrentGrip = QStringLiteral("Inner");
-        Inner1->setChecked(true);
-        break;
-    case 2:
-        CurrentGrip = QStringLiteral("Outer");
-        Outer1->setChecked(true);
-        break;
-    default:
-        break;
-    }
-    Label5->setText(CurrentGrip);
-    FitToText(Label5);
+    Designer.SetGripPosition(TagOf(Sender));
+    ShowDesigner();
 }
 
 void TForm1::Edit1KeyPress(QObject *, QChar &Key)
 {
-    const bool digit = Key >= QLatin1Char('0') && Key <= QLatin1Char('9');
-    const bool backspace = Key == QChar(8);
-    if (!digit && !backspace)
-        Key = QChar(0);
+    Key = QChar(gravix::DigitKeyPress(Key.unicode()));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -356,7 +304,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         if (!notTyped && !text.isEmpty()) {
             QChar typed = text.at(0);
             Edit1KeyPress(Edit1, typed);
-            if (typed.isNull())
+            if (typed.unicode() == gravix::kRefusedChar)
                 return true;  // the box never sees it
         }
     }
@@ -365,28 +313,22 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::ThinTrackBar1Change(QObject *)
 {
-    const int position = ThinTrackBar1->value();
-    if (position >= 0 && position <= 2) {
-        Label6->setText(QString::fromLatin1(kIntensityWords[position]));
+    if (const auto word = IntensityWord(ThinTrackBar1->value())) {
+        Label6->setText(Text(*word));
         FitToText(Label6);
     }
 }
 
 void TForm1::ButtonCycleClick(QObject *)
 {
-    const QString text = Edit1->text();
-    std::int32_t maximum = kDefaultMaximum;
-    if (!text.isEmpty()) {
-        const auto read = gravix::ReadInteger(text.toStdString());
-        if (!read) {
-            gravix::ShowDefaultErrorBox(QStringLiteral("'%1' is not a valid integer value").arg(text));
-            return;
-        }
-        maximum = *read;
+    const MaximumReading read = ReadMaximum(Edit1->text().toStdString());
+    if (!read.maximum) {
+        gravix::ShowDefaultErrorBox(QString::fromStdString(read.error));
+        return;
     }
     const auto intensity = static_cast<Intensity>(ThinTrackBar1->value());
-    SettingTables.BuildCycle(Cycle, maximum, CurrentSpringCount,
-                             gravix::GripFromExactText(CurrentGrip.toStdString()), intensity);
+    SettingTables.BuildCycle(Cycle, *read.maximum, Designer.CurrentSpringCount(),
+                             Designer.CurrentGrip(), intensity);
 
     try {
         // Freed on every way out, also when showing fails.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "designer_state.h"
 #include "training_cycle.h"
 
 class QAction;
@@ -41,9 +42,9 @@ public:
     // Replaces how the preview is shown; returns the previous way.
     PreviewShower SetPreviewShower(PreviewShower shower);
 
-    // The program-wide state the menus set and the cycle reads.
-    unsigned char CurrentSpringCount = 2;
-    QString CurrentGrip = QStringLiteral("Inner");
+    // The current spring count and grip that the menus set and the cycle
+    // reads, and what the labels and menus show of them.
+    DesignerState Designer;
     CycleBuilder SettingTables;
     // Read by the print preview while it draws its page.
     CycleGrid Cycle;
@@ -94,6 +95,8 @@ private:
     void CreateControls();
     void CreateMenu();
     void ConnectHandlers();
+    // Labels and menu checks from Designer.
+    void ShowDesigner();
 
     QActionGroup *springGroup_ = nullptr;
     QActionGroup *gripGroup_ = nullptr;

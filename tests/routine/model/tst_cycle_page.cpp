@@ -1,19 +1,14 @@
 #include <QtTest>
 
+#include "built_cycle.h"
 #include "cycle_page.h"
 
 using namespace tsgxroutine;
+using routine_test::BuiltCycle;
+using routine_test::DefaultCycle;
 using gravix::GripPosition;
 
 namespace {
-
-CycleGrid build(int maximum, int springs, GripPosition grip, Intensity intensity)
-{
-    CycleBuilder builder;
-    CycleGrid cycle;
-    builder.BuildCycle(cycle, maximum, springs, grip, intensity);
-    return cycle;
-}
 
 std::vector<TextOp> textsIn(const Page &page, gravix::BgrColor color)
 {
@@ -47,7 +42,7 @@ private slots:
 
     void defaultPage()
     {
-        const Page page = DrawCyclePage(build(196, 2, GripPosition::Inner, Intensity::Heavy));
+        const Page page = DrawCyclePage(DefaultCycle());
         QCOMPARE(page.size(), std::size_t(1 + 8 + 34 * 2));
         // The frame first, the only line art.
         QCOMPARE(std::get<RectangleOp>(page.front()).rect, (PageRect{2000, 1000, 19590, 26940}));
@@ -113,7 +108,7 @@ private slots:
         QFETCH(bool, outer);
         QFETCH(int, intensity);
         const Page page = DrawCyclePage(
-            build(maximum, springs, outer ? GripPosition::Outer : GripPosition::Inner, Intensity(intensity)));
+            BuiltCycle(maximum, springs, outer ? GripPosition::Outer : GripPosition::Inner, Intensity(intensity)));
         std::vector<int> headingY;
         for (const TextOp &t : textsIn(page, 0x0058003C))
             headingY.push_back(t.y);
@@ -124,7 +119,7 @@ private slots:
 
     void missingSetLeavesNoGap()
     {
-        CycleGrid cycle = build(196, 2, GripPosition::Inner, Intensity::Heavy);
+        CycleGrid cycle = DefaultCycle();
         cycle.at(1, 2).RepsText = "0";
         const auto sets = textsIn(DrawCyclePage(cycle), 0x004040D0);
         QCOMPARE(sets.size(), std::size_t(33));

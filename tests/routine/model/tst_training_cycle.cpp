@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "built_cycle.h"
 #include "number_text.h"
 #include "training_cycle.h"
 
 using namespace tsgxroutine;
+using routine_test::BuiltCycle;
+using routine_test::DefaultCycle;
 using gravix::GripPosition;
 
 namespace {
@@ -22,14 +25,6 @@ QStringList printedLines(const CycleGrid &cycle, int week)
                                             t.RepsText);
     }
     return lines;
-}
-
-CycleGrid build(int maximum, int springs, GripPosition grip, Intensity intensity)
-{
-    CycleBuilder builder;
-    CycleGrid cycle;
-    builder.BuildCycle(cycle, maximum, springs, grip, intensity);
-    return cycle;
 }
 
 QStringList repeated(const QString &setting, const QString &tension, int week)
@@ -122,14 +117,14 @@ private slots:
         QFETCH(int, intensity);
         QFETCH(int, week);
         QFETCH(QStringList, lines);
-        const CycleGrid cycle = build(maximum, springs, outer ? GripPosition::Outer : GripPosition::Inner,
+        const CycleGrid cycle = BuiltCycle(maximum, springs, outer ? GripPosition::Outer : GripPosition::Inner,
                                       Intensity(intensity));
         QCOMPARE(printedLines(cycle, week), lines);
     }
 
     void missingSetsHoldTheLightestSetting()
     {
-        const CycleGrid cycle = build(412, 3, GripPosition::Outer, Intensity::Heavy);
+        const CycleGrid cycle = BuiltCycle(412, 3, GripPosition::Outer, Intensity::Heavy);
         for (int w : {3, 4, 7, 8})
             for (int s = 4; s <= kSetCount; ++s) {
                 if (RepsOf(w, s) != 0)
@@ -148,7 +143,7 @@ private slots:
         CycleBuilder builder;
         builder.BuildCycle(cycle, 999, 3, GripPosition::Outer, Intensity::Heavy);
         builder.BuildCycle(cycle, 196, 2, GripPosition::Inner, Intensity::Heavy);
-        QCOMPARE(cycle, build(196, 2, GripPosition::Inner, Intensity::Heavy));
+        QCOMPARE(cycle, DefaultCycle());
         for (int w = 1; w <= kWeekCount; ++w)
             for (int s = 1; s <= kSetCount; ++s)
                 QVERIFY(!cycle.at(w, s).TensionText.empty());
@@ -221,6 +216,8 @@ private slots:
         QTest::newRow("59.15 stored below") << 59.15 << "59.1";
         QTest::newRow("87.15 stored above") << 87.15 << "87.2";
         QTest::newRow("149.2505 outer") << 149.2505 << "149.3";
+        // Below the tie by less than seventeen significant digits show.
+        QTest::newRow("100.05 stored below") << 100.05 << "100.0";
         QTest::newRow("carry into a new digit") << 9.96 << "10.0";
         QTest::newRow("zero") << 0.0 << "0.0";
         QTest::newRow("below one") << 0.05 << "0.1";

@@ -1,7 +1,6 @@
 #pragma once
 // Shared pieces of the preview tests: a page in the routine's faces and
-// colours, a pretend printer list, a recorder for message boxes and readers
-// for the poppler tools.
+// colours, a pretend printer list and readers for the poppler tools.
 
 #include <QImage>
 #include <QList>
@@ -14,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "message_boxes.h"
+#include "message_recorder.h"
 #include "page_ops.h"
 #include "printer_access.h"
 
@@ -24,6 +23,7 @@ using tsgxroutine::Page;
 using tsgxroutine::PageRect;
 using tsgxroutine::RectangleOp;
 using tsgxroutine::TextOp;
+using gravix::test::MessageRecorder;
 
 inline constexpr gravix::BgrColor kPurple = 0x0058003C;
 inline constexpr gravix::BgrColor kRed = 0x004040D0;
@@ -66,19 +66,6 @@ public:
     std::optional<PageRect> PrintableArea(const QPrinter &) const override { return area_; }
     bool installed_;
     std::optional<PageRect> area_;
-};
-
-// Records message boxes instead of showing them while alive.
-class MessageRecorder {
-public:
-    MessageRecorder()
-        : previous_(gravix::SetMessagePresenter(
-              [this](QWidget *, const gravix::MessageRecord &r) { records.push_back(r); })) {}
-    ~MessageRecorder() { gravix::SetMessagePresenter(previous_); }
-    std::vector<gravix::MessageRecord> records;
-
-private:
-    gravix::MessagePresenter previous_;
 };
 
 // Runs a tool; the standard output, or a null string when it failed.

@@ -1,10 +1,12 @@
 // Printing the routine through a real CUPS scheduler to the cups-pdf virtual
-// printer: the test starts cupsd itself (unless one is running), adds a queue,
+// printer. The test runs a cupsd of its own (its own configuration, spool,
+// logs and socket, no network port) and points the print support at it with
+// CUPS_SERVER, so the machine's scheduler and printers are never touched. It
 // prints from the window past the modal print dialog, waits for the job and
-// reads the text back from the PDF that cups-pdf writes.
+// reads the text back from the PDF that cups-pdf writes, then removes that
+// PDF and cups-pdf's log of the test's queue.
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -14,22 +16,30 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "print_preview.h"
 #include "U_printpreview.h"
 #include "application_frame.h"
+#include "built_cycle.h"
 #include "cycle_page.h"
 #include "preview_fixture.h"
 #include "printer_access.h"
 #include "test_main.h"
-#include "training_cycle.h"
 
 using namespace preview_test;
 using tsgxroutine::TForm2;
 
 namespace {
+
+const QString kCupsd = QStringLiteral("/usr/sbin/cupsd");
+const QString kCupsPdfPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+const QString kCupsPdfConf = QStringLiteral("/etc/cups/cups-pdf.conf");
 
 bool Succeeds(const QString &program, const QStringList &args)
 {
@@ -55,75 +65,164 @@ bool WaitFor(Condition done, int ms)
     return true;
 }
 
-// Where cups-pdf puts a job of ours ("Out" of its configuration).
-QString CupsPdfFolder()
+// A setting of cups-pdf's machine-wide configuration, with ${HOME} filled in.
+QString CupsPdfSetting(const QByteArray &key, const QString &fallback)
 {
-    QString out = QStringLiteral("${HOME}/PDF");
-    QFile conf("/etc/cups/cups-pdf.conf");
+    QString value = fallback;
+    QFile conf(kCupsPdfConf);
     if (conf.open(QIODevice::ReadOnly))
         for (const QByteArray &line : conf.readAll().split('\n'))
-            if (line.startsWith("Out "))
-                out = QString::fromUtf8(line.mid(4)).trimmed();
-    return out.replace("${HOME}", QDir::homePath());
+            if (line.startsWith(key + ' '))
+                value = QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
+    return value.replace("${HOME}", QDir::homePath());
 }
 
-QStringList PdfFilesSince(const QString &folder, const QDateTime &since)
+QSet<QString> PdfFilesIn(const QString &folder)
 {
-    QStringList found;
-    for (QDirIterator it(folder, {"*.pdf"}, QDir::Files); it.hasNext();) {
-        const QString f = it.next();
-        if (QFileInfo(f).lastModified() >= since)
-            found << f;
-    }
+    QSet<QString> found;
+    for (QDirIterator it(folder, {"*.pdf"}, QDir::Files); it.hasNext();)
+        found.insert(it.next());
     return found;
 }
+
+bool WriteLines(const QString &path, const QStringList &lines)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(lines.join('\n').toUtf8() + '\n') > 0;
+}
+
+// A cupsd with everything in a temporary folder, listening on a socket there.
+class PrivateCups {
+public:
+    // Empty on success, else why it did not come up.
+    QString Start()
+    {
+        if (!dir_.isValid())
+            return "no temporary folder";
+        // Filters run as another user and read the spool.
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther);
+        for (const char *sub : {"root", "spool", "cache", "log", "state", "run"})
+            QDir(dir_.path()).mkpath(sub);
+        const QString d = dir_.path();
+        if (!WriteLines(d + "/root/cupsd.conf",
+                        {"Listen " + Socket(), "Port 0", "LogLevel warn", "Browsing Off",
+                         "<Location />", "Order allow,deny", "Allow all", "</Location>",
+                         "<Location /admin>", "Order allow,deny", "Allow all", "</Location>"}) ||
+            !WriteLines(d + "/root/cups-files.conf",
+                        {"ServerRoot " + d + "/root", "RequestRoot " + d + "/spool",
+                         "CacheDir " + d + "/cache", "StateDir " + d + "/state",
+                         "TempDir " + d + "/spool", "ErrorLog " + d + "/log/error_log",
+                         "AccessLog " + d + "/log/access_log", "PageLog " + d + "/log/page_log",
+                         "SystemGroup root"}))
+            return "could not write the configuration";
+        // Whatever becomes of the test, its scheduler goes with it.
+        cupsd_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
+        cupsd_.start(kCupsd, {"-f", "-c", d + "/root/cupsd.conf", "-s", d + "/root/cups-files.conf"});
+        if (!cupsd_.waitForStarted())
+            return "cupsd did not start";
+        previousServer_ = qgetenv("CUPS_SERVER");
+        hadServer_ = qEnvironmentVariableIsSet("CUPS_SERVER");
+        qputenv("CUPS_SERVER", QFile::encodeName(Socket()));
+        if (!WaitFor([this] { return QFile::exists(Socket()) && SchedulerRunning(); }, 20000))
+            return "cupsd did not come up: " + ErrorLog();
+        return {};
+    }
+
+    void Stop()
+    {
+        if (cupsd_.state() != QProcess::NotRunning) {
+            cupsd_.terminate();
+            if (!cupsd_.waitForFinished(20000))
+                cupsd_.kill();
+            cupsd_.waitForFinished();
+        }
+    }
+
+    // Back to the machine's own setting, once the scheduler is gone.
+    void Forget()
+    {
+        Stop();
+        if (hadServer_)
+            qputenv("CUPS_SERVER", previousServer_);
+        else
+            qunsetenv("CUPS_SERVER");
+    }
+
+    bool Running() const { return cupsd_.state() == QProcess::Running; }
+    QString Socket() const { return dir_.path() + "/run/cups.sock"; }
+    QString ErrorLog() const
+    {
+        QFile log(dir_.path() + "/log/error_log");
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir dir_;
+    QProcess cupsd_;
+    QByteArray previousServer_;
+    bool hadServer_ = false;
+};
 
 }  // namespace
 
 class TestPreviewCups : public QObject {
     Q_OBJECT
 
-    QProcess cupsd_;
-    bool startedCupsd_ = false;
+    PrivateCups cups_;
     QString queue_;
+    // What cups-pdf writes outside the test's folder, and what was there before.
+    QString pdfFolder_;
+    bool pdfFolderExisted_ = false;
+    QSet<QString> pdfsBefore_;
+    QString cupsPdfLog_;
+    bool cupsPdfLogExisted_ = false;
 
 private slots:
     void initTestCase()
     {
         if (::geteuid() != 0)
-            QSKIP("The CUPS printing test starts its own cupsd and adds a print queue, which needs root; "
-                  "run it as root to test real printing.");
-        QVERIFY2(QFile::exists("/usr/sbin/cupsd"), "cupsd is not installed (package cups)");
-        QVERIFY2(QFile::exists("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"),
-                 "the cups-pdf printer is not installed (package printer-driver-cups-pdf)");
-        if (!SchedulerRunning()) {
-            QDir().mkpath("/run/cups");
-            cupsd_.start("/usr/sbin/cupsd", {"-f"});
-            QVERIFY(cupsd_.waitForStarted());
-            startedCupsd_ = true;
-            QVERIFY2(WaitFor(SchedulerRunning, 20000), "cupsd did not come up");
-        }
+            QSKIP("cups-pdf writes only for a scheduler running as root; run as root to test real printing.");
+        QVERIFY2(QFile::exists(kCupsd), "cupsd is not installed (package cups)");
+        QVERIFY2(QFile::exists(kCupsPdfPpd), "the cups-pdf printer is not installed (package printer-driver-cups-pdf)");
+        const QString machineScheduler = RunTool("lpstat", {"-r"});
+
         queue_ = QStringLiteral("GravixPreviewTest%1").arg(QCoreApplication::applicationPid());
-        QVERIFY(Succeeds("lpadmin", {"-p", queue_, "-E", "-v", "cups-pdf:/", "-P",
-                                      "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o",
+        pdfFolder_ = CupsPdfSetting("Out", "${HOME}/PDF");
+        pdfFolderExisted_ = QFileInfo::exists(pdfFolder_);
+        pdfsBefore_ = PdfFilesIn(pdfFolder_);
+        cupsPdfLog_ = CupsPdfSetting("Log", "/var/log/cups") + "/cups-pdf-" + queue_ + "_log";
+        cupsPdfLogExisted_ = QFileInfo::exists(cupsPdfLog_);
+
+        const QString failure = cups_.Start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(Succeeds("lpadmin", {"-p", queue_, "-E", "-v", "cups-pdf:/", "-P", kCupsPdfPpd, "-o",
                                       "pdftops-renderer-default=pdftocairo"}));
+        QVERIFY2(RunTool("lpstat", {"-p"}).contains(queue_), qPrintable(cups_.ErrorLog()));
+        // The machine's scheduler saw none of it.
+        qunsetenv("CUPS_SERVER");
+        QCOMPARE(RunTool("lpstat", {"-r"}), machineScheduler);
+        qputenv("CUPS_SERVER", QFile::encodeName(cups_.Socket()));
     }
 
     void cleanupTestCase()
     {
-        if (!queue_.isEmpty())
-            Succeeds("lpadmin", {"-x", queue_});
-        if (startedCupsd_) {
-            cupsd_.terminate();
-            cupsd_.waitForFinished(20000);
-        }
+        cups_.Forget();
+        if (pdfFolder_.isEmpty())
+            return;
+        for (const QString &f : PdfFilesIn(pdfFolder_) - pdfsBefore_)
+            QFile::remove(f);
+        if (!pdfFolderExisted_)
+            QDir().rmdir(pdfFolder_);  // only when empty
+        if (!cupsPdfLogExisted_)
+            QFile::remove(cupsPdfLog_);
     }
 
     void printsRoutineThroughCups()
     {
-        tsgxroutine::CycleGrid cycle;
-        tsgxroutine::CycleBuilder builder;
-        builder.BuildCycle(cycle, 196, 2, gravix::GripPosition::Inner, tsgxroutine::Intensity::Heavy);
+        const tsgxroutine::CycleGrid cycle = routine_test::DefaultCycle();
         TForm2 form([&cycle] { return tsgxroutine::DrawCyclePage(cycle); });
         form.CreatePages();
         // A real queue is installed: Print is offered.
@@ -136,7 +235,6 @@ private slots:
             chosen = d.printer()->printerName();
             return true;
         });
-        const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
         MessageRecorder boxes;
         QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
         QVERIFY2(boxes.records.empty(), qPrintable(boxes.records.empty() ? "" : boxes.records[0].text));
@@ -149,12 +247,12 @@ private slots:
         QVERIFY(area.left >= 0 && area.top >= 0 && area.right <= 21590 && area.bottom <= 27940);
         QVERIFY(area.left < area.right && area.top < area.bottom);
 
-        const QString folder = CupsPdfFolder();
         QVERIFY2(WaitFor([&] { return RunTool("lpstat", {"-o", queue_}).trimmed().isEmpty(); }, 60000),
                  "the print job did not leave the queue");
         QStringList files;
-        QVERIFY2(WaitFor([&] { return !(files = PdfFilesSince(folder, start)).isEmpty(); }, 30000),
-                 qPrintable("no PDF arrived in " + folder));
+        QVERIFY2(WaitFor([&] { return !(files = (PdfFilesIn(pdfFolder_) - pdfsBefore_).values()).isEmpty(); },
+                         30000),
+                 qPrintable("no PDF arrived in " + pdfFolder_ + "\n" + cups_.ErrorLog()));
         const QString printed = files.constFirst();
         QVERIFY2(QFileInfo(printed).fileName().contains("Training_Cycle"), qPrintable(printed));
         QString text;
@@ -164,20 +262,13 @@ private slots:
         QVERIFY2(text.contains("2 * 8 (127.5) x 8"), qPrintable(text));
         QCOMPARE(text.count("_ _ _ _ _ _ _ _ _ _ _ _ _ _"), 34);
         QVERIFY(RunTool("pdfinfo", {printed}).contains(QRegularExpression("Page size:\\s+612 x 792")));
-        for (const QString &f : files)
-            QFile::remove(f);
     }
 
-    // With the scheduler gone and no queue, Print is not offered.
+    // With the scheduler gone, Print is not offered.
     void noPrinterWithoutScheduler()
     {
-        if (!startedCupsd_)
-            QSKIP("a scheduler that this test did not start is running; it is left alone");
-        Succeeds("lpadmin", {"-x", queue_});
-        queue_.clear();
-        cupsd_.terminate();
-        QVERIFY(cupsd_.waitForFinished(20000));
-        startedCupsd_ = false;
+        QVERIFY(cups_.Running());
+        cups_.Stop();
         QVERIFY(!tsgxroutine::PrinterAccess().PrinterInstalled());
         TForm2 form([] { return SamplePage(); });
         form.CreatePages();

@@ -1,6 +1,6 @@
 // The document written as PDF through the real window, read back with the
-// poppler tools: texts, positions, faces, colours, and a failed save that
-// must leave an earlier file alone.
+// poppler tools: texts, positions, faces, colours, and a failed save on a
+// full disk that must leave an earlier file alone.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,17 +11,18 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <QProcess>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include "print_preview.h"
 #include "U_printpreview.h"
 #include "application_frame.h"
+#include "built_cycle.h"
 #include "cycle_page.h"
+#include "modal_dialog.h"
 #include "preview_fixture.h"
 #include "test_main.h"
-#include "training_cycle.h"
 
 using namespace preview_test;
 using tsgxroutine::TForm2;
@@ -44,66 +45,108 @@ QByteArray ReadAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A folder where a save must fail though a file already sits in it: a full
-// tmpfs (the fault that matters, a disk that fills up), else an immutable
-// folder, else (not root) a read-only one.
-class UnwritableFolder {
+// Tells a copy of this test that it runs in a mount namespace of its own:
+// the folder to work in, and the namespace it must not be in.
+constexpr const char *kPrivateFolderVariable = "GRAVIX_TEST_PRIVATE_MOUNT_FOLDER";
+constexpr const char *kOuterNamespaceVariable = "GRAVIX_TEST_OUTER_MOUNT_NAMESPACE";
+
+QString MountNamespace() { return QFile::symLinkTarget(QStringLiteral("/proc/self/ns/mnt")); }
+
+// How this process can start a child in a private mount namespace, if it can:
+// as root directly, otherwise as root of a user namespace of its own.
+QStringList UnshareArguments()
+{
+    QStringList args;
+    if (::geteuid() != 0)
+        args << "--map-root-user";
+    args << "--mount" << "--propagation" << "private";
+    return QProcess::execute("unshare", args + QStringList{"true"}) == 0 ? args : QStringList();
+}
+
+bool MountedAt(const QString &path)
+{
+    QFile info(QStringLiteral("/proc/self/mountinfo"));
+    if (!info.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : info.readAll().split('\n'))
+        if (line.split(' ').value(4) == QFile::encodeName(path))
+            return true;
+    return false;
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A small tmpfs holding the earlier file, filled to the last page so that no
+// temporary file fits: the disk that fills up. Only ever mounted inside a
+// private mount namespace, which takes the mount with it however the test ends.
+class FullDisk {
 public:
-    explicit UnwritableFolder(const QString &path, const QByteArray &existing)
-        : path_(path)
-    {
-        QDir().mkpath(path);
-        const QByteArray p = QFile::encodeName(path);
-        if (::mount("tmpfs", p.constData(), "tmpfs", 0, "size=64k") == 0) {
-            mounted_ = true;
-            Write(existing);
-            // Fill what is left so no temporary file can take a page.
-            QFile filler(path + "/filler");
-            filler.open(QIODevice::WriteOnly);
-            const QByteArray block(4096, 'x');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
-            return;
-        }
-        Write(existing);
-        if (QProcess::execute("chattr", {"+i", path}) == 0) {
-            immutable_ = true;
-            return;
-        }
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-    }
-    ~UnwritableFolder()
+    explicit FullDisk(const QString &path) : path_(path) {}
+    ~FullDisk()
     {
         if (mounted_)
             ::umount(QFile::encodeName(path_).constData());
-        if (immutable_)
-            QProcess::execute("chattr", {"-i", path_});
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    // Whether the folder really refuses a new file.
-    bool Refuses() const
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+    bool Mount(const QByteArray &existing)
     {
-        QFile probe(path_ + "/probe");
-        if (!probe.open(QIODevice::WriteOnly))
-            return true;
-        const bool full = probe.write(QByteArray(8192, 'y')) != 8192 || !probe.flush();
-        probe.close();
-        probe.remove();
-        return full;
+        QDir().mkpath(path_);
+        mounted_ = ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, "size=64k") == 0;
+        if (!mounted_)
+            return false;
+        Write(File(), existing);
+        QFile filler(path_ + "/filler");
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return true;
     }
     QString File() const { return path_ + "/routine.pdf"; }
 
 private:
-    void Write(const QByteArray &bytes)
-    {
-        QFile f(File());
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-    }
     QString path_;
     bool mounted_ = false;
-    bool immutable_ = false;
 };
+
+// Whether a folder really refuses a new file of a few pages.
+bool Refuses(const QString &folder)
+{
+    QFile probe(folder + "/probe");
+    if (!probe.open(QIODevice::WriteOnly))
+        return true;
+    const bool full = probe.write(QByteArray(8192, 'y')) != 8192 || !probe.flush();
+    probe.close();
+    probe.remove();
+    return full;
+}
+
+// Saves through the window into a folder that cannot take the file; the
+// earlier file stays byte for byte and the failure is reported.
+void SaveFailsAndKeeps(const QString &file, const QByteArray &earlier)
+{
+    TForm2 form([] { return SamplePage(); });
+    form.CreatePages();
+    MessageRecorder boxes;
+    SaveThroughWindow(form, file);
+
+    QCOMPARE(ReadAll(file), earlier);
+    QCOMPARE(boxes.records.size(), std::size_t(1));
+    QCOMPARE(boxes.records[0].kind, gravix::MessageKind::Error);
+    QCOMPARE(boxes.records[0].caption, gravix::ApplicationTitle());
+    QVERIFY2(boxes.records[0].text.contains(file), qPrintable(boxes.records[0].text));
+    QVERIFY(boxes.records[0].text.endsWith('.'));
+    QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
 
 }  // namespace
 
@@ -218,9 +261,7 @@ private slots:
     // The routine's own page for the default inputs.
     void defaultRoutinePage()
     {
-        tsgxroutine::CycleGrid cycle;
-        tsgxroutine::CycleBuilder builder;
-        builder.BuildCycle(cycle, 196, 2, gravix::GripPosition::Inner, tsgxroutine::Intensity::Heavy);
+        const tsgxroutine::CycleGrid cycle = routine_test::DefaultCycle();
         TForm2 form([&cycle] { return tsgxroutine::DrawCyclePage(cycle); });
         form.CreatePages();
         QTemporaryDir dir;
@@ -240,26 +281,59 @@ private slots:
     }
 
     // A save that cannot be finished keeps the earlier file byte for byte.
+    // The full disk is a tmpfs mounted by a copy of this test that runs in a
+    // mount namespace of its own, so no mount can outlive the test.
     void failedSaveKeepsExistingFile()
     {
-        QTemporaryDir dir;
         const QByteArray earlier = "%PDF-1.4 the user's earlier routine\n" + QByteArray(3000, 'r');
-        UnwritableFolder folder(dir.filePath("target"), earlier);
-        if (!folder.Refuses())
-            QSKIP("no way to make a folder refuse files here (not root and permissions ignored)");
-        TForm2 form([] { return SamplePage(); });
-        form.CreatePages();
-        MessageRecorder boxes;
-        SaveThroughWindow(form, folder.File());
+        const QString privateFolder = qEnvironmentVariable(kPrivateFolderVariable);
+        if (!privateFolder.isEmpty()) {
+            // The copy: never mount where the outer test runs.
+            QVERIFY(MountNamespace() != qEnvironmentVariable(kOuterNamespaceVariable));
+            FullDisk disk(privateFolder + "/target");
+            QVERIFY2(disk.Mount(earlier), "could not mount a small tmpfs in the private namespace");
+            QVERIFY(Refuses(privateFolder + "/target"));
+            SaveFailsAndKeeps(disk.File(), earlier);
+            return;
+        }
 
-        QCOMPARE(ReadAll(folder.File()), earlier);
-        QCOMPARE(boxes.records.size(), std::size_t(1));
-        QCOMPARE(boxes.records[0].kind, gravix::MessageKind::Error);
-        QCOMPARE(boxes.records[0].caption, gravix::ApplicationTitle());
-        QVERIFY2(boxes.records[0].text.contains(folder.File()), qPrintable(boxes.records[0].text));
-        QVERIFY(boxes.records[0].text.endsWith('.'));
-        QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
-        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QTemporaryDir dir;
+        const QStringList unshare = UnshareArguments();
+        if (unshare.isEmpty()) {
+            // No namespace to be had: a folder without write permission will
+            // do where permissions count (not for root).
+            const QString target = dir.filePath("target");
+            QDir().mkpath(target);
+            Write(target + "/routine.pdf", earlier);
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner);
+            const bool refuses = Refuses(target);
+            if (refuses)
+                SaveFailsAndKeeps(target + "/routine.pdf", earlier);
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (!refuses)
+                QSKIP("neither a private mount namespace nor a folder that refuses files here");
+            return;
+        }
+
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kPrivateFolderVariable, dir.path());
+        env.insert(kOuterNamespaceVariable, MountNamespace());
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start("unshare", unshare + QStringList{QCoreApplication::applicationFilePath(),
+                                                    "failedSaveKeepsExistingFile"});
+        QVERIFY(copy.waitForStarted());
+        const bool finished = copy.waitForFinished(120000);
+        if (!finished)
+            copy.kill();
+        const QString output = QString::fromLocal8Bit(copy.readAll());
+        QVERIFY2(finished && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
+                 qPrintable(output));
+        QVERIFY2(output.contains("PASS   : TestPreviewPdf::failedSaveKeepsExistingFile()"),
+                 qPrintable(output));
+        // Nothing of it is mounted out here.
+        QVERIFY(!MountedAt(dir.filePath("target")));
     }
 
     void saveIntoMissingFolderReportsError()
@@ -282,17 +356,17 @@ private slots:
         TForm2 form([] { return SamplePage(); });
         form.CreatePages();
         const QString caption = form.windowTitle();
-        bool sawDialog = false;
-        QTimer::singleShot(0, [&] {
-            if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                sawDialog = d->windowTitle() == "Save as PDF";
-                d->setDirectory(dir.path());
-                d->reject();
-            }
-        });
+        QString dialogTitle;
         MessageRecorder boxes;
-        QTest::mouseClick(form.SavePDFButton, Qt::LeftButton);
-        QVERIFY(sawDialog);
+        const auto shown = gravix::test::whileShown<QFileDialog>(
+            [&] { QTest::mouseClick(form.SavePDFButton, Qt::LeftButton); },
+            [&](QFileDialog *d) {
+                dialogTitle = d->windowTitle();
+                d->setDirectory(dir.path());
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+        QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
+        QCOMPARE(dialogTitle, QString("Save as PDF"));
         QVERIFY(boxes.records.empty());
         QCOMPARE(form.windowTitle(), caption);
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());

@@ -15,7 +15,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <QStyleOptionComboBox>
+#include <QAbstractItemView>
 #include <QWheelEvent>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "U_printpreview.h"
 #include "application_frame.h"
 #include "gray_level.h"
+#include "modal_dialog.h"
 #include "preview_fixture.h"
 #include "test_main.h"
 
@@ -30,6 +32,8 @@ using namespace preview_test;
 using tsgxroutine::TForm2;
 using tsgxroutine::TPrintPreview;
 using ZoomState = TPrintPreview::ZoomState;
+
+Q_DECLARE_METATYPE(tsgxroutine::ZoomState)
 
 namespace {
 
@@ -43,8 +47,42 @@ struct MadeForm {
         form.PrintPreview1->SetPrinterAccess(std::make_shared<FakePrinters>(printer, area));
         form.CreatePages();
     }
+    bool Show()
+    {
+        form.show();
+        return QTest::qWaitForWindowActive(&form);
+    }
     TForm2 form;
 };
+
+// Opens the zoom list with a click on its arrow and clicks the item, as a
+// user does. The form must be shown.
+void ChooseZoomItem(TForm2 &form, int index)
+{
+    QComboBox *box = form.ComboBoxZoom;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    // The open list takes no click as fast as a double click after opening
+    // (that would be the opening click's own release); a user is slower.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect item = list->visualRect(list->model()->index(index, 0));
+    QVERIFY(!item.isEmpty());
+    // Passing over an item chooses nothing; the click does.
+    const int zoom = form.PrintPreview1->Zoom();
+    const ZoomState state = form.PrintPreview1->GetZoomState();
+    QTest::mouseMove(list->viewport(), item.center());
+    QCOMPARE(form.PrintPreview1->Zoom(), zoom);
+    QCOMPARE(form.PrintPreview1->GetZoomState(), state);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!list->isVisible());
+}
 
 // The paper of page 1 as shown in the viewport.
 QImage ShownPaper(TPrintPreview *preview)
@@ -58,6 +96,14 @@ QRect ShownLine(TPrintPreview *preview, int x, int y, int right)
 {
     const double s = preview->Scale();
     return QRect(int(x * s), int(y * s), int((right - x) * s), int(423 * s));
+}
+
+void Wheel(QWidget *widget, int delta)
+{
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &e);
 }
 
 void CtrlWheel(QWidget *viewport, int delta)
@@ -303,13 +349,111 @@ private slots:
         QCOMPARE(made.form.ComboBoxZoom->currentText(), text);
     }
 
+    // The zoom list chosen with the mouse: every item does what it stands for.
+    void zoomListByMouse_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<ZoomState>("state");
+        QTest::addColumn<int>("percent");  // 0: fitted, whatever it comes to
+        QTest::newRow("50") << 0 << ZoomState::Other << 50;
+        QTest::newRow("100") << 1 << ZoomState::Other << 100;
+        QTest::newRow("150") << 2 << ZoomState::Other << 150;
+        QTest::newRow("200") << 3 << ZoomState::Other << 200;
+        QTest::newRow("zoom to width") << 4 << ZoomState::ToWidth << 0;
+        QTest::newRow("zoom to height") << 5 << ZoomState::ToHeight << 0;
+        QTest::newRow("zoom to fit") << 6 << ZoomState::ToFit << 0;
+    }
+
+    void zoomListByMouse()
+    {
+        QFETCH(int, item);
+        QFETCH(ZoomState, state);
+        QFETCH(int, percent);
+        MadeForm made;
+        QVERIFY(made.Show());
+        TPrintPreview *preview = made.form.PrintPreview1;
+        // From another item first, so that the choice changes something.
+        ChooseZoomItem(made.form, item == 3 ? 1 : 3);
+        ChooseZoomItem(made.form, item);
+        QCOMPARE(preview->GetZoomState(), state);
+        if (percent != 0)
+            QCOMPARE(preview->Zoom(), percent);
+        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
+    }
+
+    // The arrow keys step through the list; Alt+Down opens it for Return to
+    // choose from; a typed item's text with Return chooses that item, any
+    // other text changes nothing.
+    void zoomListByKeyboard()
+    {
+        MadeForm made;
+        QVERIFY(made.Show());
+        TPrintPreview *preview = made.form.PrintPreview1;
+        QComboBox *box = made.form.ComboBoxZoom;
+        made.form.Button1->setFocus();
+        QTest::keyClick(made.form.Button1, Qt::Key_Tab);
+        QVERIFY(box->hasFocus());
+        QWidget *keys = QApplication::focusWidget();
+
+        QTest::keyClick(keys, Qt::Key_Down);
+        QCOMPARE(preview->Zoom(), 100);
+        QTest::keyClick(keys, Qt::Key_Down);
+        QCOMPARE(preview->Zoom(), 150);
+        QTest::keyClick(keys, Qt::Key_Up);
+        QCOMPARE(preview->Zoom(), 100);
+        QCOMPARE(box->currentIndex(), 1);
+
+        QTest::keyClick(keys, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(preview->GetZoomState(), ZoomState::ToWidth);
+        QCOMPARE(box->currentIndex(), 4);
+
+        const auto type = [&](const QString &text) {
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(keys, text);
+            QTest::keyClick(keys, Qt::Key_Return);
+        };
+        type("150");
+        QCOMPARE(preview->GetZoomState(), ZoomState::Other);
+        QCOMPARE(preview->Zoom(), 150);
+        QCOMPARE(box->currentIndex(), 2);
+        type("zoom to fit");
+        QCOMPARE(preview->GetZoomState(), ZoomState::ToFit);
+        QCOMPARE(box->currentIndex(), 6);
+        const int fitted = preview->Zoom();
+        type("110");
+        QCOMPARE(preview->GetZoomState(), ZoomState::ToFit);
+        QCOMPARE(preview->Zoom(), fitted);
+    }
+
+    // The wheel over the list steps through it.
+    void zoomListByWheel()
+    {
+        MadeForm made;
+        QVERIFY(made.Show());
+        TPrintPreview *preview = made.form.PrintPreview1;
+        Wheel(made.form.ComboBoxZoom, -120);
+        QCOMPARE(preview->Zoom(), 100);
+        Wheel(made.form.ComboBoxZoom, -120);
+        QCOMPARE(preview->Zoom(), 150);
+        Wheel(made.form.ComboBoxZoom, 120);
+        QCOMPARE(preview->Zoom(), 100);
+        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), 1);
+    }
+
     // The preview's own keys and Ctrl+wheel move the list too.
     void zoomFromInsidePreview()
     {
         MadeForm made;
+        QVERIFY(made.Show());
         TPrintPreview *preview = made.form.PrintPreview1;
         QSignalSpy changes(preview, &TPrintPreview::zoomChange);
-        made.form.ComboBoxZoomChange(1);
+        ChooseZoomItem(made.form, 1);
         QCOMPARE(preview->Zoom(), 100);
         QTest::keyClick(preview, Qt::Key_Plus);
         QCOMPARE(preview->Zoom(), 110);
@@ -325,7 +469,7 @@ private slots:
         QCOMPARE(preview->Zoom(), 90);
         QCOMPARE(changes.count(), 6);
         // A plain wheel scrolls instead.
-        made.form.ComboBoxZoomChange(3);
+        ChooseZoomItem(made.form, 3);
         const int before = preview->verticalScrollBar()->value();
         const QPointF at(10, 10);
         QWheelEvent plain(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -379,7 +523,7 @@ private slots:
         TPrintPreview *preview = made.form.PrintPreview1;
         for (const QSize size : {QSize(766, 551), QSize(1000, 900), QSize(700, 450)}) {
             made.form.resize(size);
-            made.form.ComboBoxZoomChange(item);
+            ChooseZoomItem(made.form, item);
             QCOMPARE(int(preview->GetZoomState()), state);
             QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
             const QRect paper = preview->PaperRectInView(1).translated(
@@ -412,7 +556,7 @@ private slots:
         QCOMPARE(preview->Zoom(), 200);
         QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
         // A plain percentage ends the fit mode.
-        made.form.ComboBoxZoomChange(1);
+        ChooseZoomItem(made.form, 1);
         QCOMPARE(preview->GetZoomState(), ZoomState::Other);
         QCOMPARE(preview->Zoom(), 100);
     }
@@ -427,7 +571,7 @@ private slots:
         made.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&made.form));
         TPrintPreview *preview = made.form.PrintPreview1;
-        made.form.ComboBoxZoomChange(3);
+        ChooseZoomItem(made.form, 3);
         preview->verticalScrollBar()->setValue(0);
         preview->horizontalScrollBar()->setValue(0);
 
@@ -462,7 +606,7 @@ private slots:
             made.form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&made.form));
             TPrintPreview *preview = made.form.PrintPreview1;
-            made.form.ComboBoxZoomChange(1);
+            ChooseZoomItem(made.form, 1);
             preview->verticalScrollBar()->setValue(0);
             preview->horizontalScrollBar()->setValue(0);
             const PageRect shown = preview->PrinterPageBounds();
@@ -598,15 +742,10 @@ private slots:
     {
         MadeForm made;
         QSignalSpy before(made.form.PrintPreview1, &TPrintPreview::beforePrint);
-        bool sawDialog = false;
-        QTimer::singleShot(0, [&] {
-            if (auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-                sawDialog = true;
-                d->reject();
-            }
-        });
-        QTest::mouseClick(made.form.ButtonPrint, Qt::LeftButton);
-        QVERIFY(sawDialog);
+        const auto shown = gravix::test::whileShown<QPrintDialog>(
+            [&] { QTest::mouseClick(made.form.ButtonPrint, Qt::LeftButton); },
+            [](QPrintDialog *d) { QTest::keyClick(d, Qt::Key_Escape); });
+        QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
         QCOMPARE(before.count(), 0);
         QCOMPARE(made.form.windowTitle(), Title());
         QVERIFY(made.form.ButtonPrint->isEnabled());

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include "AlignEdit.h"
 #include "print_preview.h"
@@ -18,34 +20,20 @@
 #include "U_printpreview.h"
 #include "U_routine.h"
 #include "application_frame.h"
+#include "built_cycle.h"
 #include "cycle_page.h"
-#include "font_substitutions.h"
 #include "message_boxes.h"
+#include "message_recorder.h"
+#include "modal_dialog.h"
+#include "test_main.h"
+#include "typed_key.h"
 
 using namespace tsgxroutine;
 using gravix::GripPosition;
+using gravix::test::MessageRecorder;
+using routine_test::BuiltCycle;
 
 namespace {
-
-CycleGrid expectedCycle(int maximum, int springs, GripPosition grip, Intensity intensity)
-{
-    CycleBuilder builder;
-    CycleGrid cycle;
-    builder.BuildCycle(cycle, maximum, springs, grip, intensity);
-    return cycle;
-}
-
-// Records message boxes for the life of a test instead of showing them.
-struct MessageRecorder {
-    QList<gravix::MessageRecord> records;
-    gravix::MessagePresenter previous;
-    MessageRecorder()
-    {
-        previous = gravix::SetMessagePresenter(
-            [this](QWidget *, const gravix::MessageRecord &r) { records << r; });
-    }
-    ~MessageRecorder() { gravix::SetMessagePresenter(previous); }
-};
 
 // The preview is not shown; each one handed over is counted.
 struct PreviewRecorder {
@@ -55,6 +43,47 @@ struct PreviewRecorder {
         form.SetPreviewShower([this](TForm2 &) { ++shown; });
     }
 };
+
+// Opens the item's menu from the menu bar and clicks the item, as a user does.
+void ChooseFromMenu(TForm1 &form, QAction *item)
+{
+    QAction *title = nullptr;
+    for (QAction *top : form.MainMenu1->actions())
+        if (top->menu() && top->menu()->actions().contains(item))
+            title = top;
+    QVERIFY(title);
+    QMenu *menu = title->menu();
+    QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {}, form.MainMenu1->actionGeometry(title).center());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void Wheel(QWidget *widget, int delta)
+{
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &e);
+}
+
+// Presses the thumb, moves it to x and lets go.
+void DragThumb(QSlider *slider, int x)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QPoint thumb = slider->style()
+                             ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                             .center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(slider, QPoint(x, thumb.y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, thumb.y()));
+}
 
 QList<QWidget *> tabChain(QWidget *window)
 {
@@ -74,12 +103,6 @@ class TestRoutineWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        gravix::SetApplicationTitle(QStringLiteral("Tazmer Sports Gravix"));
-        gravix::InstallFontSubstitutions();
-    }
-
     void windowAtStart()
     {
         TForm1 form;
@@ -131,8 +154,8 @@ private slots:
                                         form.ButtonAbout, form.Button1};
         QCOMPARE(tabChain(&form), order);
 
-        QCOMPARE(form.CurrentSpringCount, 2);
-        QCOMPARE(form.CurrentGrip, QStringLiteral("Inner"));
+        QCOMPARE(form.Designer.CurrentSpringCount(), 2);
+        QCOMPARE(form.Designer.CurrentGrip(), GripPosition::Inner);
         QCOMPARE(form.SettingTables.Table(2).size(), 55);
         QCOMPARE(form.Cycle, CycleGrid{});
     }
@@ -243,54 +266,92 @@ private slots:
             QVERIFY2(meta->indexOfSlot(handler) >= 0, handler);
     }
 
+    // The menus by mouse: the chosen item is checked alone in its group and
+    // its label follows; choosing it again changes nothing; nothing is
+    // recomputed.
     void springCountMenu()
     {
         TForm1 form;
-        form.N31->trigger();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ChooseFromMenu(form, form.N31);
         QVERIFY(form.N31->isChecked());
         QVERIFY(!form.N21->isChecked());
         QVERIFY(!form.N11->isChecked());
         QCOMPARE(form.Label3->text(), QStringLiteral("3"));
-        QCOMPARE(form.CurrentSpringCount, 3);
-        form.N31->trigger();  // again: nothing changes, the item stays checked
+        QCOMPARE(form.Designer.CurrentSpringCount(), 3);
+        ChooseFromMenu(form, form.N31);
         QVERIFY(form.N31->isChecked());
         QCOMPARE(form.Label3->text(), QStringLiteral("3"));
-        form.N11->trigger();
+        ChooseFromMenu(form, form.N11);
         QVERIFY(form.N11->isChecked() && !form.N31->isChecked());
-        QCOMPARE(form.CurrentSpringCount, 1);
+        QCOMPARE(form.Designer.CurrentSpringCount(), 1);
         QCOMPARE(form.Label3->text(), QStringLiteral("1"));
-        QCOMPARE(form.Cycle, CycleGrid{});  // nothing recomputed
+        QCOMPARE(form.Cycle, CycleGrid{});
     }
 
     void gripMenu()
     {
         TForm1 form;
-        form.Outer1->trigger();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ChooseFromMenu(form, form.Outer1);
         QVERIFY(form.Outer1->isChecked() && !form.Inner1->isChecked());
         QCOMPARE(form.Label5->text(), QStringLiteral("Outer"));
-        QCOMPARE(form.CurrentGrip, QStringLiteral("Outer"));
+        QCOMPARE(form.Designer.CurrentGrip(), GripPosition::Outer);
         QVERIFY(form.Label5->width() >= form.Label5->sizeHint().width());
-        form.Inner1->trigger();
+        ChooseFromMenu(form, form.Inner1);
         QVERIFY(form.Inner1->isChecked() && !form.Outer1->isChecked());
         QCOMPARE(form.Label5->text(), QStringLiteral("Inner"));
+        QCOMPARE(form.Designer.CurrentGrip(), GripPosition::Inner);
+        QCOMPARE(form.Cycle, CycleGrid{});
     }
 
+    // The intensity word follows the slider moved by keys, wheel and mouse.
     void slider_data()
     {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("input");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("word");
-        QTest::newRow("left end") << 0 << "Light";
-        QTest::newRow("middle") << 1 << "Medium";
-        QTest::newRow("right end") << 2 << "Heavy";
+        QTest::newRow("Home") << 2 << "Home" << 0 << "Light";
+        QTest::newRow("Left") << 2 << "Left" << 1 << "Medium";
+        QTest::newRow("Right") << 1 << "Right" << 2 << "Heavy";
+        QTest::newRow("End") << 0 << "End" << 2 << "Heavy";
+        QTest::newRow("wheel down") << 2 << "wheel down" << 1 << "Medium";
+        QTest::newRow("wheel up") << 0 << "wheel up" << 1 << "Medium";
+        QTest::newRow("drag to the left end") << 2 << "drag left" << 0 << "Light";
+        QTest::newRow("drag to the right end") << 0 << "drag right" << 2 << "Heavy";
     }
 
     void slider()
     {
+        QFETCH(int, start);
+        QFETCH(QString, input);
         QFETCH(int, position);
         QFETCH(QString, word);
         TForm1 form;
-        form.ThinTrackBar1->setValue(1 - position / 2);  // move away first
-        form.ThinTrackBar1->setValue(position);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        gravix::TThinTrackBar *slider = form.ThinTrackBar1;
+        slider->setValue(start);
+        // Tab from the button before it, as the keyboard order has it.
+        form.ButtonCycle->setFocus();
+        QTest::keyClick(form.ButtonCycle, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), slider);
+        if (input == "Home")
+            QTest::keyClick(slider, Qt::Key_Home);
+        else if (input == "End")
+            QTest::keyClick(slider, Qt::Key_End);
+        else if (input == "Left")
+            QTest::keyClick(slider, Qt::Key_Left);
+        else if (input == "Right")
+            QTest::keyClick(slider, Qt::Key_Right);
+        else if (input.startsWith("wheel"))
+            Wheel(slider, input == "wheel up" ? 120 : -120);
+        else
+            DragThumb(slider, input == "drag left" ? 0 : slider->width() - 1);
+        QCOMPARE(slider->value(), position);
         QCOMPARE(form.Label6->text(), word);
         QVERIFY(form.Label6->width() >= form.Label6->sizeHint().width());
     }
@@ -356,9 +417,9 @@ private slots:
         QChar key = QLatin1Char('5');
         form.Edit1KeyPress(form.Edit1, key);
         QCOMPARE(key, QLatin1Char('5'));
-        key = QChar(8);
+        key = QChar(gravix::kBackspaceChar);
         form.Edit1KeyPress(form.Edit1, key);
-        QCOMPARE(key, QChar(8));
+        QCOMPARE(key, QChar(gravix::kBackspaceChar));
         key = QChar(3);  // Ctrl+C
         form.Edit1KeyPress(form.Edit1, key);
         QVERIFY(key.isNull());
@@ -390,11 +451,11 @@ private slots:
         form.ThinTrackBar1->setValue(1);
         form.Edit1->setText(text);  // pasted, not typed
         QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
-        QCOMPARE(messages.records.size(), 0);
+        QVERIFY(messages.records.empty());
         QCOMPARE(preview.shown, 1);
-        QCOMPARE(form.Cycle, expectedCycle(maximum, 2, GripPosition::Inner, Intensity::Medium));
+        QCOMPARE(form.Cycle, BuiltCycle(maximum, 2, GripPosition::Inner, Intensity::Medium));
         if (maximum >= 98)
-            QVERIFY(form.Cycle != expectedCycle(-maximum, 2, GripPosition::Inner, Intensity::Medium));
+            QVERIFY(form.Cycle != BuiltCycle(-maximum, 2, GripPosition::Inner, Intensity::Medium));
     }
 
     void cycleUsesTheMenusAndSlider()
@@ -433,11 +494,11 @@ private slots:
         MessageRecorder messages;
         QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);  // a cycle to keep
         const CycleGrid before = form.Cycle;
-        QCOMPARE(before, expectedCycle(196, 2, GripPosition::Inner, Intensity::Heavy));
+        QCOMPARE(before, BuiltCycle(196, 2, GripPosition::Inner, Intensity::Heavy));
         form.N11->trigger();
         form.Edit1->setText(text);
         QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
-        QCOMPARE(messages.records.size(), 1);
+        QCOMPARE(messages.records.size(), std::size_t(1));
         const gravix::MessageRecord &box = messages.records.front();
         QCOMPARE(box.kind, gravix::MessageKind::Error);
         QCOMPARE(box.caption, QStringLiteral("Tazmer Sports Gravix"));
@@ -461,7 +522,7 @@ private slots:
         form.ThinTrackBar1->setValue(0);
         form.N31->trigger();
         form.Print1->trigger();
-        const CycleGrid expected = expectedCycle(412, 3, GripPosition::Inner, Intensity::Light);
+        const CycleGrid expected = BuiltCycle(412, 3, GripPosition::Inner, Intensity::Light);
         QCOMPARE(form.Cycle, expected);
         // The preview drew its page from the window's cycle, then was freed.
         QVERIFY(drawn == DrawCyclePage(expected));
@@ -475,12 +536,12 @@ private slots:
         form.SetPreviewShower([](TForm2 &) { throw std::runtime_error("no display"); });
         form.Edit1->setText(QStringLiteral("300"));
         QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
-        QCOMPARE(messages.records.size(), 1);
+        QCOMPARE(messages.records.size(), std::size_t(1));
         QCOMPARE(messages.records.front().kind, gravix::MessageKind::Error);
         QCOMPARE(messages.records.front().caption, QStringLiteral("Error"));
         QCOMPARE(messages.records.front().text, QStringLiteral("Something went wrong."));
         // The new cycle stays.
-        QCOMPARE(form.Cycle, expectedCycle(300, 2, GripPosition::Inner, Intensity::Heavy));
+        QCOMPARE(form.Cycle, BuiltCycle(300, 2, GripPosition::Inner, Intensity::Heavy));
         QVERIFY(form.findChildren<TForm2 *>().isEmpty());
     }
 
@@ -492,49 +553,55 @@ private slots:
         QPointer<QWidget> modal;
         QString caption;
         int pages = -1;
-        std::function<void()> closeWhenMade = [&] {
-            auto *preview = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
-            if (!preview || preview->FirstActivationPending() || preview->PrintPreview1->IsMakingPages()) {
-                QTimer::singleShot(20, closeWhenMade);
-                return;
-            }
-            modal = preview;
-            caption = preview->windowTitle();
-            pages = preview->PrintPreview1->TotalPages();
-            preview->Button1->click();
-        };
-        QTimer::singleShot(0, closeWhenMade);
-        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        const auto shown = gravix::test::whileShown<TForm2>(
+            [&] { QTest::mouseClick(form.ButtonCycle, Qt::LeftButton); },
+            [&](TForm2 *preview) {
+                modal = preview;
+                caption = preview->windowTitle();
+                pages = preview->PrintPreview1->TotalPages();
+                QTest::mouseClick(preview->Button1, Qt::LeftButton);
+            },
+            // Once the page is made.
+            [](TForm2 *preview) {
+                return !preview->FirstActivationPending() && !preview->PrintPreview1->IsMakingPages();
+            });
+        QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
         QVERIFY(modal.isNull());  // destroyed once the modal loop returned
         QCOMPARE(pages, 1);
         QCOMPARE(caption, QStringLiteral("Tazmer Sports Gravix"));
         QVERIFY(form.findChildren<TForm2 *>().isEmpty());
     }
 
+    void aboutBoxFromButtonAndMenu_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("button") << false;
+        QTest::newRow("Help menu") << true;
+    }
+
     void aboutBoxFromButtonAndMenu()
     {
+        QFETCH(bool, fromMenu);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        for (int via = 0; via < 2; ++via) {
-            QPointer<gravix::TAboutBox> about;
-            std::function<void()> closeIt = [&] {
-                auto *box = qobject_cast<gravix::TAboutBox *>(QApplication::activeModalWidget());
-                if (!box) {
-                    QTimer::singleShot(20, closeIt);
-                    return;
-                }
+        QPointer<gravix::TAboutBox> about;
+        QWidget *owner = &form;
+        const auto shown = gravix::test::whileShown<gravix::TAboutBox>(
+            [&] {
+                if (fromMenu)
+                    ChooseFromMenu(form, form.About1);
+                else
+                    QTest::mouseClick(form.ButtonAbout, Qt::LeftButton);
+            },
+            [&](gravix::TAboutBox *box) {
                 about = box;
-                QVERIFY(box->parentWidget() == nullptr);
-                box->OKButton->click();
-            };
-            QTimer::singleShot(0, closeIt);
-            if (via == 0)
-                QTest::mouseClick(form.ButtonAbout, Qt::LeftButton);
-            else
-                form.About1->trigger();
-            QVERIFY(about.isNull());  // freed when it closed
-        }
+                owner = box->parentWidget();
+                QTest::mouseClick(box->OKButton, Qt::LeftButton);
+            });
+        QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
+        QVERIFY(owner == nullptr);
+        QVERIFY(about.isNull());  // freed when it closed
     }
 
     void exitButtonAndItemClose()
@@ -552,5 +619,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoutineWindow)
+GRAVIX_TEST_MAIN(TestRoutineWindow)
 #include "tst_routine_window.moc"

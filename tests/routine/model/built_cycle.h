@@ -1,0 +1,26 @@
+#pragma once
+// The cycle the routine computes for given inputs, built afresh by the model:
+// what the tests compare a window's grid, a page or a printed text with.
+
+#include <cstdint>
+
+#include "training_cycle.h"
+
+namespace routine_test {
+
+inline tsgxroutine::CycleGrid BuiltCycle(std::int32_t maximum, int springCount,
+                                         gravix::GripPosition grip, tsgxroutine::Intensity intensity)
+{
+    tsgxroutine::CycleBuilder builder;
+    tsgxroutine::CycleGrid cycle;
+    builder.BuildCycle(cycle, maximum, springCount, grip, intensity);
+    return cycle;
+}
+
+// The designer's inputs at start: 196 pounds, two springs, inner grip, heavy.
+inline tsgxroutine::CycleGrid DefaultCycle()
+{
+    return BuiltCycle(196, 2, gravix::GripPosition::Inner, tsgxroutine::Intensity::Heavy);
+}
+
+}  // namespace routine_test
