@@ -304,22 +304,32 @@ class Desktop:
 
     def _wait_window_manager_running(self):
         # openbox announces itself before its event loop runs, and a window
-        # mapped in between is never shown: wait until a throwaway window
-        # gets shown, which only the running window manager does.
+        # mapped in between is never shown; and it takes up the keyboard anew
+        # when the first key is pressed on a new display, so a key binding
+        # pressed meanwhile is lost. Show a throwaway window and close it with
+        # Alt+F4 until both work.
         title = "gravix-window-manager-check"
         for _ in range(5):
-            probe = subprocess.Popen([sys.executable, PROBE_WINDOW, title, "8", "8", "#000000"],
+            check = subprocess.Popen([sys.executable, PROBE_WINDOW, title, "8", "8", "#000000"],
                                      env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
-                wait_until(lambda: self.find_windows(f"^{title}$"), "the window manager to show a window", 2.0)
-                return
+                shown = wait_until(lambda: self.find_windows(f"^{title}$"), "a window shown", 2.0)
+                self.activate(shown[0])
+                for _ in range(5):
+                    self.key("alt+F4")
+                    try:
+                        check.wait(timeout=1.0)
+                        return
+                    except subprocess.TimeoutExpired:
+                        pass
             except TimeoutError:
                 pass
             finally:
-                probe.kill()
-                probe.wait()
+                if check.poll() is None:
+                    check.kill()
+                check.wait()
                 self.wait_no_window(f"^{title}$")
-        raise RuntimeError("openbox runs but shows no window")
+        raise RuntimeError("openbox does not show a window or does not close it on Alt+F4")
 
     def __exit__(self, *exc):
         for prog in self._programs:
@@ -424,10 +434,20 @@ class Desktop:
 
     def click_at(self, x, y, button=1):
         """Clicks at screen coordinates."""
-        _run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)], env=self.env)
+        self.mouse_move(x, y)
+        _run(["xdotool", "click", str(button)], env=self.env)
+
+    def pointer(self):
+        """Where the mouse pointer is on the screen."""
+        out = _run(["xdotool", "getmouselocation", "--shell"], env=self.env).stdout
+        return tuple(int(re.search(rf"^{key}=(-?\d+)$", out, re.M).group(1)) for key in ("X", "Y"))
 
     def mouse_move(self, x, y):
-        _run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self.env)
+        """Moves the pointer and returns once it is there."""
+        # xdotool's --sync waits for the pointer to move, which it never does
+        # when it is there already.
+        if self.pointer() != (x, y):
+            _run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self.env)
 
     def mouse_down(self, button=1):
         _run(["xdotool", "mousedown", str(button)], env=self.env)
