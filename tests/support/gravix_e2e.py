@@ -619,7 +619,7 @@ class LogTailResult(unittest.TextTestResult):
     """Adds the end of each started program's log to a failing test's report."""
 
     def startTest(self, test):
-        _begin_test(test.id().split(".", 1)[-1])
+        _begin_test(f"{type(test).__name__}.{test._testMethodName}")
         super().startTest(test)
 
     def addFailure(self, test, err):
