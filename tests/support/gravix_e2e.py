@@ -23,6 +23,7 @@ the end of the logs of the programs that test started.
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -153,9 +154,10 @@ class Program:
             return self.wait_exit(timeout)
         except TimeoutError:
             code = self.stop()
+            how = "SIGTERM" if code != -signal.SIGKILL else "SIGTERM, then SIGKILL"
             raise ProgramDidNotExit(
                 f"{self.name} (pid {self.pid}) did not exit within {timeout:g} s of its window "
-                f"being closed; ended it with SIGTERM (exit code {code})") from None
+                f"being closed; ended it with {how} (exit code {code})") from None
 
 
 # -- screen ---------------------------------------------------------------------

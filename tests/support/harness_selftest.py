@@ -7,8 +7,6 @@ did not, a failing test shows its programs' logs, and accessible objects are
 found, pressed and clicked."""
 
 import io
-import os
-import threading
 import unittest
 
 from gravix_e2e import PROBE_WINDOW, Desktop, LogTailResult, ProgramDidNotExit, main, wait_until
