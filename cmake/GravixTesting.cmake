@@ -20,6 +20,8 @@ endfunction()
 
 # gravix_add_e2e_test(<name> SCRIPT <file.py>)
 # Runs a Python script against the real programs in ${CMAKE_BINARY_DIR}/bin.
+# Screenshots go to e2e-output/, each started program's output to
+# e2e-output/logs/<test>/; a failing test prints the end of those logs.
 function(gravix_add_e2e_test name)
   cmake_parse_arguments(ARG "" "SCRIPT" "" ${ARGN})
   add_test(NAME ${name}

@@ -12,11 +12,8 @@ fi
 GRAVIX_BUILD_DIR=$build bash "$root/tools/build.sh"
 bin=$build/bin
 
-# The launcher starts the others; until it is built, the calculator stands in.
-first=tsgxlaunch
-[[ -x $bin/$first ]] || first=tsgxcalc
-
+# The launcher starts the others.
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
-  exec "$bin/$first"
+  exec "$bin/tsgxlaunch"
 fi
 exec bash "$root/tools/headless-screenshots.sh" "$bin" "$root/screenshots"

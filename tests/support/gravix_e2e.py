@@ -1,22 +1,29 @@
 """End-to-end harness: a private X display with a window manager, the real
 programs started on it, and the ways a user meets them: windows found by
-title, clicks and keys by xdotool, screenshots and pixels, and the
-accessibility tree (AT-SPI) for reading texts.
+title, clicks and keys by xdotool, screenshots and pixels, the clipboard,
+and the accessibility tree (AT-SPI) for reading texts and pressing controls.
 
-Every test script uses one Desktop:
+Every test script uses one Desktop and ends with main():
 
     with Desktop() as desk:
-        prog = desk.start("tsgxcalc")
+        calc = desk.start("tsgxcalc")
         win = desk.wait_window("^  Tazmer Sports$")
         desk.click(win, 150, 140)
         desk.type_text("161")
-        shot = desk.screenshot("calc-entry")
-        assert shot.pixel(*desk.client_to_screen(win, 5, 5)) == (0xC4, 0xF2, 0xFB)
+        shot = desk.wait_pixel(win, 5, 5, (0xC4, 0xF2, 0xFB), "calc-entry")
+        calc.close(win)
+
+Input returns as soon as it is sent: a script waits for what the input should
+bring about (wait_until, wait_window, wait_pixel, wait_accessible), never
+for a fixed time. Each program started writes its stdout and stderr to a log
+file of its own under <out>/logs/<test>/; when a test fails, main() prints
+the end of the logs of the programs that test started.
 """
 
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -25,24 +32,135 @@ import unittest
 
 BIN_DIR = os.environ.get("GRAVIX_BIN_DIR", "")
 OUT_DIR = os.environ.get("GRAVIX_E2E_OUT", os.path.join(tempfile.gettempdir(), "gravix-e2e"))
+LOG_TAIL_LINES = 40
+# A bare X window of our own, for checking the window manager.
+PROBE_WINDOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "probe_window.py")
 
 
-def _run(args, check=True, **kw):
+def _run(args, check=True, timeout=30, **kw):
     return subprocess.run(args, check=check, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          text=True, **kw)
+                          text=True, timeout=timeout, **kw)
 
 
-def wait_until(predicate, what, timeout=15.0):
-    """Calls predicate until it returns something true, and returns that."""
+def wait_until(predicate, what, timeout=15.0, detail=None, interval=0.05):
+    """Calls predicate every interval seconds until it returns something
+    true, and returns that.
+    On timeout raises TimeoutError naming what was awaited, followed by
+    detail() when given (say, what was seen instead)."""
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    while True:
         result = predicate()
         if result:
             return result
-        time.sleep(0.05)
-    raise TimeoutError(f"timed out waiting for {what}")
+        if time.monotonic() >= deadline:
+            message = f"timed out after {timeout:g} s waiting for {what}"
+            if detail is not None:
+                message += f"; {detail()}"
+            raise TimeoutError(message)
+        time.sleep(interval)
 
 
+# -- program logs ---------------------------------------------------------------
+# The programs started during the running test, so a failure can show their logs.
+_started = []
+_log_dir = None
+
+
+def _begin_test(name):
+    global _log_dir
+    _started.clear()
+    _log_dir = os.path.join(OUT_DIR, "logs", name)
+    shutil.rmtree(_log_dir, ignore_errors=True)
+
+
+def _new_log_path(name):
+    global _log_dir
+    if _log_dir is None:
+        _log_dir = os.path.join(OUT_DIR, "logs", f"run-{os.getpid()}")
+    os.makedirs(_log_dir, exist_ok=True)
+    return os.path.join(_log_dir, f"{len(_started) + 1:02d}-{name}.log")
+
+
+def started_logs_report():
+    """The end of the log of each program started in the running test."""
+    parts = []
+    for prog in _started:
+        state = "running" if prog.running() else f"exit code {prog.returncode}"
+        parts.append(f"--- last lines of {prog.log_path} ({prog.name}, pid {prog.pid}, {state}) ---\n"
+                     f"{prog.log_tail()}")
+    return "\n".join(parts)
+
+
+class ProgramDidNotExit(AssertionError):
+    """A program outlived the closing of its window and had to be terminated."""
+
+
+class Program:
+    """A program started on the desktop. Its stdout and stderr go to one log
+    file, so a chatty program never blocks on a pipe nobody reads."""
+
+    def __init__(self, desk, path, args, env, cwd):
+        self._desk = desk
+        self.name = os.path.basename(path)
+        self.log_path = _new_log_path(self.name)
+        with open(self.log_path, "wb") as log:
+            self._proc = subprocess.Popen([path, *args], env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                          stdout=log, stderr=subprocess.STDOUT)
+        self.pid = self._proc.pid
+        _started.append(self)
+
+    @property
+    def returncode(self):
+        return self._proc.returncode
+
+    def running(self):
+        return self._proc.poll() is None
+
+    def wait_exit(self, timeout=10.0):
+        """Waits for the process to end and returns its exit code."""
+        try:
+            return self._proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise TimeoutError(f"{self.name} (pid {self.pid}) still running after {timeout:g} s") from None
+
+    def log_text(self):
+        with open(self.log_path, errors="replace") as log:
+            return log.read()
+
+    def log_tail(self, lines=LOG_TAIL_LINES):
+        text = self.log_text()
+        return "\n".join(text.splitlines()[-lines:]) if text else "(empty)"
+
+    def stop(self):
+        """SIGTERM, then SIGKILL if that is not enough; returns the exit code."""
+        if self._proc.poll() is None:
+            self._proc.terminate()
+            try:
+                self._proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self._proc.kill()
+                self._proc.wait()
+        return self._proc.returncode
+
+    def close(self, win, timeout=10.0):
+        """Ends the program as a user does: the window manager closes its
+        window (Alt+F4 makes openbox send WM_DELETE_WINDOW), then the process
+        must exit by itself, so that what it does on the way out runs.
+        Returns the exit code. A process still running after timeout is
+        ended with SIGTERM and ProgramDidNotExit says so."""
+        self._desk.activate(win)
+        self._desk.key("alt+F4")
+        try:
+            return self.wait_exit(timeout)
+        except TimeoutError:
+            code = self.stop()
+            how = "SIGTERM" if code != -signal.SIGKILL else "SIGTERM, then SIGKILL"
+            raise ProgramDidNotExit(
+                f"{self.name} (pid {self.pid}) did not exit within {timeout:g} s of its window "
+                f"being closed; ended it with {how} (exit code {code})") from None
+
+
+# -- screen ---------------------------------------------------------------------
 class Screenshot:
     """A screenshot of the whole screen, saved as PNG, with pixel access."""
 
@@ -114,13 +232,25 @@ class Desktop:
         self._procs = []
         self._programs = []
         self.env = None
+        self.display = None
         self.runtime_dir = None
+        self._a11y_bus = None
 
     # -- lifetime ---------------------------------------------------------
     def __enter__(self):
         os.makedirs(OUT_DIR, exist_ok=True)
         self.runtime_dir = tempfile.mkdtemp(prefix="gravix-e2e-")
         os.chmod(self.runtime_dir, 0o700)
+        try:
+            self._start_display()
+            if self._wm:
+                self._start_window_manager()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def _start_display(self):
         rfd, wfd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(wfd), "-screen", "0", f"{self.width}x{self.height}x24",
@@ -129,19 +259,18 @@ class Desktop:
         os.close(wfd)
         self._procs.append(xvfb)
         number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(rfd, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(rfd)
+        with os.fdopen(rfd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read1(16)
+                if not chunk:
+                    raise RuntimeError(f"Xvfb did not start (exit code {xvfb.wait()})")
+                number += chunk
         self.display = ":" + number.decode().strip()
 
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("QT_", "WAYLAND", "DBUS_SESSION", "XDG_SESSION"))}
         env.update({"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb",
                     "XDG_RUNTIME_DIR": self.runtime_dir, "LC_ALL": "C.UTF-8"})
-        env.pop("WAYLAND_DISPLAY", None)
         if self._a11y:
             bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
@@ -152,9 +281,6 @@ class Desktop:
             # No bus at all, so nothing autolaunches one that outlives the test.
             env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
         self.env = env
-        if self._wm:
-            self._start_window_manager()
-        return self
 
     def _start_window_manager(self):
         log = os.path.join(self.runtime_dir, "openbox.log")
@@ -167,6 +293,7 @@ class Desktop:
                 if "window id" in _run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                        check=False, env=self.env).stdout:
                     self._procs.append(wm)
+                    self._wait_window_manager_running()
                     return
                 time.sleep(0.05)
             if wm.poll() is None:
@@ -177,8 +304,39 @@ class Desktop:
                       file=sys.stderr)
         raise RuntimeError("openbox did not start")
 
+    def _wait_window_manager_running(self):
+        # openbox announces itself before its event loop runs, and a window
+        # mapped in between is never shown; and it takes up the keyboard anew
+        # when the first key is pressed on a new display, so a key binding
+        # pressed meanwhile is lost. Show a throwaway window and close it with
+        # Alt+F4 until both work.
+        title = "gravix-window-manager-check"
+        for _ in range(5):
+            check = subprocess.Popen([sys.executable, PROBE_WINDOW, title, "8", "8", "#000000"],
+                                     env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                shown = wait_until(lambda: self.find_windows(f"^{title}$"), "a window shown", 2.0)
+                self.activate(shown[0])
+                for _ in range(5):
+                    self.key("alt+F4")
+                    try:
+                        check.wait(timeout=1.0)
+                        return
+                    except subprocess.TimeoutExpired:
+                        pass
+            except TimeoutError:
+                pass
+            finally:
+                if check.poll() is None:
+                    check.kill()
+                check.wait()
+                self.wait_no_window(f"^{title}$")
+        raise RuntimeError("openbox does not show a window or does not close it on Alt+F4")
+
     def __exit__(self, *exc):
-        for proc in self._programs + list(reversed(self._procs)):
+        for prog in self._programs:
+            prog.stop()
+        for proc in reversed(self._procs):
             if proc.poll() is None:
                 proc.terminate()
                 try:
@@ -196,44 +354,53 @@ class Desktop:
             raise FileNotFoundError(f"{path} is not built")
         return path
 
-    def start(self, name, extra_env=None, cwd=None):
+    def start(self, program, args=(), extra_env=None, cwd=None):
+        """Starts a program of the suite by name, or any program by path
+        (anything with a slash), with the desktop's environment plus
+        extra_env, in cwd (a private folder unless given)."""
+        path = program if os.sep in program else self.program_path(program)
+        if not os.access(path, os.X_OK):
+            raise FileNotFoundError(f"{path} is not an executable program")
         env = dict(self.env)
         env.update(extra_env or {})
-        proc = subprocess.Popen([self.program_path(name)], env=env, cwd=cwd or self.runtime_dir,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self._programs.append(proc)
-        return proc
-
-    def _wait(self, predicate, what, timeout=15.0):
-        return wait_until(predicate, what, timeout)
+        prog = Program(self, path, list(args), env, cwd or self.runtime_dir)
+        self._programs.append(prog)
+        return prog
 
     def find_windows(self, title_regex):
         out = _run(["xdotool", "search", "--onlyvisible", "--name", title_regex],
                    check=False, env=self.env).stdout.split()
         return [Window(int(w), self) for w in out]
 
+    def window_titles(self):
+        """The titles of the visible windows, for reports."""
+        return [w.title() for w in self.find_windows(".")]
+
     def wait_window(self, title_regex, timeout=15.0):
         """The visible window whose title matches, once it is mapped and settled."""
-        wins = self._wait(lambda: self.find_windows(title_regex), f"window {title_regex!r}", timeout)
+        wins = wait_until(lambda: self.find_windows(title_regex), f"a window titled {title_regex!r}",
+                          timeout, detail=lambda: f"the visible windows are {self.window_titles()}")
         self.wait_settled(wins[0])
         return wins[0]
 
     def wait_settled(self, win, timeout=5.0):
         """Waits until the window's frame has kept its place and size for a
-        few looks: window managers frame, place and re-place after mapping."""
-        deadline = time.monotonic() + timeout
-        last, steady = None, 0
-        while time.monotonic() < deadline and steady < 3:
-            time.sleep(0.1)
+        few looks: window managers frame, place and re-place after mapping.
+        Raises TimeoutError when it never keeps still."""
+        looks = []
+
+        def steady():
             try:
-                now = win.frame_geometry()
+                looks.append(win.frame_geometry())
             except (subprocess.CalledProcessError, AttributeError):
-                now = None
-            steady = steady + 1 if now is not None and now == last else 0
-            last = now
+                looks.append(None)
+            last = looks[-4:]
+            return len(last) == 4 and last[0] is not None and last.count(last[0]) == 4
+        wait_until(steady, f"window {win.id} to settle", timeout,
+                   detail=lambda: f"its frame went {looks[-6:]}", interval=0.1)
 
     def wait_no_window(self, title_regex, timeout=10.0):
-        self._wait(lambda: not self.find_windows(title_regex), f"{title_regex!r} to close", timeout)
+        wait_until(lambda: not self.find_windows(title_regex), f"{title_regex!r} to close", timeout)
 
     def frame_extents(self, win):
         out = _run(["xprop", "-id", str(win.id), "_NET_FRAME_EXTENTS"], check=False, env=self.env).stdout
@@ -244,19 +411,45 @@ class Desktop:
         gx, gy, _, _ = win.geometry()
         return gx + x, gy + y
 
+    def active_window_id(self):
+        out = _run(["xdotool", "getactivewindow"], check=False, env=self.env).stdout.strip()
+        return int(out) if out.isdigit() else None
+
+    def move_window(self, win, x, y):
+        """Asks the window manager to move the window's frame to x, y; wait
+        for the move the program should see before relying on it."""
+        _run(["xdotool", "windowmove", "--sync", str(win.id), str(x), str(y)], check=False, env=self.env)
+
     # -- input --------------------------------------------------------------
-    def activate(self, win):
+    def activate(self, win, timeout=5.0):
+        """Raises and focuses the window through the window manager, and
+        returns once it is the active window."""
+        if not self._wm:
+            raise RuntimeError("activating a window needs the window manager")
         _run(["xdotool", "windowactivate", "--sync", str(win.id)], check=False, env=self.env)
-        time.sleep(0.1)
+        wait_until(lambda: self.active_window_id() == win.id, f"window {win.id} to become active",
+                   timeout, detail=lambda: f"the active window is {self.active_window_id()}")
 
     def click(self, win, x, y, button=1):
         """Clicks at client coordinates of the window."""
-        sx, sy = self.client_to_screen(win, x, y)
-        _run(["xdotool", "mousemove", "--sync", str(sx), str(sy), "click", str(button)], env=self.env)
-        time.sleep(0.15)
+        self.click_at(*self.client_to_screen(win, x, y), button=button)
+
+    def click_at(self, x, y, button=1):
+        """Clicks at screen coordinates."""
+        self.mouse_move(x, y)
+        _run(["xdotool", "click", str(button)], env=self.env)
+
+    def pointer(self):
+        """Where the mouse pointer is on the screen."""
+        out = _run(["xdotool", "getmouselocation", "--shell"], env=self.env).stdout
+        return tuple(int(re.search(rf"^{key}=(-?\d+)$", out, re.M).group(1)) for key in ("X", "Y"))
 
     def mouse_move(self, x, y):
-        _run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self.env)
+        """Moves the pointer and returns once it is there."""
+        # xdotool's --sync waits for the pointer to move, which it never does
+        # when it is there already.
+        if self.pointer() != (x, y):
+            _run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self.env)
 
     def mouse_down(self, button=1):
         _run(["xdotool", "mousedown", str(button)], env=self.env)
@@ -264,13 +457,27 @@ class Desktop:
     def mouse_up(self, button=1):
         _run(["xdotool", "mouseup", str(button)], env=self.env)
 
+    def drag(self, start, end, hold=None, steps=8, step_time=0.05):
+        """Presses the left button at start (screen coordinates), moves to end
+        in steps at a hand's pace, calls hold() while the button is still
+        down, and lets go."""
+        self.mouse_move(*start)
+        self.mouse_down()
+        try:
+            for i in range(1, steps + 1):
+                self.mouse_move(start[0] + (end[0] - start[0]) * i // steps,
+                                start[1] + (end[1] - start[1]) * i // steps)
+                time.sleep(step_time)
+            if hold is not None:
+                hold()
+        finally:
+            self.mouse_up()
+
     def type_text(self, text):
         _run(["xdotool", "type", "--delay", "30", text], env=self.env)
-        time.sleep(0.1)
 
     def key(self, *keys):
         _run(["xdotool", "key", "--delay", "30", *keys], env=self.env)
-        time.sleep(0.15)
 
     # -- looking ------------------------------------------------------------
     def screenshot(self, name):
@@ -278,18 +485,51 @@ class Desktop:
         png = os.path.join(OUT_DIR, name + ".png")
         ppm = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
                              check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                             env=self.env).stdout
+                             env=self.env, timeout=30).stdout
         w, h, rgb = _read_ppm(ppm)
-        subprocess.run(["/usr/bin/convert", "ppm:-", png], input=ppm, check=True)
+        subprocess.run(["/usr/bin/convert", "ppm:-", png], input=ppm, check=True, timeout=30)
         return Screenshot(png, w, h, rgb)
 
+    def wait_pixel(self, win, x, y, colour, name, timeout=10.0):
+        """Takes screenshots until the window's client point x, y shows the
+        colour, and returns the screenshot that shows it."""
+        seen = []
+
+        def shows():
+            shot = self.screenshot(name)
+            seen[:] = [shot.pixel(*self.client_to_screen(win, x, y))]
+            return shot if seen[0] == colour else None
+        return wait_until(shows, f"{colour} at {x},{y} of window {win.id} ({name})", timeout,
+                          detail=lambda: f"it shows {seen[0] if seen else None}")
+
+    # -- clipboard --------------------------------------------------------------
     def clipboard_text(self):
+        """The clipboard's text as another program would paste it ("" if none)."""
         return _run(["xclip", "-selection", "clipboard", "-o"], check=False, env=self.env).stdout
+
+    def set_clipboard_text(self, text, timeout=5.0):
+        """Puts text on the clipboard as another program would copy it; the
+        offer stays until something else takes the clipboard or the desktop
+        ends."""
+        xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=self.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        self._procs.append(xclip)
+        xclip.stdin.write(text.encode())
+        xclip.stdin.close()
+        wait_until(lambda: self.clipboard_text() == text, f"{text!r} on offer on the clipboard", timeout)
 
     # -- accessibility --------------------------------------------------------
     def accessible_app(self, name, timeout=15.0):
-        """The AT-SPI application object of a running program (pyatspi)."""
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        """The AT-SPI application object of a running program (pyatspi).
+        pyatspi joins one bus per process: one accessible Desktop per script."""
+        global _pyatspi_bus
+        bus = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        if _pyatspi_bus not in (None, bus):
+            raise RuntimeError("pyatspi is joined to an earlier desktop's bus: "
+                               "use one accessible Desktop per script")
+        _pyatspi_bus = bus
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus
         os.environ["DISPLAY"] = self.display
         import pyatspi  # after the bus address is set: it connects on import
 
@@ -300,26 +540,110 @@ class Desktop:
                 if app is not None and app.name == name:
                     return app
             return None
-        return self._wait(find, f"accessible application {name}", timeout)
+        return wait_until(find, f"accessible application {name!r}", timeout)
+
+    def wait_accessible(self, root, name=None, role=None, description=None, timeout=10.0):
+        """The first object under root with that accessible name, role name
+        and description, once it is there."""
+        wanted = ", ".join(f"{k} {v!r}" for k, v in
+                           (("name", name), ("role", role), ("description", description)) if v is not None)
+        return wait_until(lambda: find_accessible(root, name, role, description),
+                          f"an accessible object with {wanted}", timeout)
+
+    def click_accessible(self, node, button=1):
+        """Clicks with the mouse in the middle of an accessible object, where
+        the screen shows it."""
+        import pyatspi
+        x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if w <= 0 or h <= 0:
+            raise RuntimeError(f"{node.name!r} ({node.getRoleName()}) takes no room on the screen")
+        self.click_at(x + w // 2, y + h // 2, button=button)
+
+    def press(self, node, action="Press"):
+        """Does an accessible object's action by name, as a screen reader's
+        user does (for a button: Press), and returns without waiting for
+        what it brings about. A toolkit may answer only once the action is
+        over, and a button that opens a modal dialog is over when the dialog
+        closes: an answer not there within a second is left to come later."""
+        actions = node.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        matching = [i for i, n in enumerate(names) if n.lower() == action.lower()]
+        if not matching:
+            raise LookupError(f"{node.name!r} ({node.getRoleName()}) offers no {action!r} action; "
+                              f"it offers {names}")
+        # Sent apart from pyatspi, whose calls block until answered.
+        call = subprocess.Popen(["dbus-send", f"--bus={self._accessibility_bus()}", "--print-reply=literal",
+                                 "--reply-timeout=600000", f"--dest={node.app.bus_name}", node.path,
+                                 "org.a11y.atspi.Action.DoAction", f"int32:{matching[0]}"],
+                                env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        try:
+            out, err = call.communicate(timeout=1.0)
+        except subprocess.TimeoutExpired:
+            self._procs.append(call)
+            return
+        if call.returncode != 0 or out.split() != ["boolean", "true"]:
+            raise RuntimeError(f"{node.name!r} refused its {names[matching[0]]!r} action: {(err or out).strip()}")
+
+    def _accessibility_bus(self):
+        # AT-SPI talks on a bus of its own, whose address the session bus hands out.
+        if self._a11y_bus is None:
+            out = _run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env).stdout
+            self._a11y_bus = out.strip()
+        return self._a11y_bus
 
 
-def find_accessible(root, name=None, role=None):
-    """Depth-first search of an AT-SPI tree by accessible name and role name."""
+_pyatspi_bus = None
+
+
+def find_accessible(root, name=None, role=None, description=None):
+    """Depth-first search of an AT-SPI tree by accessible name, role name and
+    description; None when nothing matches."""
     stack = [root]
     while stack:
         node = stack.pop()
         if node is None:
             continue
-        if (name is None or node.name == name) and (role is None or node.getRoleName() == role):
+        if ((name is None or node.name == name) and (role is None or node.getRoleName() == role)
+                and (description is None or node.description == description)):
             return node
         stack.extend(node.getChildAtIndex(i) for i in range(node.childCount - 1, -1, -1))
     return None
 
 
+def accessible_text(node):
+    """The whole text an accessible object holds (an edit's contents, say)."""
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+class LogTailResult(unittest.TextTestResult):
+    """Adds the end of each started program's log to a failing test's report."""
+
+    def startTest(self, test):
+        _begin_test(f"{type(test).__name__}.{test._testMethodName}")
+        super().startTest(test)
+
+    def addFailure(self, test, err):
+        super().addFailure(test, err)
+        self._with_logs(self.failures)
+
+    def addError(self, test, err):
+        super().addError(test, err)
+        self._with_logs(self.errors)
+
+    @staticmethod
+    def _with_logs(entries):
+        report = started_logs_report()
+        if report:
+            test, text = entries[-1]
+            entries[-1] = (test, f"{text}\n{report}\n")
+
+
 def main():
     """Runs the calling script's unittest cases; a missing display tool is a failure."""
-    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"):
+    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "xclip"):
         if shutil.which(tool) is None:
             print(f"missing tool: {tool}", file=sys.stderr)
             sys.exit(1)
-    unittest.main(verbosity=2)
+    unittest.main(verbosity=2, testRunner=unittest.TextTestRunner(resultclass=LogTailResult, verbosity=2))

@@ -32,22 +32,6 @@ def grip_item_centre(row):
     return GRIP_LIST[0] + 30, GRIP_LIST[1] + FRAME + row * GRIP_ITEM_HEIGHT + GRIP_ITEM_HEIGHT // 2
 
 
-def accessible_children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def find_by_description(root, description):
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        if node.description == description:
-            return node
-        stack.extend(accessible_children(node))
-    return None
-
-
 def ticked_on_screen(desk, win, shot):
     """Positions whose mark shows dark ink in its middle."""
     ticked = set()
@@ -71,8 +55,8 @@ class AdderEndToEnd(unittest.TestCase):
             self.assertLessEqual(abs(fy + fh / 2 - desk.height / 2), 12)
 
             app = desk.accessible_app(APP)
-            result = find_by_description(app, "Tension in Pounds")
-            self.assertIsNotNone(result, "the total is readable by a screen reader")
+            # The total is readable by a screen reader.
+            result = desk.wait_accessible(app, description="Tension in Pounds")
             self.assertEqual(result.name, "0")
 
             start = desk.screenshot("adder-start")
@@ -91,11 +75,17 @@ class AdderEndToEnd(unittest.TestCase):
             clear = find_accessible(app, name="Clear", role="push button")
             self.assertIsNotNone(clear, "Clear shows from two ticks on")
 
-            shot = desk.screenshot("adder-3-6-9-outer")
+            seen = []
+
+            def ticks_shown():
+                shot = desk.screenshot("adder-3-6-9-outer")
+                seen[:] = [ticked_on_screen(desk, win, shot)]
+                return shot if seen[0] == {3, 6, 9} else None
+            shot = wait_until(ticks_shown, "marks at 3, 6 and 9 on the screen",
+                              detail=lambda: f"marks shown at {seen}")
             rx, ry = desk.client_to_screen(win, RESULT[0], RESULT[1])
             colours = shot.region_colors(rx, ry, RESULT[2], RESULT[3])
             self.assertIn(MAROON, colours, "the total is drawn in maroon")
-            self.assertEqual(ticked_on_screen(desk, win, shot), {3, 6, 9})
 
             desk.click(win, 231 + 65, 96 + 10)  # Copy to Clipboard
             wait_until(lambda: desk.clipboard_text() == "159.6945", "the total on the clipboard")
@@ -107,8 +97,7 @@ class AdderEndToEnd(unittest.TestCase):
 
             desk.activate(win)
             desk.key("Escape")
-            prog.wait(timeout=10)
-            self.assertEqual(prog.returncode, 0)
+            self.assertEqual(prog.wait_exit(timeout=10), 0)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,9 @@
 """The real calculator on a real display: its window as laid out, and a
 search for a typed tension done with the mouse and the keyboard."""
 
-import time
 import unittest
 
-from gravix_e2e import Desktop, find_accessible, main
+from gravix_e2e import Desktop, accessible_text, find_accessible, main, wait_until
 
 FORM_RGB = (0xC4, 0xF2, 0xFB)   # $00FBF2C4
 EDIT_RGB = (0xD7, 0xE2, 0xF4)   # $00F4E2D7
@@ -29,25 +28,25 @@ class CalculatorEndToEnd(unittest.TestCase):
             self.assertEqual(shot.pixel(x + 230, y + 100), PANEL_RGB)
 
             app = desk.accessible_app("Tazmer Sports Gravix Calculator")
-            self.assertIsNotNone(find_accessible(app, name="45", role="label"))
+            desk.wait_accessible(app, name="45", role="label")
 
             # Browse -> entry: the edit appears where the tension was.
             desk.click(win, 167, 145)
-            shot = desk.screenshot("calculator-entry")
-            self.assertEqual(win.geometry()[2:], (225, 259))
-            self.assertEqual(shot.pixel(x + 150, y + 155), EDIT_RGB)
+            wait_until(lambda: win.geometry()[2:] == (225, 259), "the entry mode's size",
+                       detail=lambda: f"the window is {win.geometry()[2:]}")
+            desk.wait_pixel(win, 150, 155, EDIT_RGB, "calculator-entry")
 
             desk.key("ctrl+a", "BackSpace", "BackSpace", "BackSpace")
             desk.type_text("161")
+            edit = desk.wait_accessible(app, name="Wanted tension", role="text")
+            wait_until(lambda: accessible_text(edit) == "161", "161 in the edit",
+                       detail=lambda: f"it holds {accessible_text(edit)!r}")
             desk.key("alt+f")
-            deadline = time.monotonic() + 10
-            while time.monotonic() < deadline and win.geometry()[2:] != (270, 305):
-                time.sleep(0.05)
-            self.assertEqual(win.geometry()[2:], (270, 305))
-            self.assertIsNotNone(find_accessible(app, name="161.71", role="label"))
+            wait_until(lambda: win.geometry()[2:] == (270, 305), "the browse mode's size again",
+                       detail=lambda: f"the window is {win.geometry()[2:]}")
+            desk.wait_accessible(app, name="161.71", role="label")
             self.assertIsNone(find_accessible(app, name="45", role="label"))
             desk.screenshot("calculator-found")
-
 
 if __name__ == "__main__":
     main()

@@ -3,11 +3,9 @@ percentages and conversion dialogs read back from the accessibility tree
 and the screen, the centre button, and F1 opening the help file that lies
 next to the program."""
 
-import subprocess
-import time
 import unittest
 
-from gravix_e2e import Desktop, find_accessible, main
+from gravix_e2e import Desktop, accessible_text, find_accessible, main, wait_until
 
 APP = "Tazmer Sports Gravix Calculator"
 PERCENT_RGB = (0xDC, 0xDC, 0xDC)  # $00DCDCDC
@@ -43,19 +41,16 @@ class CalculatorToolsEndToEnd(unittest.TestCase):
             desk.start("tsgxcalc")
             win = desk.wait_window("^  Tazmer Sports$")
             app = desk.accessible_app(APP)
-            self.assertIsNotNone(find_accessible(app, name="45", role="label"))
+            desk.wait_accessible(app, name="45", role="label")
 
             # Percentages of the shown 45, read from the tree and the screen.
             desk.click(win, *PERCENT_BUTTON)
             dlg = desk.wait_window("^Percentages$")
             self.assertEqual(dlg.geometry()[2:], (134, 224))
             self.assert_centred_over(dlg, win)
-            dialog = find_accessible(app, name="Percentages", role="dialog")
-            self.assertIsNotNone(dialog)
-            memo = find_accessible(dialog, name="Percentages", role="text")
-            self.assertIsNotNone(memo)
-            text = memo.queryText()
-            self.assertEqual(text.getText(0, text.characterCount).split("\n"), LINES_FOR_45)
+            dialog = desk.wait_accessible(app, name="Percentages", role="dialog")
+            memo = desk.wait_accessible(dialog, name="Percentages", role="text")
+            self.assertEqual(accessible_text(memo).split("\n"), LINES_FOR_45)
             shot = desk.screenshot("calculator-percentages")
             x, y, _, _ = dlg.geometry()
             self.assertEqual(shot.pixel(x + 2, y + 2), PERCENT_RGB)
@@ -68,7 +63,7 @@ class CalculatorToolsEndToEnd(unittest.TestCase):
             dlg = desk.wait_window("^Conversion$")
             self.assertEqual(dlg.geometry()[2:], (168, 215))
             self.assert_centred_over(dlg, win)
-            dialog = find_accessible(app, name="Conversion", role="dialog")
+            dialog = desk.wait_accessible(app, name="Conversion", role="dialog")
             for value in ("45.0000", "1.3986", "20.4119", "200.1700"):
                 self.assertIsNotNone(find_accessible(dialog, name=value, role="label"), value)
             shot = desk.screenshot("calculator-conversion")
@@ -78,28 +73,24 @@ class CalculatorToolsEndToEnd(unittest.TestCase):
             desk.wait_no_window("^Conversion$")
 
             # Moved aside, the centre button brings the framed window back.
-            subprocess.run(["xdotool", "windowmove", "--sync", str(win.id), "20", "30"],
-                           env=desk.env, check=False)
-            deadline = time.monotonic() + 10
-            while time.monotonic() < deadline and win.frame_geometry()[0] > 100:
-                time.sleep(0.05)
-            self.assertLessEqual(win.frame_geometry()[0], 100)
+            desk.move_window(win, 20, 30)
+            wait_until(lambda: win.frame_geometry()[0] <= 100, "the window moved aside",
+                       detail=lambda: f"its frame is at {win.frame_geometry()}")
             desk.click(win, *CENTER_BUTTON)
-            deadline = time.monotonic() + 10
-            fx, fy, fw, fh = win.frame_geometry()
-            while time.monotonic() < deadline and fx != (1024 - fw) // 2:
-                time.sleep(0.05)
+
+            def centred():
                 fx, fy, fw, fh = win.frame_geometry()
-            self.assertEqual((fx, fy), ((1024 - fw) // 2, (768 - fh) // 2))
+                return (fx, fy) == ((1024 - fw) // 2, (768 - fh) // 2)
+            wait_until(centred, "the frame centred on the screen",
+                       detail=lambda: f"its frame is at {win.frame_geometry()}")
 
             # F1 on the slider (it has the focus) opens our help at its topic.
             desk.activate(win)
             desk.key("F1")
             help_win = desk.wait_window("Calculator Help")
             self.assertEqual(help_win.title(), "Tazmer Sports Gravix Calculator Help - Slider")
-            page = find_accessible(app, name="Help topic")
-            self.assertIsNotNone(page)
-            self.assertTrue(page.queryText().getText(0, 40).startswith("Slider"))
+            page = desk.wait_accessible(app, name="Help topic")
+            self.assertTrue(accessible_text(page).startswith("Slider"))
             desk.screenshot("calculator-help")
 
 

@@ -1,7 +1,6 @@
 """The real tintgrid on Xvfb: the bars in their colours at their places, and
 a click on a bar marks it, fills the magnifier and the setting panels."""
 
-import time
 import unittest
 
 from gravix_e2e import Desktop, find_accessible, main
@@ -34,7 +33,7 @@ class TintGridEndToEnd(unittest.TestCase):
             self.assertEqual((w, h), (614, 356))
 
             # The first paint may trail the mapping of the window under load.
-            shot = self._wait_for_pixel(desk, win, *bar_centre(1), rgb(LISTED_BARS[1]), "tintgrid-start")
+            shot = desk.wait_pixel(win, *bar_centre(1), rgb(LISTED_BARS[1]), "tintgrid-start")
             px = lambda sx, cx, cy: sx.pixel(x + cx, y + cy)
             for k, colour in LISTED_BARS.items():
                 self.assertEqual(px(shot, *bar_centre(k)), rgb(colour), f"bar {k}")
@@ -47,7 +46,7 @@ class TintGridEndToEnd(unittest.TestCase):
             self.assertIsNone(find_accessible(app, name="55.865"))
 
             desk.click(win, *bar_centre(1))
-            shot = self._wait_for_pixel(desk, win, 57 + 17, 277 + 4, rgb(0xF8F854), "tintgrid-bar1")
+            shot = desk.wait_pixel(win, 57 + 17, 277 + 4, rgb(0xF8F854), "tintgrid-bar1")
             self.assertEqual(px(shot, 16 + 17, 277 + 4), WINDOW, "no left neighbour")
             self.assertEqual(px(shot, 98 + 17, 277 + 4), rgb(0x02FA18), "right neighbour is bar 2")
             self.assertEqual(px(shot, 145 + 50, 208 + 70), WINDOW, "left panel hidden for bar 1")
@@ -56,39 +55,21 @@ class TintGridEndToEnd(unittest.TestCase):
             self.assertEqual(px(shot, 18, 20), WINDOW, "the mark stays inside its bar")
 
             for text in ("55.865", "39.1055", "56.41", "39.487"):
-                self.assertIsNotNone(self._wait_accessible(app, text), text)
+                desk.wait_accessible(app, name=text, role="label")
 
             # Bar 51 starts the second row; its left neighbour is bar 50.
             desk.click(win, *bar_centre(51))
-            shot = self._wait_for_pixel(desk, win, 16 + 17, 277 + 4, rgb(0x1DFA84), "tintgrid-bar51")
+            shot = desk.wait_pixel(win, 16 + 17, 277 + 4, rgb(0x1DFA84), "tintgrid-bar51")
             self.assertEqual(px(shot, 145 + 50, 208 + 70), (0xDB, 0xDB, 0xDB), "left panel back")
-            self.assertIsNotNone(self._wait_accessible(app, "182.475"))
-            self.assertIsNotNone(self._wait_accessible(app, "181.93"))
+            desk.wait_accessible(app, name="182.475", role="label")
+            desk.wait_accessible(app, name="181.93", role="label")
 
             # A glyph cell turns white under the mouse and back when it leaves.
             cell_x, cell_y = 492 + 22 * 3, 147 + 22 * 1   # glyph 17, column 4, row 2
             desk.mouse_move(*desk.client_to_screen(win, cell_x + 9, cell_y + 9))
-            self._wait_for_pixel(desk, win, cell_x + 1, cell_y + 1, (0xFF, 0xFF, 0xFF), "tintgrid-hover")
+            desk.wait_pixel(win, cell_x + 1, cell_y + 1, (0xFF, 0xFF, 0xFF), "tintgrid-hover")
             desk.mouse_move(*desk.client_to_screen(win, 300, 180))
-            self._wait_for_pixel(desk, win, cell_x + 1, cell_y + 1, WINDOW, "tintgrid-hover-left")
-
-    def _wait_for_pixel(self, desk, win, cx, cy, colour, name, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while True:
-            shot = desk.screenshot(name)
-            if shot.pixel(*desk.client_to_screen(win, cx, cy)) == colour or time.monotonic() > deadline:
-                self.assertEqual(shot.pixel(*desk.client_to_screen(win, cx, cy)), colour, name)
-                return shot
-            time.sleep(0.1)
-
-    def _wait_accessible(self, app, name, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            node = find_accessible(app, name=name, role="label")
-            if node is not None:
-                return node
-            time.sleep(0.2)
-        return None
+            desk.wait_pixel(win, cell_x + 1, cell_y + 1, WINDOW, "tintgrid-hover-left")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,6 @@ the buttons start programs found by name, and Alt+X ends it."""
 
 import os
 import shutil
-import subprocess
 import tempfile
 import time
 import unittest
@@ -36,13 +35,10 @@ class LauncherOnX11(unittest.TestCase):
         self.probe_b = self.show_colour("probeB", "+520+100", COLOUR_B)
 
     def show_colour(self, title, place, rgb):
-        proc = subprocess.Popen(["display", "-title", title, "-geometry", place, "-size", "440x450",
-                                 "xc:#%02X%02X%02X" % rgb], env=self.desk.env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(proc.wait)
-        self.addCleanup(proc.terminate)
+        prog = self.desk.start("/usr/bin/display", args=["-title", title, "-geometry", place,
+                                                         "-size", "440x450", "xc:#%02X%02X%02X" % rgb])
         self.desk.wait_window(f"^{title}$")
-        return proc
+        return prog
 
     # Client points clear of every button, spread over the client area.
     @staticmethod
@@ -62,22 +58,8 @@ class LauncherOnX11(unittest.TestCase):
             return all(c == rgb for c in last)
         try:
             wait_until(check, f"client area in {rgb}")
-        except AssertionError:
+        except TimeoutError:
             self.fail(f"client area shows {last}, expected {rgb} everywhere")
-
-    def drag(self, start, end, hold_check=None):
-        self.desk.mouse_move(*start)
-        self.desk.mouse_down()
-        steps = 8
-        for i in range(1, steps + 1):
-            self.desk.mouse_move(start[0] + (end[0] - start[0]) * i // steps,
-                                 start[1] + (end[1] - start[1]) * i // steps)
-            time.sleep(0.05)
-        try:
-            if hold_check:
-                hold_check()
-        finally:
-            self.desk.mouse_up()
 
     def test_picture_drag_and_limits(self):
         self.desk.start("tsgxlaunch")
@@ -92,21 +74,23 @@ class LauncherOnX11(unittest.TestCase):
 
         def while_held():
             self.wait_client_colour(win, FLAT, "launcher-dragging")
-            time.sleep(0.8)  # longer than any quiet spell the launcher waits for
+            # Nothing may change while the button is held: rest longer than
+            # any quiet spell the launcher waits for before taking a picture.
+            time.sleep(0.8)
             self.assertEqual(set(self.client_colours(win, "launcher-dragging")), {FLAT})
-        self.drag((fx + 60, fy + top // 2), (fx + 60 + 450, fy + top // 2 + 40), while_held)
+        self.desk.drag((fx + 60, fy + top // 2), (fx + 60 + 450, fy + top // 2 + 40), while_held)
         self.wait_client_colour(win, tinted(COLOUR_B), "launcher-after-drag")
         self.assertEqual(win.frame_geometry()[:2], (132 + 450, 186 + 40))
 
         # Sizing by the lower-right corner far beyond the limit stops at 300 x 300,
         # and the new picture fills the larger client area.
         fx, fy, fw, fh = win.frame_geometry()
-        self.drag((fx + fw - 2, fy + fh - 2), (fx + fw + 200, fy + fh + 200))
+        self.desk.drag((fx + fw - 2, fy + fh - 2), (fx + fw + 200, fy + fh + 200))
         wait_until(lambda: win.frame_geometry()[2:] == (300, 300), "outer size 300 x 300")
         self.wait_client_colour(win, tinted(COLOUR_B), "launcher-sized")
 
         fx, fy, fw, fh = win.frame_geometry()
-        self.drag((fx + fw - 2, fy + fh - 2), (fx + 20, fy + 20))
+        self.desk.drag((fx + fw - 2, fy + fh - 2), (fx + 20, fy + 20))
         wait_until(lambda: win.frame_geometry()[2:] == (190, 190), "outer size 190 x 190")
         self.wait_client_colour(win, tinted(COLOUR_B), "launcher-small")
 
@@ -131,10 +115,8 @@ class LauncherOnX11(unittest.TestCase):
         fake(on_path, "tsgxroutine")
         fake(current, "tintgrid")  # only in the current directory: never started
 
-        env = dict(self.desk.env, PATH=on_path + os.pathsep + "." + os.pathsep + "/usr/bin:/bin")
-        proc = subprocess.Popen([launcher], env=env, cwd=current,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(lambda: proc.poll() is None and (proc.kill(), proc.wait()))
+        proc = self.desk.start(launcher, cwd=current,
+                               extra_env={"PATH": os.pathsep.join([on_path, ".", "/usr/bin", "/bin"])})
         win = self.desk.wait_window(TITLE)
         self.wait_client_colour(win, tinted(COLOUR_A), "launcher-own-folder")
 
@@ -158,12 +140,16 @@ class LauncherOnX11(unittest.TestCase):
         self.assertEqual(win.frame_geometry(), (132, 186, 200, 215))
         self.assertEqual(len(self.desk.find_windows(TITLE)), 1)
 
+        # Esc leaves it standing: a press after it still starts a program.
         self.desk.activate(win)
         self.desk.key("Escape")
-        time.sleep(0.3)
-        self.assertIsNone(proc.poll(), "Esc must not close the launcher")
+        self.desk.click(win, *centre[4])
+        wait_until(lambda: len(lines()) == 5, "a fifth start after Esc",
+                   detail=lambda: f"the record holds {lines()}")
+        self.assertTrue(proc.running(), "Esc must not close the launcher")
+        self.desk.activate(win)
         self.desk.key("alt+x")
-        self.assertEqual(proc.wait(timeout=10), 0)
+        self.assertEqual(proc.wait_exit(timeout=10), 0)
 
 
 if __name__ == "__main__":

@@ -5,10 +5,9 @@ through the real save dialog by typing a path."""
 import os
 import subprocess
 import tempfile
-import time
 import unittest
 
-from gravix_e2e import Desktop, find_accessible, main, wait_until
+from gravix_e2e import Desktop, main, wait_until
 
 TITLE = "Tazmer Sports Gravix"
 SET_RED = (0xD0, 0x40, 0x40)
@@ -24,14 +23,9 @@ class RoutinePreviewEndToEnd(unittest.TestCase):
             desk.start("tsgxroutine")
             main_win = desk.wait_window("^TSGX Routine Designer$")
 
-            # Press Training Cycle where the accessibility tree says it is.
+            # Click Training Cycle where the accessibility tree says it is.
             app = desk.accessible_app(TITLE)  # the application name is its title
-            button = wait_until(lambda: find_accessible(app, name="Training Cycle", role="push button"),
-                              "the Training Cycle button")
-            import pyatspi
-            bx, by, bw, bh = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            subprocess.run(["xdotool", "mousemove", "--sync", str(bx + bw // 2), str(by + bh // 2),
-                            "click", "1"], env=desk.env, check=True)
+            desk.click_accessible(desk.wait_accessible(app, name="Training Cycle", role="push button"))
 
             # The preview's caption becomes the application title once the page is made.
             preview = desk.wait_window(f"^{TITLE}$")
