@@ -38,6 +38,10 @@ void SetTextColor(QWidget *widget, BgrColor color);
 void SetWindowColor(QWidget *widget, BgrColor color);
 // The background of an edit, list or memo.
 void SetBaseColor(QWidget *widget, BgrColor color);
+// The desktop's own colours, for a control whose form sets others: its
+// window-text colour for the text, its window colour as the control's fill.
+void SetSystemTextColor(QWidget *widget);
+void SetSystemWindowColor(QWidget *widget);
 void ApplyLook(QWidget *widget, const Look &look);
 
 QLabel *MakeLabel(QWidget *parent, const char *name, QRect place, const QString &text = {},
