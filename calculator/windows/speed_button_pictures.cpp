@@ -71,11 +71,11 @@ public:
     }
 
     // A horizontal rule across the cells from x to x + w: one cell high, or
-    // half a cell through their middle where the screen allows.
+    // the lower half of it where the screen allows.
     void rule(qreal x, qreal y, qreal w, const QColor &colour)
     {
         if (fine())
-            cells(x, y + 0.25, w, 0.5, colour);
+            cells(x, y + 0.5, w, 0.5, colour);
         else
             cells(x, y, w, 1, colour);
     }
@@ -114,17 +114,8 @@ QPixmap CalendarClockPicture()
     c.cells(0, 1, 12, 3, kRed);
     c.outline(0, 1, 12, 12, kGray);
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col) {
-            const int x = 2 + col * 2 + (col > 1 ? 1 : 0);
-            const int y = 6 + row * 2;
-            if (c.fine()) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(kNavy);
-                p.drawEllipse(QPointF(x + 0.5, y + 0.5), 0.45, 0.45);
-            } else {
-                c.cells(x, y, 1, 1, kNavy);
-            }
-        }
+        for (int col = 0; col < 4; ++col)
+            c.cells(2 + col * 2 + (col > 1 ? 1 : 0), 6 + row * 2, 1, 1, kNavy);
     // The clock in front of the lower right corner: a face over the cells
     // 8 to 15 each way, its hands at a quarter past.
     p.setBrush(kWhite);

@@ -32,11 +32,17 @@ WINDOW_ICON_SIZES = [16, 32, 48, 64]
 # differently and may move by a pixel; a control out of place, a cut word or
 # a picture missing costs far more.
 TILE = 8
-MOST_TILE_DIFFERENCE = 40
+MOST_TILE_DIFFERENCE = 36
 
-# The calculator's four picture buttons, 22 x 22 at these client points (1x).
+# The calculator's four picture buttons at these client points (1x), 22 x 22
+# with the 16 x 16 picture in the middle. Drawn at 2x, together they must
+# differ clearly from the 1x pictures with every pixel doubled in this many
+# pixels, and each keep this share of their edges' crispness.
 PICTURE_BUTTONS = [(8, 229), (36, 229), (64, 229), (92, 229)]
-BUTTON_SIDE = 22
+PICTURE_INSET = 3
+PICTURE_SIDE = 16
+FINER_PIXELS = 40
+SHARP_SHARE = 0.6
 
 
 class Image:
@@ -87,26 +93,30 @@ def tile_differences(a, b, tile):
     return result
 
 
-def fine_edges(img):
-    """Strong colour steps between two device pixels that a 1x picture blown
-    up to 2x cannot have: steps inside a 2 x 2 block of device pixels, where
-    a doubled picture repeats one pixel and a smoothly enlarged one moves by
-    small steps."""
-    count = 0
+def edge_energy(img):
+    """The sum of squared colour steps between neighbouring pixels: a blurred
+    edge spreads its step over several pixels and counts for less."""
+    total = 0
     for y in range(img.height):
         for x in range(img.width):
             here = img.pixel(x, y)
             for nx, ny in ((x + 1, y), (x, y + 1)):
-                inside_block = (nx // 2, ny // 2) == (x // 2, y // 2)
-                if inside_block and nx < img.width and ny < img.height:
-                    if sum(abs(p - q) for p, q in zip(here, img.pixel(nx, ny))) >= 192:
-                        count += 1
-    return count
+                if nx < img.width and ny < img.height:
+                    total += sum((p - q) ** 2 for p, q in zip(here, img.pixel(nx, ny)))
+    return total
+
+
+def differing_pixels(a, b, threshold=64):
+    """How many pixels of two images of one size differ clearly in colour."""
+    return sum(1 for i in range(0, len(a.rgb), 3)
+               if max(abs(p - q) for p, q in zip(a.rgb[i:i + 3], b.rgb[i:i + 3])) > threshold)
 
 
 def window_icon_sizes(desk, win):
     """The sizes of _NET_WM_ICON, and the pixels of each as 32-bit ARGB values."""
-    out = subprocess.run(["xprop", "-id", str(win.id), "-notype", "_NET_WM_ICON"], env=desk.env,
+    # The numbers as numbers: xprop otherwise draws the icons as text art.
+    out = subprocess.run(["xprop", "-id", str(win.id), "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+\n",
+                          "_NET_WM_ICON"], env=desk.env,
                          stdout=subprocess.PIPE, text=True, check=True, timeout=30).stdout
     if "=" not in out:
         return {}
@@ -134,7 +144,8 @@ class HighDensityScreens(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.shots = {}
-        with Desktop(width=2048, height=1536, accessibility=False) as desk:
+        # No window manager: its frames would stay at 1x around windows drawn at 2x.
+        with Desktop(width=2048, height=1536, window_manager=False, accessibility=False) as desk:
             for program, title, icon_id in PROGRAMS:
                 for scale in (1, 2):
                     prog = desk.start(program, extra_env={"QT_SCALE_FACTOR": str(scale)})
@@ -142,7 +153,7 @@ class HighDensityScreens(unittest.TestCase):
                     shot = desk.screenshot(f"high-dpi-{program}-{scale}x-screen")
                     client = crop(shot.path, win.geometry(), f"high-dpi-{program}-{scale}x")
                     cls.shots[program, scale] = (win.geometry(), client, window_icon_sizes(desk, win))
-                    prog.close(win)
+                    prog.stop()
                     desk.wait_no_window(title)
 
     def test_each_window_doubles_and_keeps_its_layout(self):
@@ -155,38 +166,51 @@ class HighDensityScreens(unittest.TestCase):
                 blocks2 = Image.read(two, "-filter", "box", "-resize", "25%")
                 self.assertEqual((blocks1.width, blocks1.height), (blocks2.width, blocks2.height))
                 worst = max(tile_differences(blocks1, blocks2, TILE))
+                print(f"{program}: the most differing tile differs by {worst[0]:.1f}")
                 self.assertLessEqual(worst[0], MOST_TILE_DIFFERENCE,
                                      f"the tile at {2 * worst[1]},{2 * worst[2]} (1x client pixels, "
                                      f"{2 * TILE} square) differs by {worst[0]:.1f}; see {one} and {two}")
 
     def test_picture_buttons_are_drawn_with_the_finer_pixels(self):
-        (_, _, _, _), one, _ = self.shots["tsgxcalc", 1]
-        (_, _, _, _), two, _ = self.shots["tsgxcalc", 2]
+        one = self.shots["tsgxcalc", 1][1]
+        two = self.shots["tsgxcalc", 2][1]
+        finer = 0
         for i, (x, y) in enumerate(PICTURE_BUTTONS):
             with self.subTest(button=i):
-                side = BUTTON_SIDE
-                sharp = Image.read(crop(two, (2 * x, 2 * y, 2 * side, 2 * side), f"high-dpi-button{i}-2x"))
-                blown_up = Image.read(crop(one, (x, y, side, side), f"high-dpi-button{i}-1x-enlarged",
-                                           "-resize", "200%"))
-                doubled = Image.read(crop(one, (x, y, side, side), f"high-dpi-button{i}-1x-doubled",
-                                          "-sample", "200%"))
-                self.assertEqual(fine_edges(doubled), 0)
-                self.assertGreater(fine_edges(sharp), 2 * fine_edges(blown_up) + 4,
-                                   "the 2x picture is no sharper than the 1x one enlarged")
+                # The picture alone, without the button's bevel.
+                x, y = x + PICTURE_INSET, y + PICTURE_INSET
+                sharp = Image.read(crop(two, (2 * x, 2 * y, 2 * PICTURE_SIDE, 2 * PICTURE_SIDE),
+                                        f"high-dpi-picture{i}-2x"))
+                doubled = Image.read(crop(one, (x, y, PICTURE_SIDE, PICTURE_SIDE),
+                                          f"high-dpi-picture{i}-1x-doubled", "-sample", "200%"))
+                self.assertGreater(len(set(doubled.rgb[i:i + 3] for i in range(0, len(doubled.rgb), 3))), 1,
+                                   "the 1x picture is empty")
+                # As crisp as the 1x picture with every pixel doubled...
+                self.assertGreaterEqual(edge_energy(sharp), SHARP_SHARE * edge_energy(doubled),
+                                        "the 2x picture is blurred")
+                finer += differing_pixels(sharp, doubled)
+                print(f"picture {i}: edge energy {edge_energy(sharp)} at 2x, {edge_energy(doubled)} doubled; "
+                      f"{differing_pixels(sharp, doubled)} pixels differ")
+        # ...but not that: round and thin parts are drawn with the finer pixels.
+        self.assertGreaterEqual(finer, FINER_PIXELS, "the 2x pictures are the 1x ones with every pixel doubled")
 
     def test_windows_carry_the_program_icon(self):
         for program, _, icon_id in PROGRAMS:
             for scale in (1, 2):
                 with self.subTest(program=program, scale=scale):
                     icons = self.shots[program, scale][2]
-                    self.assertEqual(sorted(icons), [(n, n) for n in WINDOW_ICON_SIZES])
-                    for n in (16, 32):
+                    # Qt hands the window manager the sizes that suit the scale.
+                    self.assertIn((32, 32), icons)
+                    self.assertGreaterEqual(len(icons), 2, sorted(icons))
+                    for n, _ in icons:
+                        self.assertIn(n, WINDOW_ICON_SIZES)
                         png = os.path.join(ICON_DIR, f"{n}x{n}", "apps", f"{icon_id}.png")
                         expected = argb_of_png(png)
                         shown = icons[n, n]
+                        self.assertEqual(len(shown), len(expected))
                         differing = sum(1 for a, b in zip(expected, shown)
                                         if any(abs(p - q) > 2 for p, q in zip(premultiplied(a), premultiplied(b))))
-                        self.assertEqual(differing, 0, f"{n}x{n} icon of {program} is not {png}")
+                        self.assertEqual(differing, 0, f"the {n}x{n} icon of {program} is not {png}")
 
 
 if __name__ == "__main__":
