@@ -6,16 +6,24 @@
 //
 // The main window is the first top-level window of the started process (by
 // _NET_WM_PID) that the window manager maps and that is not a splash window;
-// --title narrows it to one caption. Its first frame is the moment the DAMAGE
-// events reported for it since it was mapped cover the whole window: the
-// program's own pixels fill the client area. Qt creates its windows without a
-// background, so nothing but the program's drawing counts. Once the first
-// frame is there, the program runs --settle-ms longer, its VmHWM is read from
-// /proc and it is ended with SIGTERM.
+// --title narrows it to one caption.
+//
+// Its first frame is the first moment its pixels on screen are those it
+// settles on. DAMAGE events tell when its contents change; once they have
+// covered the whole window since it was mapped, the window's pixels are read
+// back after every change (the time noted is when the read returns, so never
+// before the pixels were there). When the window has been quiet for a while,
+// and at least --settle-ms after it was first covered, its pixels are read
+// once more: the first frame is the earliest read that matches them, but for
+// a few pixels (a blinking text cursor). Matching the content, not just
+// counting damage, matters: a window moved after it is mapped (centring) has
+// its old screen area copied in by the server, which reports damage too.
+//
+// Then VmHWM is read from /proc and the program is ended with SIGTERM.
 //
 // Prints one line of JSON:
-//   {"ok":true,"mapped_ms":..,"first_frame_ms":..,"vmhwm_kib":..,"maxrss_kib":..,
-//    "maps":..,"width":..,"height":..}
+//   {"ok":true,"mapped_ms":..,"covered_ms":..,"first_frame_ms":..,"vmhwm_kib":..,
+//    "maxrss_kib":..,"maps":..,"width":..,"height":..}
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -51,8 +59,10 @@ double MsSince(Clock::time_point start)
 
 struct Options {
     int settleMs = 500;
+    int quietMs = 300;
     int timeoutMs = 20000;
     std::string title;
+    bool trace = false;
     std::vector<char *> command;
 };
 
@@ -72,10 +82,16 @@ Options ParseOptions(int argc, char **argv)
             ++i;
             break;
         }
+        if (a == "--trace") {
+            o.trace = true;
+            continue;
+        }
         if (i + 1 >= argc)
             Fail("option " + a + " needs a value");
         if (a == "--settle-ms")
             o.settleMs = std::atoi(argv[++i]);
+        else if (a == "--quiet-ms")
+            o.quietMs = std::atoi(argv[++i]);
         else if (a == "--timeout-ms")
             o.timeoutMs = std::atoi(argv[++i]);
         else if (a == "--title")
@@ -159,6 +175,39 @@ struct Watched {
     xcb_damage_damage_t damage = 0;
 };
 
+// The window's pixels as read at a moment.
+struct Snapshot {
+    double ms = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+std::vector<std::uint8_t> ReadPixels(xcb_connection_t *c, xcb_window_t w, int width, int height)
+{
+    auto *image = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, std::uint16_t(width), std::uint16_t(height), ~0u),
+        nullptr);
+    if (!image)
+        return {};
+    const std::uint8_t *p = xcb_get_image_data(image);
+    std::vector<std::uint8_t> pixels(p, p + xcb_get_image_data_length(image));
+    std::free(image);
+    // Depth 24 leaves the fourth byte of each pixel undefined.
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 0;
+    return pixels;
+}
+
+// The same picture but for at most one pixel in a hundred.
+bool NearlySame(const std::vector<std::uint8_t> &a, const std::vector<std::uint8_t> &b)
+{
+    if (a.size() != b.size() || a.empty())
+        return false;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i + 4 <= a.size(); i += 4)
+        differing += std::memcmp(a.data() + i, b.data() + i, 4) != 0;
+    return differing * 100 <= a.size() / 4;
+}
+
 long StatusKib(pid_t pid, const char *field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -210,10 +259,10 @@ int main(int argc, char **argv)
     std::map<xcb_window_t, Watched> windows;
     xcb_window_t mainWindow = XCB_NONE;
     Coverage coverage;
+    std::vector<Snapshot> snapshots;
     int width = 0, height = 0, maps = 0;
-    double mappedMs = -1, firstFrameMs = -1;
+    double mappedMs = -1, coveredMs = -1, lastChangeMs = -1;
     bool exited = false;
-    int exitStatus = 0;
     struct rusage usage {};
 
     const auto watch = [&](xcb_window_t w) {
@@ -240,7 +289,7 @@ int main(int argc, char **argv)
         }
         return options.title.empty() || Property(c, w, netWmName, utf8) == options.title;
     };
-    const auto startFrame = [&](xcb_window_t w) {
+    const auto mapped = [&](xcb_window_t w) {
         auto *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
         width = geometry ? geometry->width : 0;
         height = geometry ? geometry->height : 0;
@@ -250,21 +299,43 @@ int main(int argc, char **argv)
         if (mappedMs < 0)
             mappedMs = MsSince(start);
     };
+    const auto changed = [&](int x, int y, int w, int h) {
+        coverage.Add(x, y, w, h);
+        if (!coverage.Complete())
+            return;
+        std::vector<std::uint8_t> pixels = ReadPixels(c, mainWindow, width, height);
+        const double now = MsSince(start);
+        if (coveredMs < 0)
+            coveredMs = now;
+        lastChangeMs = now;
+        if (options.trace) {
+            std::fprintf(stderr, "%9.3f read back %zu bytes\n", now, pixels.size());
+            if (const char *dir = std::getenv("BENCH_TRACE_DIR")) {
+                const std::string path = std::string(dir) + "/read-" + std::to_string(snapshots.size()) + ".ppm";
+                if (FILE *f = std::fopen(path.c_str(), "wb")) {
+                    std::fprintf(f, "P6 %d %d 255\n", width, height);
+                    for (std::size_t i = 0; i + 4 <= pixels.size(); i += 4) {
+                        const std::uint8_t rgb[3] = {pixels[i + 2], pixels[i + 1], pixels[i]};
+                        std::fwrite(rgb, 1, 3, f);
+                    }
+                    std::fclose(f);
+                }
+            }
+        }
+        snapshots.push_back({now, std::move(pixels)});
+    };
 
     const int fd = xcb_get_file_descriptor(c);
     while (true) {
         const double now = MsSince(start);
-        if (firstFrameMs >= 0 && now - firstFrameMs >= options.settleMs)
+        if (coveredMs >= 0 && now - coveredMs >= options.settleMs && now - lastChangeMs >= options.quietMs)
             break;
         if (now > options.timeoutMs)
             break;
-        if (!exited) {
-            int status = 0;
-            if (wait4(pid, &status, WNOHANG, &usage) == pid) {
-                exited = true;
-                exitStatus = status;
-                break;
-            }
+        int status = 0;
+        if (wait4(pid, &status, WNOHANG, &usage) == pid) {
+            exited = true;
+            break;
         }
         xcb_generic_event_t *event = xcb_poll_for_event(c);
         if (!event) {
@@ -286,8 +357,11 @@ int main(int argc, char **argv)
             if (e->event == e->window && windows.count(e->window)) {
                 if (mainWindow == XCB_NONE && isMainWindow(e->window))
                     mainWindow = e->window;
-                if (e->window == mainWindow)
-                    startFrame(mainWindow);
+                if (e->window == mainWindow) {
+                    if (options.trace)
+                        std::fprintf(stderr, "%9.3f mapped\n", MsSince(start));
+                    mapped(mainWindow);
+                }
             }
         } else if (type == XCB_UNMAP_NOTIFY) {
             auto *e = reinterpret_cast<xcb_unmap_notify_event_t *>(event);
@@ -295,22 +369,37 @@ int main(int argc, char **argv)
                 coverage.Reset(0, 0);
         } else if (type == XCB_CONFIGURE_NOTIFY) {
             auto *e = reinterpret_cast<xcb_configure_notify_event_t *>(event);
-            if (e->window == mainWindow && e->event == e->window && firstFrameMs < 0 &&
-                (e->width != width || e->height != height)) {
-                // A new size needs a new frame.
+            if (options.trace && e->window == mainWindow && e->event == e->window)
+                std::fprintf(stderr, "%9.3f configure %d,%d %dx%d%s\n", MsSince(start), e->x, e->y, e->width,
+                             e->height, (e->response_type & 0x80) ? " (from the window manager)" : "");
+            if (e->window == mainWindow && e->event == e->window && (e->width != width || e->height != height)) {
+                // A new size needs a new frame; reads of the old size compare with nothing.
                 width = e->width;
                 height = e->height;
                 coverage.Reset(width, height);
+                snapshots.clear();
+                coveredMs = -1;
             }
         } else if (type == damageNotify) {
             auto *e = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-            if (e->drawable == mainWindow && firstFrameMs < 0) {
-                coverage.Add(e->area.x, e->area.y, e->area.width, e->area.height);
-                if (coverage.Complete())
-                    firstFrameMs = MsSince(start);
+            if (e->drawable == mainWindow) {
+                if (options.trace)
+                    std::fprintf(stderr, "%9.3f damage %d,%d %dx%d\n", MsSince(start), e->area.x, e->area.y,
+                                 e->area.width, e->area.height);
+                changed(e->area.x, e->area.y, e->area.width, e->area.height);
             }
         }
         std::free(event);
+    }
+
+    double firstFrameMs = -1;
+    if (!exited && coveredMs >= 0) {
+        const std::vector<std::uint8_t> settled = ReadPixels(c, mainWindow, width, height);
+        for (const Snapshot &s : snapshots)
+            if (NearlySame(s.pixels, settled)) {
+                firstFrameMs = s.ms;
+                break;
+            }
     }
 
     long hwm = -1, rss = -1;
@@ -321,16 +410,17 @@ int main(int argc, char **argv)
         int status = 0;
         wait4(pid, &status, 0, &usage);
     }
+    xcb_disconnect(c);
     if (firstFrameMs < 0) {
         std::printf("{\"ok\":false,\"error\":\"%s\",\"mapped_ms\":%.3f,\"maps\":%d}\n",
-                    exited ? "the program ended before its first frame" : "no first frame before the timeout",
+                    exited                ? "the program ended before its window settled"
+                    : coveredMs < 0      ? "the main window was never drawn whole"
+                                         : "no read of the window matched its settled pixels",
                     mappedMs, maps);
-        (void)exitStatus;
         return 1;
     }
-    std::printf("{\"ok\":true,\"mapped_ms\":%.3f,\"first_frame_ms\":%.3f,\"vmhwm_kib\":%ld,\"vmrss_kib\":%ld,"
-                "\"maxrss_kib\":%ld,\"maps\":%d,\"width\":%d,\"height\":%d}\n",
-                mappedMs, firstFrameMs, hwm, rss, usage.ru_maxrss, maps, width, height);
-    xcb_disconnect(c);
+    std::printf("{\"ok\":true,\"mapped_ms\":%.3f,\"covered_ms\":%.3f,\"first_frame_ms\":%.3f,\"vmhwm_kib\":%ld,"
+                "\"vmrss_kib\":%ld,\"maxrss_kib\":%ld,\"maps\":%d,\"width\":%d,\"height\":%d}\n",
+                mappedMs, coveredMs, firstFrameMs, hwm, rss, usage.ru_maxrss, maps, width, height);
     return 0;
 }
