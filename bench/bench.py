@@ -8,7 +8,7 @@ alternates), and the figure reported is the median of the per-pair ratios, so
 a machine that is busy slows both sides of a pair alike. Instruction counts
 come from callgrind and do not depend on the load at all.
 
-Usage: bench.py --build <build dir> [--runs N] [--only start,color,routine,model]
+Usage: bench.py --build <build dir> [--runs N] [--only start,startinstr,color,routine,model]
 """
 
 import argparse
@@ -22,7 +22,12 @@ import tempfile
 import time
 
 PROGRAMS = ["tsgxcalc", "tsgxadd", "tintgrid", "tsgxroutine", "tsgxlaunch"]
-SECTIONS = ["start", "color", "routine", "model"]
+SECTIONS = ["start", "startinstr", "color", "routine", "model"]
+# A function first run while the main window is built; the paint that ends
+# the callgrind part in which it first appears is the main window's first.
+MAIN_WINDOW_MARKERS = {"floor": "QLabel::QLabel", "tsgxcalc": "TForm1::TForm1", "tsgxadd": "TForm1::TForm1",
+                       "tintgrid": "TForm1::TForm1", "tsgxroutine": "TForm1::TForm1",
+                       "tsgxlaunch": "TfrmTranslucent::TfrmTranslucent"}
 SETTLE_MS = 500
 
 
@@ -147,6 +152,43 @@ def bench_start(tools, bin_dir, env, runs, results):
         print(f"(mapped more than once before settling: {', '.join(shown_again)})")
 
 
+def start_instructions(tools, name, program, env, work_dir):
+    """Instructions from exec to the end of the main window's first paint,
+    counted by callgrind: the profile is cut after every paint, and the parts
+    up to the one in which the main window is built are summed."""
+    out = os.path.join(work_dir, f"callgrind.start.{name}")
+    run_json([tools["first_frame"], "--settle-ms", "2500", "--quiet-ms", "400", "--timeout-ms", "240000", "--",
+              shutil.which("valgrind"), "--tool=callgrind", "--dump-after=QWidgetRepaintManager::paintAndFlush*",
+              f"--callgrind-out-file={out}", program], env, timeout=300)
+    total = 0
+    for n in range(1, 100):
+        path = f"{out}.{n}"
+        if not os.path.exists(path):
+            return None
+        text = open(path).read()
+        total += int(next(line.split()[1] for line in text.splitlines() if line.startswith("summary:")))
+        if MAIN_WINDOW_MARKERS[name] in text:
+            return total
+    return None
+
+
+def bench_start_instructions(tools, bin_dir, env, results, work_dir):
+    if not shutil.which("valgrind"):
+        print("\nStart instructions: valgrind is not installed; skipped")
+        return
+    counts = {"floor": start_instructions(tools, "floor", tools["floor"], env, work_dir)}
+    for name in PROGRAMS:
+        counts[name] = start_instructions(tools, name, os.path.join(bin_dir, name), env, work_dir)
+    results["start_instructions"] = counts
+    print("\nStart in instructions (callgrind, all threads, exec to the end of the main window's first paint;")
+    print("waits cost none, so this is the work alone, independent of the load)")
+    for name, count in counts.items():
+        if count is None or counts["floor"] is None:
+            print(f"  {name:<12} n/a")
+        else:
+            print(f"  {name:<12} {count / 1e6:8.1f} M   x floor {count / counts['floor']:.2f}")
+
+
 def bench_color(tools, env, runs, results):
     rows = []
     floors = []
@@ -155,7 +197,7 @@ def bench_color(tools, env, runs, results):
         rows.append(checked(run_json([tools["color_phases"]], env), "color table phases"))
         floors.append(first_frame(tools, tools["floor"], env))
     results["color"] = {"phases": rows, "floor": floors}
-    keys = [("app_ms", "application (style, fonts)"), ("splash_decode_ms", "splash: decode, picture"),
+    keys = [("app_ms", "application, fontconfig, fonts"), ("splash_decode_ms", "splash: decode, picture"),
             ("splash_show_ms", "splash: show and paint"), ("table_ms", "bar table build"),
             ("controls_ms", "main window controls"), ("splash_hide_ms", "splash: hide and free"),
             ("show_to_exposed_ms", "show to exposed (manager)"), ("first_paint_ms", "first paint and flush"),
@@ -256,11 +298,13 @@ def main():
     runtime = tempfile.mkdtemp(prefix="gravix-bench-")
     os.chmod(runtime, 0o700)
     try:
-        if any(s in sections for s in ("start", "color", "routine")):
+        if any(s in sections for s in ("start", "startinstr", "color", "routine")):
             with Desktop(runtime) as desk:
                 env = dict(desk.env, QT_QPA_PLATFORM="xcb")
                 if "start" in sections:
                     bench_start(tools, bin_dir, env, args.runs, results)
+                if "startinstr" in sections:
+                    bench_start_instructions(tools, bin_dir, env, results, runtime)
                 if "color" in sections:
                     bench_color(tools, env, args.runs, results)
                 if "routine" in sections:

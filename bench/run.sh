@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the suite and the benchmarks in Release (build-bench/, or
 # $GRAVIX_BENCH_BUILD_DIR) and runs them on a private Xvfb with openbox.
-# Usage: bash bench/run.sh [--runs N] [--only start,color,routine,model]
+# Usage: bash bench/run.sh [--runs N] [--only start,startinstr,color,routine,model]
 # Not part of the tests: it reports figures, it passes or fails nothing.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
