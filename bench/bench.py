@@ -54,7 +54,11 @@ class Desktop:
         for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES", "QT_ACCESSIBILITY",
                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "SESSION_MANAGER"):
             env.pop(key, None)
-        env.update(DISPLAY=f":{display}", XDG_RUNTIME_DIR=self.runtime_dir)
+        # Settings Qt writes on its own (the file dialog's history) stay in
+        # the private folder, not in the user's.
+        config = os.path.join(self.runtime_dir, "config")
+        os.makedirs(config, exist_ok=True)
+        env.update(DISPLAY=f":{display}", XDG_RUNTIME_DIR=self.runtime_dir, XDG_CONFIG_HOME=config)
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
         self.procs.append(bus)
@@ -239,6 +243,45 @@ def bench_routine(tools, env, runs, results, work_dir):
     print(f"  {'bare page on an image, ms':<40} {Stats.line([x['bare']['image_ms'] for x in rows])}")
     print(f"  {'floor window first frame, ms':<40} {Stats.line([x['floor']['first_frame_ms'] for x in rows])}")
 
+    # The same spans in instructions, once each: callgrind collects only them.
+    if not shutil.which("valgrind"):
+        return
+    counts = {}
+    for tool, spans in (("routine_page", ("cycle-to-page", "pdf-save")), ("pdf_floor", ("image", "pdf"))):
+        out = os.path.join(work_dir, f"callgrind.{tool}")
+        subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no", f"--callgrind-out-file={out}",
+                        tools[tool], work_dir], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=300)
+        counts.update(callgrind_dumps(out))
+    results["routine_instructions"] = counts
+    if all(k in counts for k in ("cycle-to-page", "pdf-save", "image", "pdf")):
+        print("  in instructions (callgrind, once):")
+        print(f"  {'  Training Cycle to page':<40} {counts['cycle-to-page'] / 1e6:6.1f} M   "
+              f"x bare image {counts['cycle-to-page'] / counts['image']:.2f}   "
+              f"x bare PDF {counts['cycle-to-page'] / counts['pdf']:.2f}")
+        print(f"  {'  PDF save':<40} {counts['pdf-save'] / 1e6:6.1f} M   x bare PDF {counts['pdf-save'] / counts['pdf']:.2f}")
+        print(f"  {'  bare page on an image / bare PDF':<40} {counts['image'] / 1e6:6.1f} M / {counts['pdf'] / 1e6:.1f} M")
+
+
+def callgrind_dumps(out):
+    """Instruction totals of the dumps a client request named, by name."""
+    counts = {}
+    for n in range(1, 20):
+        path = f"{out}.{n}"
+        if not os.path.exists(path):
+            break
+        name = total = None
+        prefix = "desc: Trigger: Client Request: "
+        with open(path) as f:
+            for line in f:
+                if line.startswith(prefix):
+                    name = line[len(prefix):].strip()
+                elif line.startswith("totals:"):
+                    total = int(line.split()[1])
+        if name:
+            counts[name] = total
+    return counts
+
 
 def bench_model(tools, results, work_dir):
     if not shutil.which("valgrind"):
@@ -248,20 +291,7 @@ def bench_model(tools, results, work_dir):
     env = dict(os.environ, LD_BIND_NOW="1")
     subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no", f"--callgrind-out-file={out}",
                     tools["model"]], env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    counts = {}
-    for n in range(1, 10):
-        path = f"{out}.{n}"
-        if not os.path.exists(path):
-            break
-        name = total = None
-        with open(path) as f:
-            for line in f:
-                prefix = "desc: Trigger: Client Request: "
-                if line.startswith(prefix):
-                    name = line[len(prefix):].strip()
-                elif line.startswith("totals:"):
-                    total = int(line.split()[1])
-        counts[name] = total
+    counts = callgrind_dumps(out)
     results["model"] = counts
     print("\nModel: instructions counted by callgrind (exact, independent of the load)")
     labels = {"setting-tables": "setting tables, 1-3 springs x 2 grips x 2 sorts",

@@ -2,7 +2,9 @@
 // same page (the drawing operations of the default cycle) with plain QPainter
 // calls, once on an image the size of the preview's paper at 50 per cent (as
 // a screen would, which also loads the fonts) and then into a QPdfWriter
-// written to a file. Prints one line of JSON in milliseconds.
+// written to a file. Prints one line of JSON in milliseconds. Under callgrind
+// (--collect-atstart=no) the two are collected alone and dumped as "image"
+// and "pdf".
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <valgrind/callgrind.h>
 #include <chrono>
 #include <cstdio>
 #include <variant>
@@ -77,6 +80,7 @@ int main(int argc, char **argv)
 
     // The paper at 50 per cent of 96 pixels per inch.
     const Clock::time_point t0 = Clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
     QImage screen(408, 528, QImage::Format_RGB32);
     screen.fill(Qt::white);
     {
@@ -85,7 +89,10 @@ int main(int argc, char **argv)
         painter.scale(408.0 / tsgxroutine::kLetterWidth, 528.0 / tsgxroutine::kLetterHeight);
         Paint(painter, page);
     }
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("image");
     const Clock::time_point t1 = Clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
     {
         QPdfWriter writer(pdfPath);
         writer.setPageSize(QPageSize(QPageSize::Letter));
@@ -94,6 +101,8 @@ int main(int argc, char **argv)
         QPainter painter(&writer);
         Paint(painter, page);
     }
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("pdf");
     const Clock::time_point t2 = Clock::now();
     const qint64 bytes = QFile(pdfPath).size();
     QFile::remove(pdfPath);

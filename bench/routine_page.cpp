@@ -4,7 +4,9 @@
 // written. The save dialog is answered by the preview's own seam for it, with
 // a file name in the folder given as the first argument; everything else runs
 // as the user's click runs it, modal preview included. Run on a display with a
-// window manager; prints one line of JSON in milliseconds.
+// window manager; prints one line of JSON in milliseconds. Under callgrind
+// (--collect-atstart=no) the two spans are collected alone and dumped as
+// "cycle-to-page" and "pdf-save".
 
 #include <QDir>
 #include <QEvent>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <valgrind/callgrind.h>
 #include <chrono>
 #include <cstdio>
 
@@ -50,6 +53,8 @@ public:
         const bool result = GravixApplication::notify(receiver, event);
         if (preview && pagePainted && pageShown == Clock::time_point{} && receiver->isWindowType()) {
             pageShown = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT("cycle-to-page");
             if (onPageShown)
                 QTimer::singleShot(0, this, onPageShown);
         }
@@ -80,14 +85,17 @@ int main(int argc, char **argv)
     form.SetPreviewShower([&](tsgxroutine::TForm2 &preview) {
         app.preview = &preview;
         preview.SetSaveDialogRunner([&](QFileDialog &dialog) {
-            dialogBuilt = Clock::now();
             dialog.selectFile(pdfPath);
+            dialogBuilt = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             return true;
         });
         app.onPageShown = [&] {
             saveClicked = Clock::now();
             QTest::mouseClick(preview.SavePDFButton, Qt::LeftButton);
             saved = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT("pdf-save");
             preview.close();
         };
         showPreview(preview);
@@ -96,6 +104,7 @@ int main(int argc, char **argv)
 
     QTimer::singleShot(20000, &app, [] { std::printf("{\"ok\":false,\"error\":\"timeout\"}\n"); std::exit(1); });
     const Clock::time_point pressed = Clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
     QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
     const Clock::time_point closed = Clock::now();
 
