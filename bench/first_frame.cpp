@@ -358,8 +358,13 @@ int main(int argc, char **argv)
                 if (mainWindow == XCB_NONE && isMainWindow(e->window))
                     mainWindow = e->window;
                 if (e->window == mainWindow) {
-                    if (options.trace)
-                        std::fprintf(stderr, "%9.3f mapped\n", MsSince(start));
+                    if (options.trace) {
+                        auto *at = xcb_translate_coordinates_reply(
+                            c, xcb_translate_coordinates(c, mainWindow, root, 0, 0), nullptr);
+                        std::fprintf(stderr, "%9.3f mapped at %d,%d\n", MsSince(start), at ? at->dst_x : -1,
+                                     at ? at->dst_y : -1);
+                        std::free(at);
+                    }
                     mapped(mainWindow);
                 }
             }
