@@ -18,6 +18,7 @@
 #include "status_panels.h"
 #include "ThinTrackBar.h"
 #include "thumb_length_style.h"
+#include "whole_characters.h"
 #include "UAbout.h"
 #include "U_printpreview.h"
 #include "application_frame.h"
@@ -199,6 +200,7 @@ void TForm1::CreateControls()
                               .text = gravix::clMaroon, .bold = true});
     gravix::SetBaseColor(Edit1, kEditColor);
     Edit1->setMaxLength(3);
+    Edit1->setValidator(new WholeCharacters(Edit1));
     Edit1->setText(QStringLiteral("196"));
     Edit1->setToolTip(QStringLiteral("Tension in Pounds"));
     Edit1->setAccessibleName(QStringLiteral("Estimated Maximum"));

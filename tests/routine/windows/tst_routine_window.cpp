@@ -606,6 +606,47 @@ private slots:
         QCOMPARE(form.Edit1->text(), QStringLiteral("196"));
     }
 
+    // A paste cut short at the length limit never leaves half a character
+    // behind; the error then quotes the text as the box shows it.
+    void pasteCutAtTheLimitKeepsWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("maximum");  // -1: no whole number
+        QTest::newRow("two emoji into an empty box") << "" << "\U0001F4AA\U0001F4AA" << "\U0001F4AA" << -1;
+        QTest::newRow("emoji after two digits") << "19" << "\U0001F4AA" << "19" << 19;
+        QTest::newRow("digit and emoji") << "1" << "2\U0001F4AA" << "12" << 12;
+        QTest::newRow("emoji fits") << "1" << "\U0001F4AA" << "1\U0001F4AA" << -1;
+    }
+
+    void pasteCutAtTheLimitKeepsWholeCharacters()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QFETCH(int, maximum);
+        TForm1 form;
+        PreviewRecorder preview(form);
+        MessageRecorder messages;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit1->setText(start);
+        form.Edit1->setCursorPosition(int(start.size()));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(form.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(form.Edit1->text(), kept);
+        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        if (maximum >= 0) {
+            QVERIFY(messages.records.empty());
+            QCOMPARE(form.Cycle, BuiltCycle(maximum, 2, GripPosition::Inner, Intensity::Heavy));
+            return;
+        }
+        QCOMPARE(messages.records.size(), std::size_t(1));
+        QCOMPARE(messages.records.front().text, QStringLiteral("'%1' is not a valid integer value.").arg(kept));
+        QCOMPARE(preview.shown, 0);
+    }
+
     void maximumText_data()
     {
         QTest::addColumn<QString>("text");
