@@ -140,7 +140,7 @@ private:
     void Log(const QString &what)
     {
         log_.push_back(what);
-        if (log_.size() > 25)
+        if (log_.size() > 40)
             log_.pop_front();
     }
 
@@ -148,7 +148,7 @@ private:
     QWidget *KeyTarget()
     {
         if (QWidget *popup = QApplication::activePopupWidget())
-            return popup;
+            return popup->focusWidget() ? popup->focusWidget() : popup;
         if (QWidget *focus = QApplication::focusWidget())
             return focus;
         return &form_;
@@ -471,7 +471,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         Soak soak(form, seed);
         const QString failure = soak.Run(steps);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        if (!failure.isEmpty())
+            qInfo().noquote() << failure;
+        QVERIFY2(failure.isEmpty(), "the soak failed: seed and last steps above");
         qInfo("seed %u: %d steps, %d previews, %d conversion errors, %d About boxes, %d exits", seed, steps,
               soak.previews, soak.errors, soak.abouts, soak.exits);
         // The soak reached what it set out to reach.
