@@ -87,7 +87,7 @@ int ReserveRoom(int fd, qsizetype oldSize, qsizetype size)
         return 0;
     const int error = errno;
     // Blocks a refused reservation left beyond the end go; the contents stay.
-    ::ftruncate(fd, off_t(oldSize));
+    [[maybe_unused]] const int trimmed = ::ftruncate(fd, off_t(oldSize));
     if (error != EOPNOTSUPP && error != ENOSYS)
         return error;
     // A file system that reserves nothing: go ahead only with room to spare.
