@@ -184,15 +184,36 @@ class RoutineKeyboardOnly(unittest.TestCase):
                 self.assertRegex(line, r"^8 \* 10 \* 12 \(315\.7\) x [358]\b")
             self.assertEqual(text.count("Week : "), 8)
 
-            # Esc closes the preview; Alt+X ends the program.
+            # Esc closes the preview.
             desk.activate(preview)
             desk.key("Escape")
             desk.wait_no_window(f"^{TITLE}$")
             desk.activate(win)
             focus_is("Estimated Maximum", "text")
-            desk.key("alt+x")
+
+            # The Training Cycle button by Tab and Space; the preview's Cancel by Shift+Tab and Space.
+            desk.key("Tab")
+            focus_is("Training Cycle", "push button")
+            desk.key("space")
+            preview = desk.wait_window(f"^{TITLE}$")
+            desk.activate(preview)
+            wait_until(lambda: any(f.name in ("Print...", "Cancel") for f in focused(app)), "the focus in the preview")
+            if not any(f.name == "Cancel" for f in focused(app)):
+                desk.key("Tab")
+            focus_is("Cancel", "push button")
+            desk.key("space")
+            desk.wait_no_window(f"^{TITLE}$")
+
+            # File > Exit by Alt and arrows ends the program (the separator is passed over).
+            desk.activate(win)
+            desk.key("alt", "Down", "Down", "Return")
             self.assertEqual(program.wait_exit(), 0)
 
+            # Started again: Alt+X, the Exit button's accelerator, ends it too.
+            again = desk.start("tsgxroutine")
+            desk.activate(desk.wait_window(MAIN))
+            desk.key("alt+x")
+            self.assertEqual(again.wait_exit(), 0)
 
 if __name__ == "__main__":
     main()
