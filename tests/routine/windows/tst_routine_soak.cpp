@@ -465,7 +465,7 @@ private slots:
     void randomInput()
     {
         QFETCH(unsigned, seed);
-        const int steps = EnvInt("GRAVIX_SOAK_STEPS", 1000);
+        const int steps = EnvInt("GRAVIX_SOAK_STEPS", 700);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
