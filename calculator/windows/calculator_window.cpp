@@ -348,6 +348,11 @@ void TForm1::showState()
     // Giving the slider the focus from another control takes it up (TrackBar1Enter).
     if (focus == FocusMove::Slider) {
         TrackBar1->setFocus();
+        // A window that is not the active one gets no focus events (a screen
+        // reader pressed the button, another window had the keyboard): the
+        // slider is taken up here, as its focus arriving would have done.
+        if (!isActiveWindow())
+            TrackBar1Enter();
     } else if (focus == FocusMove::Edit) {
         // As any edit box taking the focus: its text selected, so typing replaces it.
         Edit1->setFocus();
