@@ -99,6 +99,7 @@ private slots:
     void keysForToggleButtons();
     void keyForEnteringAValue();
     void pressActionOfButtonsWithoutFocus();
+    void findSettingsPressedFromAnotherWindow();
     void helpByKeyboard();
 };
 
@@ -553,6 +554,31 @@ void InputPathsTest::pressActionOfButtonsWithoutFocus()
         });
     QVERIFY(shown.shown && shown.closedByAct);
     QCOMPARE(lines.value(0), QString("40 percent : 18"));
+}
+
+void InputPathsTest::findSettingsPressedFromAnotherWindow()
+{
+    // A screen reader presses Find Settings while the help window has the
+    // keyboard: the slider cannot take the focus, and is taken up all the same.
+    tsgxcalc::SetHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    Calculator c;
+    c.clickTension();
+    c.type("200");
+    c.key(Qt::Key_F1);
+    QVERIFY(c.form->helpWindow());
+    QTRY_VERIFY(c.form->helpWindow()->isActiveWindow());
+    QAccessibleInterface *find = QAccessible::queryAccessibleInterface(c.form->Button1);
+    find->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!c.form->Button1->isDown());
+    QVERIFY(!c.form->isActiveWindow());
+    QCOMPARE(c.tension(), QString("202.97"));
+    QCOMPARE(c.positions(), QString("3-11"));
+    QCOMPARE(c.form->TrackBar1->value(), 34);
+    // Coming back to the window takes nothing up again.
+    QApplication::setActiveWindow(c.form.get());
+    QTRY_VERIFY(c.form->isActiveWindow());
+    QCOMPARE(c.tension(), QString("202.97"));
+    c.form->helpWindow()->close();
 }
 
 void InputPathsTest::helpByKeyboard()
