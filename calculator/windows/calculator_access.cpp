@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QToolButton>
 
 #include "AlignEdit.h"
@@ -65,6 +66,19 @@ void TForm1::wireKeyboard()
                 QStringLiteral("The list shows the %1 pounds").arg(tensions));
     }
 
+    // A button's key clicks it at once, as a click does: keys typed in a row
+    // then act in their order (a page size chosen before the Page Up that
+    // follows it), where the toolkit would first show the button pressed for
+    // a moment and click it later.
+    QAbstractButton *keyed[] = {Button1, Button3, Button2, ButtonAbout, SpeedButtonCenter,
+                                SpeedButtonDateTime, SpeedButtonP1, SpeedButtonConv};
+    for (QAbstractButton *b : keyed)
+        b->installEventFilter(this);
+    for (QAbstractButton *b : PageSizeButtons)
+        b->installEventFilter(this);
+    for (QAbstractButton *b : RangeButtons)
+        b->installEventFilter(this);
+
     auto *enterValue = new QShortcut(QKeySequence(kEnterValueKey), this);
     enterValue->setContext(Qt::WindowShortcut);
     connect(enterValue, &QShortcut::activated, this, [this] {
@@ -73,13 +87,22 @@ void TForm1::wireKeyboard()
     });
 }
 
+bool TForm1::clickOnKey(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (event->type() != QEvent::Shortcut || !button
+        || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+        return false;
+    button->click();
+    return true;
+}
+
 void TForm1::describeForScreenReaders()
 {
     // Labels that show a value keep it as their name (their text); what they
-    // are goes into the description.
-    TensionResult->setAccessibleDescription(
-        QStringLiteral("Resulting tension in pounds; click it or press %1 to enter a value")
-            .arg(keyText(QKeySequence(kEnterValueKey))));
+    // are goes into the description. The shown tension's description is its
+    // tool tip, and the label above it names it ("Resulting Tension").
+    ResultLabel->setBuddy(TensionResult);
     Spring1Label->setAccessibleDescription(QStringLiteral("Position of the first spring"));
     Spring2Label->setAccessibleDescription(QStringLiteral("Position of the second spring"));
     Spring3Label->setAccessibleDescription(QStringLiteral("Position of the third spring"));
@@ -99,7 +122,9 @@ void TForm1::describeForScreenReaders()
 
     Edit1->setAccessibleDescription(QStringLiteral("Whole pounds, up to three digits; Alt+F finds the settings"));
     TrackBar1->setAccessibleDescription(
-        QStringLiteral("Runs through the settings of the chosen spring count in order of tension"));
+        QStringLiteral("Runs through the settings of the chosen spring count in order of tension; "
+                       "%1 enters a value of your own")
+            .arg(keyText(QKeySequence(kEnterValueKey))));
     ListBox1->setAccessibleDescription(
         QStringLiteral("The tensions of the chosen range; choosing one puts its pounds into the edit"));
     Button1->setAccessibleDescription(QStringLiteral("Shows the first setting that reaches the wanted tension"));

@@ -432,6 +432,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == Edit1 && event->type() == QEvent::KeyPress
         && RefusesKeyPress(*static_cast<QKeyEvent *>(event)))
         return true;
+    if (clickOnKey(watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -102,6 +102,8 @@ private:
     void wireToolButtons();
     // Keys for what the mouse does on controls that never take the focus.
     void wireKeyboard();
+    // Clicks a button whose key was pressed; true when it did.
+    static bool clickOnKey(QObject *watched, QEvent *event);
     void describeForScreenReaders();
     // Shows the state after an event, then hands the focus where the event says.
     void showState();

@@ -135,11 +135,15 @@ void AccessibilityTest::valuesAreWhatTheLabelsShow()
                         c.form->Spring3Label, c.form->tbPosLabel, c.form->ResultLabel};
     for (std::size_t i = 0; i < std::size(labels); ++i) {
         QCOMPARE(labels[i]->text(), shown.at(int(i)));
-        QCOMPARE(nameOf(labels[i]), shown.at(int(i)));
+        if (!shown.at(int(i)).isEmpty())
+            QCOMPARE(nameOf(labels[i]), shown.at(int(i)));
     }
     // What they are is said beside the value, never instead of it.
-    QVERIFY(descriptionOf(c.form->TensionResult).contains("tension"));
-    QVERIFY(descriptionOf(c.form->TensionResult).contains("Alt+E"));
+    QCOMPARE(descriptionOf(c.form->TensionResult), QString("Click here to enter a value."));
+    const auto labelledBy = accessible(c.form->TensionResult)->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.first().first->object(), c.form->ResultLabel);
+    QVERIFY(descriptionOf(c.form->TrackBar1).contains("Alt+E"));
     QVERIFY(descriptionOf(c.form->Spring1Label).contains("first spring"));
     QVERIFY(descriptionOf(c.form->Spring3Label).contains("third spring"));
     QVERIFY(descriptionOf(c.form->tbPosLabel).contains("Slider position"));

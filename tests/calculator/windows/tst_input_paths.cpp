@@ -483,15 +483,15 @@ void InputPathsTest::keysForToggleButtons()
     const std::pair<Qt::Key, int> pages[] = {{Qt::Key_0, 10}, {Qt::Key_5, 5}, {Qt::Key_3, 3}, {Qt::Key_2, 2}};
     for (const auto &[key, step] : pages) {
         c.key(key, Qt::ControlModifier);
-        QTRY_COMPARE(c.form->TrackBar1->pageStep(), step);
+        QCOMPARE(c.form->TrackBar1->pageStep(), step);
         QVERIFY(c.form->TrackBar1->hasFocus());
     }
+    // Keys act in the order typed: the page size is in force for the very next key.
     const int before = c.form->TrackBar1->value();
     c.key(Qt::Key_0, Qt::ControlModifier);
-    QTRY_COMPARE(c.form->TrackBar1->pageStep(), 10);
-    QVERIFY(c.form->PageSizeButtons[3]->isChecked());
     c.key(Qt::Key_PageUp);
     QCOMPARE(c.form->TrackBar1->value(), before + 10);
+    QVERIFY(c.form->PageSizeButtons[3]->isChecked());
 
     // List ranges on Alt+1 to Alt+6, while the list shows.
     c.clickTension();

@@ -121,7 +121,7 @@ private:
     std::mt19937 random_;
     int acceleratorShare_ = qEnvironmentVariableIsSet("GRAVIX_SOAK_ACCELERATORS")
                                 ? qEnvironmentVariableIntValue("GRAVIX_SOAK_ACCELERATORS")
-                                : 12;  // per thousand steps
+                                : 80;  // per thousand steps
     Calculator c_;
     std::map<std::pair<int, int>, gravix::SettingTable> tables_;
     int takeUps_ = 0;
@@ -290,9 +290,9 @@ void Soak::accelerator()
     if (std::find(f->RangeButtons.begin(), f->RangeButtons.end(), k.button) != f->RangeButtons.end())
         rangeChosen_ = true;
     c_.key(k.keys.key(), k.keys.keyboardModifiers());
-    // A button's key shows it pressed for a moment and clicks when it comes up.
-    if (k.button && !QTest::qWaitFor([&] { return !k.button->isDown(); }, 2000))
-        stepProblem_ = "the button stayed down";
+    // A button's key clicks it there and then.
+    if (k.button && k.button->isDown())
+        stepProblem_ = "the button's key left it down";
 }
 
 void Soak::wheelSomewhere()
@@ -321,8 +321,6 @@ void Soak::step()
     editBefore_ = c_.form->Edit1->text();
     cursorBefore_ = c_.form->Edit1->cursorPosition();
     selectionBefore_ = c_.form->Edit1->hasSelectedText();
-    // Accelerators take a tenth of a second each (the button shows itself
-    // pressed): a small share here, the long runs give them in bulk.
     const int kind = pick(1000);
     if (kind < 380) {
         clickSomething();
