@@ -45,8 +45,15 @@ class CalculatorReader:
                    detail=lambda: f"it holds {self.edit_text()!r}")
 
     def list_items(self):
+        """The list's items; read again while the list is being refilled."""
         box = self.node(name="Tension list", role="list")
-        return [box.getChildAtIndex(i).name for i in range(box.childCount)]
+
+        def read():
+            items = [box.getChildAtIndex(i) for i in range(box.childCount)]
+            if any(item is None for item in items):
+                return None
+            return ("read", [item.name for item in items])  # true even when empty
+        return wait_until(read, "the list to keep still")[1]
 
     def focused(self):
         def walk(node):

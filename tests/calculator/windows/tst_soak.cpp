@@ -7,7 +7,7 @@
 // here too. Modal dialogs are closed as they come up.
 //
 // GRAVIX_SOAK_STEPS (steps per seed), GRAVIX_SOAK_SEEDS (comma-separated) and
-// GRAVIX_SOAK_ACCELERATORS (accelerator steps per thousand, at most 110) make
+// GRAVIX_SOAK_ACCELERATORS (accelerator steps per thousand, at most 200) make
 // longer runs; a failure names its seed, its step and the steps before.
 
 #include <QtTest>
@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <deque>
 #include <map>
+#include <cstdio>
 #include <random>
 
 #include "bevel_panel.h"
@@ -47,8 +48,9 @@ QString shownNumber(double tension) { return QString::number(tension, 'g', 15); 
 // with a point and fraction, an exponent; anything else counts as 190.1.
 double wantedFrom(const QString &text)
 {
+    // \A and \z: a newline before the end is no blank.
     static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*([+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?)[ \\t]*$"));
+        QStringLiteral("\\A[ \\t]*([+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?)[ \\t]*\\z"));
     const auto match = number.match(text);
     return match.hasMatch() ? match.captured(1).toDouble() : 190.1;
 }
@@ -98,6 +100,8 @@ public:
 
     // Runs the steps; false with a report at the first broken rule.
     bool run(int steps, QString &report);
+    // How often each kind of step and event came up.
+    QString figures() const;
 
 private:
     const gravix::SettingTable &table(const Choice &c) const { return tables_.at({c.springs, int(c.grip)}); }
@@ -116,6 +120,7 @@ private:
 
     bool check(QString &problem);
     void note(const QString &what) { done_ = what; }
+    void count(const char *what) { ++counts_[QString::fromLatin1(what)]; }
 
     unsigned seed_;
     std::mt19937 random_;
@@ -141,7 +146,16 @@ private:
     QString done_;
     QString stepProblem_;  // what went wrong inside a step
     std::deque<QString> recent_;
+    std::map<QString, int> counts_;
 };
+
+QString Soak::figures() const
+{
+    QStringList parts;
+    for (const auto &[what, n] : counts_)
+        parts << QStringLiteral("%1 %2").arg(n).arg(what);
+    return parts.join(", ");
+}
 
 Choice Soak::chosen() const
 {
@@ -200,7 +214,14 @@ void Soak::clickSomething()
     offer(f->tbPosLabel, "the position label");
     offer(f->Spring1Label, "a spring label");
     offer(f, "the window");
-    const auto &[w, name] = targets.at(std::size_t(pick(int(targets.size()))));
+    // A quarter of the clicks go to what switches browse and entry, so that
+    // searches and list choices come up often.
+    std::vector<std::pair<QWidget *, QString>> switching;
+    for (const auto &target : targets)
+        if (target.first == f->TensionResult || target.first == f->Button1 || target.first == f->ListBox1)
+            switching.push_back(target);
+    const auto &from = (!switching.empty() && chance(25)) ? switching : targets;
+    const auto &[w, name] = from.at(std::size_t(pick(int(from.size()))));
     if (w == f->ListBox1 && f->ListBox1->count() > 0 && chance(85)) {
         const int row = pick(f->ListBox1->count());
         f->ListBox1->scrollToItem(f->ListBox1->item(row));
@@ -321,16 +342,22 @@ void Soak::step()
     editBefore_ = c_.form->Edit1->text();
     cursorBefore_ = c_.form->Edit1->cursorPosition();
     selectionBefore_ = c_.form->Edit1->hasSelectedText();
+    // Per thousand: clicks 380, keys 320, accelerators (80 unless set), wheel 100, pastes the rest.
     const int kind = pick(1000);
     if (kind < 380) {
+        count("clicks");
         clickSomething();
-    } else if (kind < 780) {
+    } else if (kind < 700) {
+        count("keys");
         pressKey();
-    } else if (kind < 780 + acceleratorShare_) {
+    } else if (kind < 700 + acceleratorShare_) {
+        count("accelerators");
         accelerator();
-    } else if (kind < 890) {
+    } else if (kind < 800 + acceleratorShare_) {
+        count("wheel turns");
         wheelSomewhere();
     } else {
+        count("pastes");
         const QString text = randomText();
         QApplication::clipboard()->setText(text);
         if (c_.form->Edit1->isVisible() && !c_.form->Edit1->hasFocus() && chance(80))
@@ -470,10 +497,20 @@ bool Soak::run(int steps, QString &report)
         const bool takenUp = takeUps_ != takeUpsBefore || (sliderMoved && !(chosen() == slider_));
         if (takenUp || sliderMoved)
             slider_ = chosen();
+        if (takenUp)
+            count("take-ups");
+        if (dialog.shown)
+            count("modal dialogs closed");
+        if (findSettings_ && browsing())
+            count("searches checked");
+        if (browsing() != browseBefore_)
+            count(browsing() ? "entry to browse" : "browse to entry");
         const bool rangeChosen = rangesOffered && rangeChosen_;
         const bool listShownNow = !listBefore && listShown() && showListOffered;
-        if (listShownNow || (listShown() && (takenUp || rangeChosen)))
+        if (listShownNow || (listShown() && (takenUp || rangeChosen))) {
             list_ = chosen();
+            count("list fills checked");
+        }
 
         QString problem;
         if (dialog.timedOut)
@@ -526,7 +563,10 @@ void SoakTest::randomInput()
     Soak soak(seed);
     QString report;
     const bool passed = soak.run(steps, report);
-    qInfo("seed %u: %d steps in %lld ms", seed, steps, clock.elapsed());
+    // Printed past QtTest's limit on messages, which the offscreen platform's
+    // warnings soon reach.
+    std::fprintf(stderr, "seed %u: %d steps in %lld ms: %s\n", seed, steps, clock.elapsed(),
+                 qPrintable(soak.figures()));
     QVERIFY2(passed, qPrintable(report));
 }
 
