@@ -106,9 +106,11 @@ TToggleGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
                                           QRect(places[i], QSize(kToggleSide, kToggleSide)), captions[i]);
         b->setAccessibleName(accessiblePrefix + captions[i]);
         b->setCheckable(true);
+        // The first starts down; set before it joins the group, so that it
+        // is not taken for a choice.
+        b->setChecked(i == 0);
         group->addButton(b, id);
     }
-    group->buttons().first()->setChecked(true);
     return group;
 }
 

@@ -77,6 +77,13 @@ class CalculatorDecimalComma(unittest.TestCase):
             items = calc.list_items()
             self.assertEqual(items[:3], ["45", "56,41", "64,32"])
             self.assertFalse([i for i in items if "." in i], items)
+            # A range button pressed by its Toggle action, as a screen reader does.
+            desk.press(desk.wait_accessible(app, name="List range 3"), "toggle")
+            wait_until(lambda: calc.list_items()[:1] == ["157,35"], "range 3 in the list",
+                       detail=lambda: f"it starts {calc.list_items()[:2]}")
+            self.assertEqual(calc.list_items()[-1], "228,41")
+            desk.press(desk.wait_accessible(app, name="List range 1"), "toggle")
+            wait_until(lambda: len(calc.list_items()) == 55, "range 1 in the list again")
 
             # A tension pasted with the comma is read: the conversion of 4,5,
             # and Find Settings (pressed through AT-SPI) finds 45 for it,

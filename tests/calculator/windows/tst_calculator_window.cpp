@@ -71,6 +71,10 @@ void CalculatorWindowTest::startState()
     QVERIFY(c.form->PageSizeButtons[0]->isChecked());
     QVERIFY(c.form->RangeButtons[0]->isChecked());
     QCOMPARE(c.form->listRange(), (tsgxcalc::ListRange{2, 452}));
+    // Nothing more runs once the window is up: no list is built for the hidden list box.
+    QCoreApplication::processEvents();
+    QCOMPARE(c.form->state().ListFills(), 0u);
+    QCOMPARE(c.form->ListBox1->count(), 0);
 }
 
 void CalculatorWindowTest::controlsAsLaidOut_data()
