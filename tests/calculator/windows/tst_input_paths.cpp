@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextBrowser>
@@ -85,6 +87,7 @@ private slots:
     void editKeys_data();
     void editKeys();
     void editTabsOut();
+    void pasteFromTheContextMenu();
 
     void sliderShowsChosenTable_data();
     void sliderShowsChosenTable();
@@ -283,6 +286,32 @@ void InputPathsTest::editTabsOut()
     c.backtab();
     QVERIFY(c.form->GripItems[0]->hasFocus());
     QCOMPARE(c.form->Edit1->text(), QString("45"));
+}
+
+void InputPathsTest::pasteFromTheContextMenu()
+{
+    // The context menu's Paste types nothing: it gets past the key filter, up
+    // to the edit's three characters.
+    Calculator c;
+    QApplication::clipboard()->setText("9x8765");
+    c.clickTension();
+    c.key(Qt::Key_Delete);  // the selected "45" goes
+    QCOMPARE(c.form->Edit1->text(), QString());
+    const QPoint at = c.form->Edit1->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, c.form->Edit1->mapToGlobal(at));
+    QSpontaneKeyEvent::setSpontaneous(&menuEvent);
+    QApplication::sendEvent(c.form->Edit1, &menuEvent);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QString pasteItem;
+    for (QAction *action : menu->actions())
+        if (action->text().contains("Paste")) {
+            pasteItem = action->text();
+            action->trigger();
+        }
+    menu->close();
+    QVERIFY2(!pasteItem.isEmpty(), "the context menu offered no Paste");
+    QCOMPARE(c.form->Edit1->text(), QString("9x8"));
 }
 
 // ---------------------------------------------------------------------------
