@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <deque>
 #include <map>
@@ -440,9 +441,14 @@ bool Soak::check(QString &problem)
         SOAK_EXPECT(focusBefore_ != f->Edit1 || !f->Edit1->hasFocus(), "Tab stayed in the edit");
     }
     if (focusBefore_ == f->Edit1 && f->Edit1->isVisible()) {
-        if (key_ == "Delete" && !selectionBefore_ && cursorBefore_ < editBefore_.size())
-            SOAK_EXPECT(f->Edit1->text() == QString(editBefore_).remove(cursorBefore_, 1),
+        if (key_ == "Delete" && !selectionBefore_ && cursorBefore_ < editBefore_.size()) {
+            // One character goes, which may take two UTF-16 units (a pasted "\U0001D7D1").
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, editBefore_);
+            characters.setPosition(cursorBefore_);
+            const int next = int(characters.toNextBoundary());
+            SOAK_EXPECT(f->Edit1->text() == QString(editBefore_).remove(cursorBefore_, next - cursorBefore_),
                         "Delete left " + f->Edit1->text());
+        }
         if (QStringList{"a", "e", ".", ",", "-", "+", "Space"}.contains(key_))
             SOAK_EXPECT(f->Edit1->text() == editBefore_, key_ + " typed into the edit");
     }
