@@ -183,6 +183,15 @@ void InputPathsTest::listChoiceByClickAndByKeys()
     QVERIFY(!c.form->Edit1->isHidden());
     QCOMPARE(c.form->Edit1->text(), QString("161"));
     QVERIFY(c.form->ListBox1->hasFocus());
+    // A press dragged to another item chooses the one let go over.
+    const auto from = c.form->ListBox1->visualItemRect(c.form->ListBox1->currentItem()).center();
+    const auto to = c.form->ListBox1->visualItemRect(c.form->ListBox1->item(c.form->ListBox1->currentRow() + 2)).center();
+    QTest::mousePress(c.form->ListBox1->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(c.form->ListBox1->viewport(), to);
+    QTest::mouseRelease(c.form->ListBox1->viewport(), Qt::LeftButton, {}, to);
+    QCOMPARE(c.form->ListBox1->currentItem()->text(), QString("169.62"));
+    QCOMPARE(c.form->Edit1->text(), QString("169"));
+    c.clickListItem("161.75");
     // Moving the selection with the keys chooses too: 161.75 is entry 24, 168.76 the next.
     c.key(Qt::Key_Down);
     QCOMPARE(c.form->Edit1->text(), QString("168"));
