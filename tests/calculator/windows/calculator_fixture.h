@@ -113,12 +113,12 @@ struct Calculator {
     }
     void backtab() { key(Qt::Key_Backtab, Qt::ShiftModifier); }
 
-    // An Alt accelerator of a button: the button shows itself pressed for a
-    // moment and clicks when it comes up again.
+    // An Alt accelerator of a button: the window clicks the button there and
+    // then, so the next key already meets its outcome.
     void accelerator(Qt::Key k, QAbstractButton *button)
     {
         key(k, Qt::AltModifier);
-        QTRY_VERIFY(!button->isDown());
+        QVERIFY(!button->isDown());
     }
 
     // One notch of the wheel (negative: towards the user) with the pointer
