@@ -12,6 +12,7 @@
 #include "colors.h"
 #include "form_kit.h"
 #include "qt_colors.h"
+#include "screen_centring.h"
 #include "url_opener.h"
 
 namespace gravix {
@@ -208,11 +209,8 @@ void ShowAboutBox(AboutLayout layout, QWidget *owner, QWidget *centreOver)
 {
     auto box = std::make_unique<TAboutBox>(layout, owner);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
-    QWidget *anchor = centreOver ? centreOver : owner;
-    if (anchor) {
-        const QRect frame = anchor->frameGeometry();
-        box->move(frame.center() - QPoint(box->width() / 2, box->height() / 2));
-    }
+    if (QWidget *anchor = centreOver ? centreOver : owner)
+        CentreOverWindow(box.get(), anchor);
     box->exec();
 }
 

@@ -13,14 +13,18 @@ namespace gravix {
 namespace {
 
 // Where the client area goes so that the outer window, frame included, sits in
-// the middle of the primary screen.
-QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
+// the middle of the area.
+QPoint centredClientOrigin(const QRect &area, const QSize &client, const QMargins &frame)
 {
-    const QRect area = QGuiApplication::primaryScreen()->geometry();
-    const int outerWidth = window->width() + frame.left() + frame.right();
-    const int outerHeight = window->height() + frame.top() + frame.bottom();
+    const int outerWidth = client.width() + frame.left() + frame.right();
+    const int outerHeight = client.height() + frame.top() + frame.bottom();
     return {area.x() + (area.width() - outerWidth) / 2 + frame.left(),
             area.y() + (area.height() - outerHeight) / 2 + frame.top()};
+}
+
+QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
+{
+    return centredClientOrigin(QGuiApplication::primaryScreen()->geometry(), window->size(), frame);
 }
 
 // The frame as far as it is known: the window manager's own word on X11,
@@ -109,5 +113,18 @@ private:
 }  // namespace
 
 void CentreOnFirstShow(QWidget *window) { new FirstShowCentring(window); }
+
+void CentreOverWindow(QWidget *window, const QWidget *anchor)
+{
+    const QMargins anchorFrame = knownFrame(anchor);
+    const QRect anchorOuter = anchor->geometry().marginsAdded(anchorFrame);
+    QMargins ownFrame = anchorFrame;
+    if (window->isVisible())
+        ownFrame = knownFrame(window);
+    else if (auto announced = EstimateFrameExtents(window->windowFlags()))
+        ownFrame = *announced;
+    // Placing the client area keeps the place whatever frame is put around it.
+    window->setGeometry(QRect(centredClientOrigin(anchorOuter, window->size(), ownFrame), window->size()));
+}
 
 }  // namespace gravix

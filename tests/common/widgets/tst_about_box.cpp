@@ -5,6 +5,7 @@
 
 #include "bevel_panel.h"
 #include "click_label.h"
+#include "form_kit.h"
 #include "UAbout.h"
 #include "qt_colors.h"
 #include "modal_dialog.h"
@@ -27,6 +28,8 @@ private slots:
     void escapeDoesNotClose();
     void enterAndCloseBoxEnd();
     void eachRequestBuildsAndFreesANewBox();
+    void centredFrameOverFrame_data();
+    void centredFrameOverFrame();
 
 private:
     QList<QUrl> opened_;
@@ -156,6 +159,50 @@ void AboutBoxTest::eachRequestBuildsAndFreesANewBox()
     QVERIFY(seen[0].isNull());
     QVERIFY(seen[1].isNull());
     QCOMPARE(opened_.size(), 2);
+}
+
+void AboutBoxTest::centredFrameOverFrame_data()
+{
+    QTest::addColumn<AboutLayout>("layout");
+    QTest::addColumn<bool>("owned");
+    QTest::addColumn<QSize>("mainClient");
+    QTest::newRow("calculator") << AboutLayout::Calculator << true << QSize(521, 331);
+    QTest::newRow("adding machine") << AboutLayout::AddingMachine << true << QSize(368, 247);
+    QTest::newRow("routine designer, no owner") << AboutLayout::RoutineDesigner << false << QSize(460, 402);
+}
+
+// The box's frame stands in the middle of the main window's frame: a frame
+// that is not as deep at the top as at the sides must not push it down.
+void AboutBoxTest::centredFrameOverFrame()
+{
+    QFETCH(AboutLayout, layout);
+    QFETCH(bool, owned);
+    QFETCH(QSize, mainClient);
+    QWidget main(nullptr, gravix::FixedMainWindowFlags());
+    main.setFixedSize(mainClient);
+    main.move(150, 90);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QRect boxFrame;
+    const auto about = gravix::test::whileShown<TAboutBox>(
+        [&] { gravix::ShowAboutBox(layout, owned ? &main : nullptr, owned ? nullptr : &main); },
+        [&](TAboutBox *box) {
+            boxFrame = box->frameGeometry();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [](TAboutBox *box) { return QTest::qWaitForWindowExposed(box); });
+    QVERIFY(about.shown && about.closedByAct && !about.timedOut);
+    const QRect mainFrame = main.frameGeometry();
+    QVERIFY(boxFrame.isValid());
+    // Twice the centre, so odd sizes need no rounding.
+    const QPoint doubledBox(2 * boxFrame.x() + boxFrame.width(), 2 * boxFrame.y() + boxFrame.height());
+    const QPoint doubledMain(2 * mainFrame.x() + mainFrame.width(), 2 * mainFrame.y() + mainFrame.height());
+    const QPoint off = doubledBox - doubledMain;
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+             qPrintable(QString("box frame %1,%2 %3x%4 over main frame %5,%6 %7x%8")
+                            .arg(boxFrame.x()).arg(boxFrame.y()).arg(boxFrame.width()).arg(boxFrame.height())
+                            .arg(mainFrame.x()).arg(mainFrame.y()).arg(mainFrame.width())
+                            .arg(mainFrame.height())));
 }
 
 GRAVIX_TEST_MAIN(AboutBoxTest)
