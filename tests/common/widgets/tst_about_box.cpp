@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -29,6 +30,9 @@ private slots:
     void enterAndCloseBoxEnd();
     void eachRequestBuildsAndFreesANewBox();
     void centredFrameOverFrame_data();
+    void linksByKeyboard_data();
+    void linksByKeyboard();
+    void linksForScreenReaders();
     void centredFrameOverFrame();
 
 private:
@@ -203,6 +207,89 @@ void AboutBoxTest::centredFrameOverFrame()
                             .arg(boxFrame.x()).arg(boxFrame.y()).arg(boxFrame.width()).arg(boxFrame.height())
                             .arg(mainFrame.x()).arg(mainFrame.y()).arg(mainFrame.width())
                             .arg(mainFrame.height())));
+}
+
+void AboutBoxTest::linksByKeyboard_data()
+{
+    QTest::addColumn<AboutLayout>("layout");
+    QTest::newRow("calculator") << AboutLayout::Calculator;
+    QTest::newRow("adding machine") << AboutLayout::AddingMachine;
+    QTest::newRow("routine designer") << AboutLayout::RoutineDesigner;
+}
+
+// Tab goes from OK to the two links and back; Enter or Space on a link opens
+// its address and leaves the box open; Esc still does nothing; the dotted
+// focus frame shows only while a link has the focus.
+void AboutBoxTest::linksByKeyboard()
+{
+    QFETCH(AboutLayout, layout);
+    TAboutBox box(layout);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QCOMPARE(QApplication::focusWidget(), box.OKButton);
+    const QImage linkAtRest = box.Label1->grab().toImage();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box.Label1);
+    QVERIFY(box.Label1->grab().toImage() != linkAtRest);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(opened_, QList<QUrl>{gravix::kCommunitySiteUrl});
+    QVERIFY(box.isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box.Label2);
+    QCOMPARE(box.Label1->grab().toImage(), linkAtRest);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(opened_, (QList<QUrl>{gravix::kCommunitySiteUrl, gravix::kMakerSiteUrl, gravix::kMakerSiteUrl}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(box.isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box.OKButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), box.Label2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+    QCOMPARE(opened_.size(), 3);
+}
+
+// A screen reader meets each link as a link named by its caption, hears
+// where it leads, and can press it; every label is read by what it shows.
+void AboutBoxTest::linksForScreenReaders()
+{
+    TAboutBox box(AboutLayout::AddingMachine);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const struct {
+        gravix::TClickLabel *label;
+        QString name;
+        QUrl address;
+    } links[] = {{box.Label1, "Palmhall", gravix::kCommunitySiteUrl},
+                 {box.Label2, "Tazmer Sports", gravix::kMakerSiteUrl}};
+    for (const auto &link : links) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(link.label);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), link.name);
+        QVERIFY(face->text(QAccessible::Description).contains(link.address.toString()));
+        QVERIFY(face->state().focusable);
+        QAccessibleActionInterface *actions = face->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened_.last(), link.address);
+    }
+    QVERIFY(box.isVisible());
+    for (QLabel *label : {box.ProductName, box.Version, box.Copyright, box.Comments}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(face->text(QAccessible::Name), label->text());
+    }
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box.OKButton);
+    QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
 }
 
 GRAVIX_TEST_MAIN(AboutBoxTest)
