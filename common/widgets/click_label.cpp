@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace gravix {
 
@@ -37,6 +39,8 @@ public:
         QString value = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && value.isEmpty())
             value = label()->text();
+        if (t == QAccessible::Description && value.isEmpty())
+            value = label()->DescriptionFromSource();
         return value;
     }
 
@@ -110,9 +114,13 @@ void TClickLabel::SetKeyboardCapable(Kind kind)
     Q_UNUSED(factoryInstalled);
     kind_ = kind;
     setFocusPolicy(Qt::TabFocus);
-    // Qt makes and keeps a label's interface on its first change of text,
-    // screen reader or not; one made before this label was keyboard-capable
-    // would go on presenting it as plain text.
+    // Qt makes and keeps a label's interface when a screen reader asks and,
+    // screen reader or not, on a change of its text or visibility; one made
+    // before this label was keyboard-capable would go on presenting it as
+    // plain text. A label made without text and not shown yet has none, and
+    // is spared the cost of making one here.
+    if (!QAccessible::isActive() && text().isEmpty() && !isVisible())
+        return;
     QAccessibleInterface *known = QAccessible::queryAccessibleInterface(this);
     if (known && known->role() != roleOf(kind))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
@@ -147,26 +155,67 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+// QLabel hands a label that can take the focus to a text document of its own
+// for drawing and for keys, which costs time and draws the text other than a
+// plain label does. A keyboard-capable label goes the plain label's way.
+
 void TClickLabel::keyPressEvent(QKeyEvent *event)
 {
+    if (!kind_) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
     // Judged by key code: what a key types differs from one keyboard to the next.
-    if (kind_ && pressKey(event)) {
+    if (pressKey(event)) {
         event->accept();
         if (!event->isAutoRepeat())
             Activate();
         return;
     }
-    QLabel::keyPressEvent(event);
+    QFrame::keyPressEvent(event);
+}
+
+void TClickLabel::focusInEvent(QFocusEvent *event)
+{
+    if (kind_)
+        QFrame::focusInEvent(event);
+    else
+        QLabel::focusInEvent(event);
+}
+
+void TClickLabel::focusOutEvent(QFocusEvent *event)
+{
+    if (kind_)
+        QFrame::focusOutEvent(event);
+    else
+        QLabel::focusOutEvent(event);
 }
 
 void TClickLabel::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
-    if (!kind_ || !hasFocus())
+    if (!kind_) {
+        QLabel::paintEvent(event);
         return;
+    }
+    // A plain text label's drawing, step for step.
     QPainter painter(this);
-    painter.setPen(QPen(focusFrame_.value_or(palette().color(QPalette::WindowText)), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawFrame(&painter);
+    const int m = margin();
+    const QRect area = contentsRect().adjusted(m, m, -m, -m);
+    const QString shown = text();
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int flags = int(QStyle::visualAlignment(direction, alignment()));
+    flags |= direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), shown, foregroundRole());
+
+    if (hasFocus()) {
+        painter.setPen(QPen(focusFrame_.value_or(palette().color(QPalette::WindowText)), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 }  // namespace gravix

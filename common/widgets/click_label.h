@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <functional>
 #include <optional>
 
 namespace gravix {
@@ -24,6 +25,12 @@ public:
     void SetKeyboardCapable(Kind kind);
     std::optional<Kind> KeyboardKind() const { return kind_; }
 
+    // Makes the accessible description only when a screen reader asks, for
+    // labels made by the hundred; an accessible description set on the label
+    // comes first.
+    void SetDescriptionSource(std::function<QString()> source) { describe_ = std::move(source); }
+    QString DescriptionFromSource() const { return describe_ ? describe_() : QString(); }
+
     // The dotted frame's colour; the text colour unless set.
     void SetFocusFrameColor(const QColor &color);
 
@@ -41,10 +48,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     std::optional<Kind> kind_;
     std::optional<QColor> focusFrame_;
+    std::function<QString()> describe_;
     bool checked_ = false;
 };
 
