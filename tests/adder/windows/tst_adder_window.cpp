@@ -56,6 +56,7 @@ private slots:
     void escapeAndAltXExit();
     void keyboardAlone();
     void valuesForScreenReaders();
+    void listsCopyNothing();
 
 private:
     void makeForm(std::unique_ptr<ClipboardWriter> clipboard = nullptr);
@@ -505,6 +506,22 @@ void AdderWindowTest::valuesForScreenReaders()
             ++checked;
     }
     QCOMPARE(checked, 3);
+}
+
+// The clipboard is for the total: Ctrl+C in either list leaves it alone.
+void AdderWindowTest::listsCopyNothing()
+{
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QGuiApplication::clipboard()->setText("kept");
+    QCOMPARE(QApplication::focusWidget(), form_->CheckListBox1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->ListBox1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
 }
 
 GRAVIX_TEST_MAIN(AdderWindowTest)

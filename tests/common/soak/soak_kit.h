@@ -97,6 +97,25 @@ inline void QuietPlatformNotes()
     });
 }
 
+// The control a widget belongs to, by the name the form gave it.
+inline QString ControlName(const QWidget *widget)
+{
+    while (widget && (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))))
+        widget = widget->parentWidget();
+    return widget ? widget->objectName() : QStringLiteral("nothing");
+}
+
+// When a dialog closes, a window manager hands the activation back to the
+// window beneath; the offscreen platform hands it to nobody, so the soak
+// does what the window manager would.
+inline void ActivateLikeAWindowManager(QWidget *window)
+{
+    if (QApplication::activeWindow() || !window->isVisible() || QApplication::activeModalWidget())
+        return;
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window, 1000);
+}
+
 // A point of the window's client area, as a user's pointer is.
 inline void ClickAt(QWidget *window, QPoint at, Qt::KeyboardModifiers modifiers = {}, bool twice = false)
 {

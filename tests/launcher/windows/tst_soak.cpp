@@ -85,7 +85,7 @@ struct Soak {
                          .arg(twice ? "double-click" : "click")
                          .arg(at.x())
                          .arg(at.y())
-                         .arg(form->childAt(at) ? form->childAt(at)->objectName() : "the window"));
+                         .arg(gravix::test::ControlName(form->childAt(at) ? form->childAt(at) : form.get())));
             if (auto *button = qobject_cast<QPushButton *>(form->childAt(at)))
                 activated(button, twice ? 2 : 1, closing);
             gravix::test::ClickAt(form.get(), at, modifiers, twice);
@@ -101,7 +101,7 @@ struct Soak {
                 modifiers = {};
             run.note(QStringLiteral("key %1 on %2")
                          .arg(gravix::test::KeyText(key, modifiers))
-                         .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing"));
+                         .arg(gravix::test::ControlName(QApplication::focusWidget())));
             const bool pressesNow = key == Qt::Key_Space
                                     || ((key == Qt::Key_Return || key == Qt::Key_Enter)
                                         && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier);
