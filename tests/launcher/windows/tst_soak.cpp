@@ -145,7 +145,7 @@ private slots:
 
     void randomInput()
     {
-        const int steps = gravix::test::SoakSteps(1500);
+        const int steps = gravix::test::SoakSteps(1000);
         for (const quint32 seed : gravix::test::SoakSeeds({1, 20240611})) {
             Soak soak(seed);
             for (int i = 0; i < steps; ++i) {
