@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -189,6 +190,15 @@ void TClickLabel::focusOutEvent(QFocusEvent *event)
         QFrame::focusOutEvent(event);
     else
         QLabel::focusOutEvent(event);
+}
+
+void TClickLabel::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A plain label offers no menu.
+    if (kind_)
+        event->ignore();
+    else
+        QLabel::contextMenuEvent(event);
 }
 
 void TClickLabel::paintEvent(QPaintEvent *event)

@@ -171,7 +171,8 @@ struct Soak {
                          .arg(at.x())
                          .arg(at.y())
                          .arg(gravix::test::ControlName(hit ? hit : form.get())));
-            if (hit)
+            // A double click is two clicks, to labels and buttons alike.
+            for (int n = twice ? 2 : 1; hit && n > 0; --n)
                 press(hit, closing);
             gravix::test::ClickAt(form.get(), at, modifiers, twice);
         } else if (kind < 90) {
