@@ -193,7 +193,7 @@ void TForm1::FormCreate()
         cell->setFont(GlyphFont(kGlyphCellPixels));
         cell->setAccessibleName(QString::fromLatin1(GlyphName(GlyphCode(g))));
         cell->setFocusPolicy(g == glyphStop_ ? Qt::TabFocus : Qt::NoFocus);
-        cell->SetChecked(g == glyphStop_);
+        cell->SetChecked(GlyphCode(g) == state_.selectedGlyph());
         connect(cell, &THoverLabel::mouseEntered, this, [this, cell] { GlyphMouseEnter(cell); });
         connect(cell, &THoverLabel::mouseLeft, this, [this, cell] { GlyphMouseLeave(cell); });
         connect(cell, &THoverLabel::clicked, this, [this, cell] { GlyphClick(cell); });

@@ -11,6 +11,7 @@
 #include "single_list_box.h"
 #include "status_bar.h"
 #include "UAbout.h"
+#include "accessible_tree.h"
 #include "clipboard_writer.h"
 #include "message_recorder.h"
 #include "modal_dialog.h"
@@ -506,6 +507,7 @@ void AdderWindowTest::valuesForScreenReaders()
             ++checked;
     }
     QCOMPARE(checked, 3);
+    QCOMPARE(gravix::test::UnnamedControls(form_.get()), QStringList());
 }
 
 // The clipboard is for the total: Ctrl+C in either list leaves it alone.

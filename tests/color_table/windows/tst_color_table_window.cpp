@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include "accessible_tree.h"
 #include "color_table_window.h"
 #include "font_substitutions.h"
 #include "glyph_text.h"
@@ -482,6 +483,7 @@ private slots:
         QCOMPARE(link->text(QAccessible::Name), QString("Tazmer Sports"));
         QCOMPARE(QAccessible::queryAccessibleInterface(form().ExitButton)->text(QAccessible::Name),
                  QString("Exit"));
+        QCOMPARE(gravix::test::UnnamedControls(&form()), QStringList());
     }
 };
 

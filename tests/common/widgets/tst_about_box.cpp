@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "accessible_tree.h"
 #include "bevel_panel.h"
 #include "click_label.h"
 #include "form_kit.h"
@@ -290,6 +291,12 @@ void AboutBoxTest::linksForScreenReaders()
     }
     QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box.OKButton);
     QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
+    for (const AboutLayout layout : {AboutLayout::Calculator, AboutLayout::AddingMachine, AboutLayout::RoutineDesigner}) {
+        TAboutBox other(layout);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QCOMPARE(gravix::test::UnnamedControls(&other), QStringList());
+    }
 }
 
 GRAVIX_TEST_MAIN(AboutBoxTest)

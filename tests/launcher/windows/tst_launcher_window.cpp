@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "accessible_tree.h"
 #include "launcher_fakes.h"
 #include "pasTranslucent.h"
 
@@ -415,6 +416,7 @@ void TestLauncherWindow::buttonsForScreenReaders()
     QAccessibleInterface *routine = QAccessible::queryAccessibleInterface(form.Button4);
     routine->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(started, QStringList{"tsgxroutine"});
+    QCOMPARE(gravix::test::UnnamedControls(&form), QStringList());
 }
 
 QTEST_MAIN(TestLauncherWindow)
