@@ -110,7 +110,7 @@ TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(text, pa
 
 void TClickLabel::SetKeyboardCapable(Kind kind)
 {
-    // A plain label is left to Qt.
+    // The factory answers for keyboard-capable labels; plain ones are left to Qt.
     static const bool factoryInstalled = (QAccessible::installFactory(clickLabelAccessible), true);
     Q_UNUSED(factoryInstalled);
     kind_ = kind;
