@@ -201,7 +201,7 @@ def bench_color(tools, env, runs, results):
         rows.append(checked(run_json([tools["color_phases"]], env), "color table phases"))
         floors.append(first_frame(tools, tools["floor"], env))
     results["color"] = {"phases": rows, "floor": floors}
-    keys = [("app_ms", "application, fontconfig, fonts"), ("splash_decode_ms", "splash: decode, picture"),
+    keys = [("app_ms", "application, fontconfig, fonts"), ("splash_decode_ms", "splash: rest of decode, window"),
             ("splash_show_ms", "splash: show and paint"), ("table_ms", "bar table build"),
             ("controls_ms", "main window controls"), ("splash_hide_ms", "splash: hide and free"),
             ("show_to_exposed_ms", "show to exposed (manager)"), ("first_paint_ms", "first paint and flush"),

@@ -1,5 +1,6 @@
 // The colour table's start, step by step, with the program's own window
-// classes: the application, the splash (decode, then show and paint), the
+// classes: the application (the splash picture decoding beside it), the
+// splash (what is left of the decode, the window, then show and paint), the
 // bar table, the controls of the main window, the splash going away, and the
 // main window's first paint after it is shown. Run on a display with a window
 // manager; prints one line of JSON with each step in milliseconds.
@@ -9,12 +10,14 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #include "USplash.h"
 #include "application_frame.h"
 #include "bar_table.h"
 #include "color_table_window.h"
+#include "jpeg_decoder.h"
 #include "splash_picture.h"
 
 namespace {
@@ -60,11 +63,14 @@ public:
 int main(int argc, char **argv)
 {
     const Clock::time_point start = Clock::now();
+    // As the program does: the picture decodes while the application starts.
+    auto picture = std::async(std::launch::async | std::launch::deferred,
+                              [] { return tintgrid::DecodeJpeg(tintgrid::SplashPictureJpeg()); });
     BenchApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"),
                          {"2.2", "Four-spring color table"});
     const Clock::time_point appMade = Clock::now();
 
-    auto splash = std::make_unique<tintgrid::TSplashForm>(tintgrid::SplashPictureJpeg());
+    auto splash = std::make_unique<tintgrid::TSplashForm>(picture.get());
     const Clock::time_point splashMade = Clock::now();
     splash->ShowAndPaint();
     const Clock::time_point splashShown = Clock::now();

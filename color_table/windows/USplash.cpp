@@ -1,11 +1,11 @@
 #include "USplash.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <cstring>
 
@@ -27,6 +27,11 @@ QImage toImage(const RgbPicture &picture)
 }  // namespace
 
 TSplashForm::TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent)
+    : TSplashForm(DecodeJpeg(jpeg), parent)
+{
+}
+
+TSplashForm::TSplashForm(const std::optional<RgbPicture> &picture, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
@@ -36,7 +41,7 @@ TSplashForm::TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent)
     splash = new QLabel(this);
     splash->setObjectName(QStringLiteral("splash"));
     splash->setAccessibleName(QStringLiteral("Splash picture"));
-    if (const auto picture = DecodeJpeg(jpeg)) {
+    if (picture) {
         splash->setPixmap(QPixmap::fromImage(toImage(*picture)));
         splash->setGeometry(0, 0, picture->width, picture->height);
         hasPicture_ = true;
@@ -54,10 +59,15 @@ void TSplashForm::ShowAndPaint()
 {
     show();
     // Wait, briefly, for the window system to map the window; painting
-    // before that puts nothing on screen.
-    const QDeadlineTimer deadline(2000);
-    while (!(windowHandle() && windowHandle()->isExposed()) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    // before that puts nothing on screen. The wait sleeps until an event
+    // comes: spinning would take the processor from the X server and the
+    // window manager, which do the mapping.
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(2000);
+    while (!(windowHandle() && windowHandle()->isExposed()) && limit.isActive())
+        loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -65,7 +75,13 @@ void TSplashForm::ShowAndPaint()
 std::unique_ptr<QWidget> BuildBehindSplash(std::span<const std::uint8_t> jpeg,
                                            const std::function<std::unique_ptr<QWidget>()> &build)
 {
-    auto splashForm = std::make_unique<TSplashForm>(jpeg);
+    return BuildBehindSplash(DecodeJpeg(jpeg), build);
+}
+
+std::unique_ptr<QWidget> BuildBehindSplash(const std::optional<RgbPicture> &picture,
+                                           const std::function<std::unique_ptr<QWidget>()> &build)
+{
+    auto splashForm = std::make_unique<TSplashForm>(picture);
     splashForm->ShowAndPaint();
     auto mainWindow = build();
     splashForm->hide();

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
+
+#include "jpeg_decoder.h"
 
 namespace tintgrid {
 
@@ -15,6 +18,8 @@ class TSplashForm : public QWidget {
 public:
     // A picture that does not decode leaves the window empty, never fails.
     explicit TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent = nullptr);
+    // The picture decoded beforehand; none leaves the window empty.
+    explicit TSplashForm(const std::optional<RgbPicture> &picture, QWidget *parent = nullptr);
 
     // Shows the window and paints it before returning, so it is on screen
     // while the caller goes on working without an event loop.
@@ -31,6 +36,8 @@ private:
 // Shows the splash over the build of the main window: hidden and freed
 // afterwards, also when building throws (the exception then goes on).
 std::unique_ptr<QWidget> BuildBehindSplash(std::span<const std::uint8_t> jpeg,
+                                           const std::function<std::unique_ptr<QWidget>()> &build);
+std::unique_ptr<QWidget> BuildBehindSplash(const std::optional<RgbPicture> &picture,
                                            const std::function<std::unique_ptr<QWidget>()> &build);
 
 }  // namespace tintgrid

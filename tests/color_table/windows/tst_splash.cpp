@@ -3,6 +3,7 @@
 // build fails.
 
 #include <QtTest>
+#include <future>
 
 #include <stdexcept>
 
@@ -43,6 +44,21 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(splash.frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash.frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    // As the program does it: decoded on a thread of its own beforehand.
+    void aPictureDecodedOnAnotherThreadShowsTheSame()
+    {
+        auto decoded = std::async(std::launch::async, [] { return DecodeJpeg(SplashPictureJpeg()); });
+        TSplashForm early(decoded.get());
+        TSplashForm here(SplashPictureJpeg());
+        QVERIFY(early.hasPicture());
+        QCOMPARE(early.size(), here.size());
+        QCOMPARE(early.splash->pixmap().toImage(), here.splash->pixmap().toImage());
+
+        TSplashForm none(std::optional<RgbPicture>{});
+        QVERIFY(!none.hasPicture());
+        QCOMPARE(none.size(), QSize(1, 1));
     }
 
     // What the user sees of a picture that does not decode: a window that
