@@ -10,6 +10,9 @@ build_pkgs=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libjpeg62-turbo-dev l
 display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick)
 test_pkgs=(python3 locales poppler-utils xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
            cups printer-driver-cups-pdf)
+# The fuzz targets: clang with libFuzzer and its sanitizers, and a second
+# JPEG interface to compare the splash decoder with.
+test_pkgs+=(clang libclang-rt-14-dev libturbojpeg0-dev)
 
 case "${1:-}" in
   build) wanted=("${build_pkgs[@]}") ;;
