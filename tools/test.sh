@@ -16,21 +16,20 @@ fuzz_build=${GRAVIX_FUZZ_BUILD_DIR:-$root/build-fuzz}
 bash "$root/tools/install-deps.sh" test
 
 failed=()
-stage_times=()
 # Runs ctest in a build folder; a failure is remembered and the next stage runs.
 run_ctest() {
   local name=$1 dir=$2 start=$SECONDS
   shift 2
-  echo "== $name: ctest in $dir"
+  echo "== $name tests in $dir"
   (cd "$dir" && ctest --output-on-failure --parallel "$(nproc)" "$@") || failed+=("$name")
-  stage_times+=("$name tests: $((SECONDS - start)) s")
+  echo "== $name tests took $((SECONDS - start)) s"
 }
 timed_build() {
   local name=$1 start=$SECONDS
   shift
-  echo "== $name: build"
+  echo "== $name build"
   "$@"
-  stage_times+=("$name build: $((SECONDS - start)) s")
+  echo "== $name build took $((SECONDS - start)) s"
 }
 
 timed_build plain env GRAVIX_BUILD_DIR="$build" bash "$root/tools/build.sh"
@@ -50,17 +49,17 @@ if [[ ${GRAVIX_FUZZ:-1} != 0 ]]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fuzz_build_cmd() {
+    CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true} \
     cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
       -DGRAVIX_FUZZ_SECONDS="${GRAVIX_FUZZ_SECONDS:-10}" >/dev/null
-    cmake --build "$fuzz_build" --parallel "$(nproc)"
+    CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true} \
+      cmake --build "$fuzz_build" --parallel "$(nproc)"
   }
   timed_build fuzz fuzz_build_cmd
   # The targets run one after another: each is a single process at full speed.
   run_ctest fuzz "$fuzz_build" --parallel 1 "$@"
 fi
 
-echo "== times"
-printf '  %s\n' "${stage_times[@]}"
 if [[ ${#failed[@]} -ne 0 ]]; then
   echo "Failing stages: ${failed[*]}" >&2
   exit 1
