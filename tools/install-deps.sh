@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when any is missing.
-# Usage: install-deps.sh build|run|test
+# Usage: install-deps.sh build|run|test|package
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libjpeg-turbo-progs
             fonts-wine fonts-liberation2 fonts-dejavu-core fonts-symbola fonts-comic-neue
             fonts-urw-base35 fonts-texgyre)
+# Icons are rendered from their SVG at build time; Trebuchet MS is drawn in DejaVu Sans Condensed.
+build_pkgs+=(librsvg2-bin fonts-dejavu-extra)
 # A virtual display, for running without a desktop and for the end-to-end tests.
 display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick)
 test_pkgs=(python3 locales poppler-utils xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
@@ -13,12 +15,16 @@ test_pkgs=(python3 locales poppler-utils xclip dbus at-spi2-core python3-pyatspi
 # The fuzz targets: clang with libFuzzer and its sanitizers, and a second
 # JPEG interface to compare the splash decoder with.
 test_pkgs+=(clang libclang-rt-14-dev libturbojpeg0-dev)
+# Making the Debian package, and checking it, its desktop entries and its AppStream file.
+package_pkgs=(dpkg-dev file)
+test_pkgs+=("${package_pkgs[@]}" lintian desktop-file-utils appstream)
 
 case "${1:-}" in
   build) wanted=("${build_pkgs[@]}") ;;
   run)   wanted=("${build_pkgs[@]}" "${display_pkgs[@]}") ;;
   test)  wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${test_pkgs[@]}") ;;
-  *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+  package) wanted=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
+  *) echo "usage: $0 build|run|test|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the suite and starts it. Without any display, starts each program on
-# a virtual display instead and saves a screenshot of its main window.
+# a virtual display instead and saves a screenshot of its main window in
+# screenshots/ (or $GRAVIX_SCREENSHOT_DIR).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${GRAVIX_BUILD_DIR:-$root/build}
@@ -16,4 +17,5 @@ bin=$build/bin
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
   exec "$bin/tsgxlaunch"
 fi
-exec bash "$root/tools/headless-screenshots.sh" "$bin" "$root/screenshots"
+# GRAVIX_SCREENSHOT_DIR=docs refreshes the README's pictures.
+exec bash "$root/tools/headless-screenshots.sh" "$bin" "${GRAVIX_SCREENSHOT_DIR:-$root/screenshots}"

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "form_kit.h"
+#include "program_data.h"
 #include "screen_centring.h"
 
 namespace tsgxcalc {
@@ -37,8 +38,8 @@ QString HelpFile() { return helpFileStorage(); }
 
 QString DefaultHelpFile()
 {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QString::fromLatin1(kHelpFileName.data(), qsizetype(kHelpFileName.size())));
+    return gravix::ProgramDataFile(
+        QString::fromLatin1(kHelpFileName.data(), qsizetype(kHelpFileName.size())));
 }
 
 bool LoadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString &problem)

@@ -1,7 +1,7 @@
 #pragma once
 // Our own help viewer: the topics of the help file in a contents list and
 // the chosen topic's page beside it. Where the help file lives is set once
-// at start, next to the program.
+// at start: next to the program, or in the suite's installed data folder.
 
 #include <QString>
 #include <QWidget>
@@ -17,7 +17,7 @@ namespace tsgxcalc {
 // The application's help file; empty until the program sets it.
 void SetHelpFile(const QString &path);
 QString HelpFile();
-// TSGXCALC.HLP in the program's own folder (build tree and installed tree).
+// TSGXCALC.HLP beside the program (build tree) or in the installed data folder.
 QString DefaultHelpFile();
 
 // Reads and parses a help file; false with a message for the user when it
