@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the suite and runs every test: model, widget and end-to-end. Then
-# the same tests on a second build with AddressSanitizer and
+# Builds the suite and runs every test: model, widget, end-to-end and
+# package. Then the model, widget and end-to-end tests on a second build with
+# AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/; a test fails on any report, leaks
 # at exit included), and each fuzz target for a bounded time on a clang
 # build of its own (build-fuzz/).
@@ -42,7 +43,9 @@ if [[ ${GRAVIX_SANITIZE:-1} != 0 ]]; then
   timed_build sanitized env GRAVIX_BUILD_DIR="$asan_build" bash "$root/tools/build.sh" \
     -DCMAKE_BUILD_TYPE=Debug -DGRAVIX_WERROR=OFF "-DCMAKE_CXX_FLAGS=$flags" \
     "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
-  run_ctest sanitized "$asan_build" "$@"
+  # The package tests would package and install the sanitized programs: they
+  # run on the plain build only.
+  run_ctest sanitized "$asan_build" -L 'unit|widget|e2e' "$@"
 fi
 
 if [[ ${GRAVIX_FUZZ:-1} != 0 ]]; then
