@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds the suite and runs every test: model, widget, end-to-end and
-# package. Then the model, widget and end-to-end tests on a second build with
-# AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/; a test fails on any report, leaks
-# at exit included), and each fuzz target for a bounded time on a clang
-# build of its own (build-fuzz/).
+# package. Then the model, widget and end-to-end tests on a second build
+# with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/; a test
+# fails on any report, leaks at exit included), and each fuzz target for a
+# bounded time on a clang build of its own (build-fuzz/).
 #
 # Arguments go to every ctest run, e.g. `tools/test.sh -R calculator`.
 # GRAVIX_SANITIZE=0 or GRAVIX_FUZZ=0 leaves that stage out;
