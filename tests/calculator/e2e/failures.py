@@ -1,8 +1,8 @@
 """The calculator's help file missing or damaged, on the real program: F1
 shows the error box that says what is wrong with the file, the main window
 stays as it was and usable, and once the file is whole again F1 opens it.
-The program is a copy in a folder of its own, since it reads the help file
-that lies next to it, anew on every F1."""
+The program is a copy in a folder of its own with the help file beside it
+at start, so that it takes that file, which it reads anew on every F1."""
 
 import os
 import shutil
@@ -36,6 +36,7 @@ class CalculatorHelpFailures(unittest.TestCase):
             program = os.path.join(folder, "tsgxcalc")
             shutil.copy2(desk.program_path("tsgxcalc"), program)
             help_file = os.path.join(folder, "TSGXCALC.HLP")
+            shutil.copy(SOURCE_HELP, help_file)
             desk.start(program)
             win = desk.wait_window(TITLE)
             app = desk.accessible_app(APP)
@@ -69,11 +70,13 @@ class CalculatorHelpFailures(unittest.TestCase):
                     desk.activate(win)
                     desk.key("F1")
                     box = desk.wait_window("^Error$")
-                    wait_until(lambda: labels_containing(app, message), f"the message {message!r}",
-                               detail=lambda: f"the labels say {labels_containing(app, 'help file')}")
-                    desk.activate(box)
-                    desk.key("Return")
-                    desk.wait_no_window("^Error$")
+                    try:
+                        wait_until(lambda: labels_containing(app, message), f"the message {message!r}",
+                                   detail=lambda: f"the labels say {labels_containing(app, 'help file')}")
+                    finally:
+                        desk.activate(box)
+                        desk.key("Return")
+                        desk.wait_no_window("^Error$")
                     self.assertFalse(desk.find_windows("Calculator Help"), "no help window opens")
                     self.assertEqual(win.frame_geometry(), frame)
                     self.assertEqual(win.title(), "  Tazmer Sports")
