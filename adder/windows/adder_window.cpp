@@ -12,6 +12,7 @@
 #include "status_bar.h"
 #include "UAbout.h"
 #include "application_frame.h"
+#include "button_keys.h"
 #include "clipboard_writer.h"
 #include "colors.h"
 #include "font_substitutions.h"
@@ -128,6 +129,10 @@ void TForm1::createControls()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setAccessibleName(QStringLiteral("Single tensions"));
     StatusBar1->setGeometry(0, 222, 368, 25);
+
+    // A focused button is pressed by Enter as well as Space.
+    for (QPushButton *button : {ButtonClipBoard, ButtonAbout, ButtonClear, ButtonExit})
+        gravix::EnterPressesWhenFocused(button);
 
     setTabOrder(CheckListBox1, ListBox1);
     setTabOrder(ListBox1, ButtonClear);

@@ -130,6 +130,15 @@ void TCheckListBox::SetChecked(int index, bool checked)
     settingFromCode_ = false;
 }
 
+void TCheckListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Copy) {
+        event->ignore();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
 QRect TCheckListBox::CheckRect(int index) const
 {
     return CheckRectIn(visualItemRect(item(index)));

@@ -23,6 +23,10 @@ public:
     QRect CheckRect(int index) const;
     static QRect CheckRectIn(const QRect &itemRect);
 
+protected:
+    // The list copies nothing: the clipboard is for the total alone.
+    void keyPressEvent(QKeyEvent *event) override;
+
 signals:
     void ClickCheck(int index);
 

@@ -1,5 +1,7 @@
 #include "single_list_box.h"
 
+#include <QKeyEvent>
+
 namespace tsgxadd {
 
 TSingleListBox::TSingleListBox(QWidget *parent) : QListWidget(parent)
@@ -34,6 +36,15 @@ QString TSingleListBox::SelectedText() const
 {
     const QList<QListWidgetItem *> selected = selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void TSingleListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Copy) {
+        event->ignore();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags TSingleListBox::selectionCommand(const QModelIndex &index,

@@ -20,6 +20,8 @@ public:
     QString SelectedText() const;
 
 protected:
+    // The list copies nothing: the clipboard is for the total alone.
+    void keyPressEvent(QKeyEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
 };

@@ -1,5 +1,6 @@
 #include "calculator_state.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,7 @@ CalculatorState::CalculatorState(char decimalSeparator)
         tables_[static_cast<std::size_t>(n - 1)] = gravix::BuildSettingTable(n, gravix::GripPosition::Inner);
     listRange_ = RangeForButton(kFirstRangeButton);
     buildChosenTable();
+    sliderTable_ = Table(springs_);
     findSetting(kStartWanted);
 }
 
@@ -81,18 +83,38 @@ void CalculatorState::fillList()
     ++listFills_;
 }
 
+// Finding a setting: the slider's range and table become those of the chosen
+// spring count and grip, and the shown tension is searched for in it.
+void CalculatorState::takeUpSlider()
+{
+    const double wanted = gravix::ReadFloat(shownTension_, separator_).value_or(kUnreadableWanted);
+    sliderMaximum_ = TrackBarMaximum(springs_);
+    if (sliderPosition_ > sliderMaximum_)
+        sliderPosition_ = sliderMaximum_;
+    buildChosenTable();
+    sliderTable_ = Table(springs_);
+    if (listShown_)
+        fillList();
+    findSetting(wanted);
+}
+
+bool CalculatorState::sliderTableIsChosen() const
+{
+    return sliderTable_.springCount == springs_ && sliderTable_.grip == grip_;
+}
+
 void CalculatorState::findSetting(double wanted)
 {
-    const int k = gravix::FindSetting(Table(springs_), wanted);
+    const int k = gravix::FindSetting(sliderTable_, wanted);
     sliderPosition_ = k;
     showSetting(k);
 }
 
-// The entry numbered by the slider, in the chosen spring count's table as it
-// was last built; a position past its end shows nothing new.
+// The entry numbered by the slider in the table it browses; a position past
+// its end shows nothing new.
 void CalculatorState::showSetting(int entry)
 {
-    const auto &table = Table(springs_);
+    const auto &table = sliderTable_;
     if (entry < 1 || entry > table.size())
         return;
     const auto &e = table.entry(entry);
@@ -141,19 +163,21 @@ void CalculatorState::ChooseGrip(gravix::GripPosition grip) { grip_ = grip; }
 void CalculatorState::TakeUpSlider()
 {
     beginEvent();
-    const double wanted = gravix::ReadFloat(shownTension_, separator_).value_or(kUnreadableWanted);
-    sliderMaximum_ = TrackBarMaximum(springs_);
-    if (sliderPosition_ > sliderMaximum_)
-        sliderPosition_ = sliderMaximum_;
-    buildChosenTable();
-    if (listShown_)
-        fillList();
-    findSetting(wanted);
+    takeUpSlider();
 }
 
+// A move that reaches the slider without its being taken up (the wheel turns
+// it without giving it the focus) while another spring count or grip is
+// chosen: the slider is taken up first and then makes the same move from the
+// setting found.
 void CalculatorState::MoveSlider(int position)
 {
     beginEvent();
+    if (!sliderTableIsChosen()) {
+        const int step = position - sliderPosition_;
+        takeUpSlider();
+        position = std::clamp(sliderPosition_ + step, 1, sliderMaximum_);
+    }
     sliderPosition_ = position;
     showSetting(position);
 }

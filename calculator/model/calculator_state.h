@@ -6,6 +6,9 @@
 //
 // A spring count or grip chosen in the window is only remembered; it takes
 // effect at the next table build (slider taken up, Show List, a range button).
+// The slider browses the table of its last take-up; moving it while another
+// spring count or grip is chosen takes it up first, so whatever moves it, it
+// shows an entry of the chosen table.
 
 #include <array>
 #include <cstdint>
@@ -77,7 +80,7 @@ public:
     void ChooseSpringCount(int springs);          // remembered for the next build
     void ChooseGrip(gravix::GripPosition grip);   // remembered for the next build
     void TakeUpSlider();                          // the slider receives the focus
-    void MoveSlider(int position);                // the slider's position changed
+    void MoveSlider(int position);                // the slider's position changed (by any path)
     void ClickTension();                          // the shown tension clicked
     void FindSettings();                          // Find Settings
     void ShowList();                              // Show List
@@ -119,10 +122,14 @@ public:
     int ChosenSpringCount() const { return springs_; }
     gravix::GripPosition ChosenGrip() const { return grip_; }
     const gravix::SettingTable &Table(int springs) const;
+    // The table the slider browses: the one built when it was last taken up.
+    const gravix::SettingTable &SliderTable() const { return sliderTable_; }
 
 private:
     void beginEvent() { focus_ = FocusMove::None; }
     void buildChosenTable();
+    void takeUpSlider();
+    bool sliderTableIsChosen() const;
     void fillList();
     void findSetting(double wanted);
     void showSetting(int entry);
@@ -142,6 +149,7 @@ private:
     std::string shownTension_;
     std::array<std::string, 3> springTexts_;
     std::string positionText_;
+    gravix::SettingTable sliderTable_;
     int sliderPosition_ = 1;
     int sliderMaximum_;
     int pageStep_ = kInitialPageStep;

@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -17,11 +17,14 @@
 #include "UAbout.h"
 #include "application_frame.h"
 #include "colors.h"
+#include "edit_keys.h"
 #include "form_kit.h"
 #include "number_text.h"
 #include "qt_colors.h"
+#include "radio_group_keys.h"
 #include "screen_centring.h"
 #include "speed_button_pictures.h"
+#include "toggle_group.h"
 #include "typed_key.h"
 
 namespace tsgxcalc {
@@ -91,11 +94,11 @@ QToolButton *makePictureButton(QWidget *parent, const char *name, int left, cons
 
 // A row of toggle buttons that behave as one set of radio buttons; the group
 // reports the id of the one pressed.
-QButtonGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
+TToggleGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
                               const std::vector<QPoint> &places,
                               const std::vector<QString> &captions, const QString &accessiblePrefix)
 {
-    auto *group = new QButtonGroup(owner);
+    auto *group = new TToggleGroup(owner);
     for (std::size_t i = 0; i < places.size(); ++i) {
         const int id = firstId + int(i);
         const QByteArray name = QStringLiteral("SpeedButton%1").arg(id).toLatin1();
@@ -103,9 +106,11 @@ QButtonGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
                                           QRect(places[i], QSize(kToggleSide, kToggleSide)), captions[i]);
         b->setAccessibleName(accessiblePrefix + captions[i]);
         b->setCheckable(true);
+        // The first starts down; set before it joins the group, so that it
+        // is not taken for a choice.
+        b->setChecked(i == 0);
         group->addButton(b, id);
     }
-    group->buttons().first()->setChecked(true);
     return group;
 }
 
@@ -119,9 +124,6 @@ gravix::TBevelPanel *makePanel(QWidget *parent, const char *name, QRect place, c
     panel->setAccessibleName(tip);
     return panel;
 }
-
-// Control+letter arrives as the control character of that letter (Ctrl+V as 22).
-char16_t controlCharacter(int key) { return char16_t(key - Qt::Key_A + 1); }
 
 }  // namespace
 
@@ -199,7 +201,7 @@ TForm1::TForm1(QWidget *parent)
                                    Qt::AlignCenter);
     tbPosLabel->setToolTip(QStringLiteral("TrackBar Position"));
 
-    ListBox1 = new QListWidget(this);
+    ListBox1 = new TChoiceList(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Tension list"));
     ListBox1->setGeometry(272, 8, 82, 345);
@@ -225,10 +227,15 @@ TForm1::TForm1(QWidget *parent)
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    connect(pageGroup, &QButtonGroup::idClicked, this, &TForm1::PageSizeButtonClick);
-    connect(rangeGroup, &QButtonGroup::idClicked, this, &TForm1::RangeButtonClick);
+    connect(pageGroup, &TToggleGroup::chosen, this, &TForm1::PageSizeButtonClick);
+    connect(rangeGroup, &TToggleGroup::chosen, this, &TForm1::RangeButtonClick);
+    new TRadioGroupKeys({SpringItems.begin(), SpringItems.end()}, this);
+    new TRadioGroupKeys({GripItems.begin(), GripItems.end()}, this);
+
     wireStateEvents();
     wireToolButtons();
+    wireKeyboard();
+    describeForScreenReaders();
 
     gravix::CentreOnFirstShow(this);
     FormCreate();
@@ -259,12 +266,9 @@ void TForm1::wireStateEvents()
     connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
     connect(TrackBar1, &gravix::TThinTrackBar::entered, this, &TForm1::TrackBar1Enter);
-    // A list choice: a click on an item, and any change of the current row.
-    connect(ListBox1, &QListWidget::itemClicked, this, &TForm1::SelectTension);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!filling_ && row >= 0)
-            SelectTension();
-    });
+    // Only the user's choice of an item counts; the focus arriving in the list
+    // makes a row current too, and must leave the edit and the state alone.
+    connect(ListBox1, &TChoiceList::chosen, this, &TForm1::SelectTension);
 }
 
 // ---------------------------------------------------------------------------
@@ -334,11 +338,9 @@ void TForm1::render()
 
 void TForm1::FillTensionList()
 {
-    filling_ = true;
     ListBox1->clear();
     for (const std::string &item : state_.ListItems())
         ListBox1->addItem(fromStd(item));
-    filling_ = false;
 }
 
 void TForm1::showState()
@@ -346,10 +348,18 @@ void TForm1::showState()
     const FocusMove focus = state_.Focus();
     render();
     // Giving the slider the focus from another control takes it up (TrackBar1Enter).
-    if (focus == FocusMove::Slider)
+    if (focus == FocusMove::Slider) {
         TrackBar1->setFocus();
-    else if (focus == FocusMove::Edit)
+        // A window that is not the active one gets no focus events (a screen
+        // reader pressed the button, another window had the keyboard): the
+        // slider is taken up here, as its focus arriving would have done.
+        if (!isActiveWindow())
+            TrackBar1Enter();
+    } else if (focus == FocusMove::Edit) {
+        // As any edit box taking the focus: its text selected, so typing replaces it.
         Edit1->setFocus();
+        Edit1->selectAll();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -377,9 +387,8 @@ void TForm1::TensionResultClick()
 
 void TForm1::Button1Click()
 {
-    // The entry controls go before the typed text is read, as they always
-    // have: the focus leaving them can land in the list, whose new current
-    // row then counts as a list choice.
+    // The entry controls go before the typed text is read; the focus leaving
+    // them may land in the list, which is no choice of an item.
     Edit1->hide();
     Button1->hide();
     state_.FindSettings();
@@ -422,20 +431,11 @@ QChar TForm1::Edit1KeyPress(QChar key) { return QChar(gravix::DigitKeyPress(key.
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        QChar typed;
-        if (key->modifiers() & Qt::ControlModifier) {
-            if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-                typed = QChar(controlCharacter(key->key()));
-        } else if (key->key() == Qt::Key_Backspace) {
-            typed = QChar(gravix::kBackspaceChar);
-        } else if (!key->text().isEmpty()) {
-            typed = key->text().at(0);
-        }
-        if (!typed.isNull() && Edit1KeyPress(typed).isNull())
-            return true;
-    }
+    if (watched == Edit1 && event->type() == QEvent::KeyPress
+        && RefusesKeyPress(*static_cast<QKeyEvent *>(event)))
+        return true;
+    if (clickOnKey(watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,11 +7,11 @@
 #include <array>
 
 #include "calculator_state.h"
+#include "choice_list.h"
 
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -55,7 +55,7 @@ public:
     gravix::TBevelPanel *PanelTrack = nullptr;
     std::array<QToolButton *, 4> PageSizeButtons{};  // SpeedButton7 .. SpeedButton10
     QLabel *tbPosLabel = nullptr;
-    QListWidget *ListBox1 = nullptr;
+    TChoiceList *ListBox1 = nullptr;
     gravix::TBevelPanel *Panel1 = nullptr;
     std::array<QToolButton *, 6> RangeButtons{};  // SpeedButton1 .. SpeedButton6
     QPushButton *Button2 = nullptr;
@@ -64,7 +64,8 @@ public:
     ListRange listRange() const { return state_.Range(); }
     const gravix::SettingTable &table(int springs) const { return state_.Table(springs); }
 
-    // Key filter of the edit: anything but digits and backspace becomes 0.
+    // The edit's rule for a typed character: anything but digits and
+    // backspace becomes 0. Which key presses count as typing: edit_keys.h.
     static QChar Edit1KeyPress(QChar key);
 
 public slots:
@@ -99,6 +100,11 @@ protected:
 private:
     void wireStateEvents();
     void wireToolButtons();
+    // Keys for what the mouse does on controls that never take the focus.
+    void wireKeyboard();
+    // Clicks a button whose key was pressed; true when it did.
+    static bool clickOnKey(QObject *watched, QEvent *event);
+    void describeForScreenReaders();
     // Shows the state after an event, then hands the focus where the event says.
     void showState();
     void render();
@@ -111,7 +117,6 @@ private:
     CalculatorState state_;
     unsigned shownEditWrites_ = 0;
     unsigned shownListFills_ = 0;
-    bool filling_ = false;
     THelpWindow *helpWindow_ = nullptr;
 };
 

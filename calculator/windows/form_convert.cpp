@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "form_kit.h"
 
@@ -39,6 +40,13 @@ TFormConvert::TFormConvert(QWidget *owner) : QDialog(owner)
     KilogLabel = makeLabel(GroupBox2, "KilogLabel", {81, 24, 48, 13});
     Label4 = makeLabel(GroupBox2, "Label4", {18, 51, 42, 13}, QStringLiteral("Newtons"));
     NewtonLabel = makeLabel(GroupBox2, "NewtonLabel", {81, 51, 48, 13});
+
+    // Each value label shows its number (its name for a screen reader); the
+    // unit it is in goes into its description.
+    const std::pair<QLabel *, QLabel *> valueAndUnit[] = {
+        {PoundLabel, Label1}, {SlugLabel, Label2}, {KilogLabel, Label3}, {NewtonLabel, Label4}};
+    for (const auto &[value, unit] : valueAndUnit)
+        value->setAccessibleDescription(unit->text());
 
     BitBtn1 = gravix::MakeButton(this, "BitBtn1", {44, 182, 81, 23}, QStringLiteral("OK"));
     BitBtn1->setDefault(true);

@@ -25,6 +25,7 @@ TFormPercentage::TFormPercentage(QWidget *owner) : QDialog(owner)
     PercMemo = new QPlainTextEdit(this);
     PercMemo->setObjectName(QStringLiteral("PercMemo"));
     PercMemo->setAccessibleName(QStringLiteral("Percentages"));
+    PercMemo->setAccessibleDescription(QStringLiteral("40 to 160 percent of the tension in hand, one line each"));
     PercMemo->setGeometry(6, 8, 122, 185);
     PercMemo->setFrameShape(QFrame::NoFrame);
     PercMemo->setReadOnly(true);

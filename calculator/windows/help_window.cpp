@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <stdexcept>
@@ -80,11 +81,13 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     TopicList = new QListWidget(this);
     TopicList->setObjectName(QStringLiteral("TopicList"));
     TopicList->setAccessibleName(QStringLiteral("Help topics"));
+    TopicList->setAccessibleDescription(QStringLiteral("The contents of the help; the topic chosen shows beside it"));
     TopicList->setFixedWidth(kContentsWidth);
 
     TopicText = new QTextBrowser(this);
     TopicText->setObjectName(QStringLiteral("TopicText"));
     TopicText->setAccessibleName(QStringLiteral("Help topic"));
+    TopicText->setAccessibleDescription(QStringLiteral("The page of the chosen topic; Tab reaches its links, Esc closes the help"));
     TopicText->setOpenLinks(false);
     gravix::ApplyLook(TopicText, {.face = QStringLiteral("Tahoma"), .pixels = 13});
 
@@ -93,9 +96,16 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     layout->addWidget(TopicList);
     layout->addWidget(TopicText, 1);
 
+    // A topic shows when it is clicked or the keys move to it in the contents.
     connect(TopicList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         ShowTopic(item->data(kContextRole).toInt());
     });
+    connect(TopicList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        if (item && item->data(kContextRole).toInt() != current_)
+            ShowTopic(item->data(kContextRole).toInt());
+    });
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     connect(TopicText, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (url.scheme() == QLatin1String("topic"))
             ShowTopic(url.path().toInt());

@@ -3,12 +3,17 @@
 #include <QByteArray>
 #include <algorithm>
 
+#include <QKeyEvent>
+
 #include "application_frame.h"
+#include "button_keys.h"
 #include "font_substitutions.h"
 #include "form_kit.h"
 #include "glyph_text.h"
+#include "keyboard_moves.h"
 #include "qt_colors.h"
 #include "screen_centring.h"
+#include "spoken_texts.h"
 #include "url_opener.h"
 
 namespace tintgrid {
@@ -40,12 +45,18 @@ struct PanelLabelRow {
     const char *name;
     QRect place;
     gravix::BgrColor color;
+    const char *meaning;  // what a screen reader says the shown value is
 };
 constexpr PanelLabelRow kPanelLabelRows[] = {
-    {"wLabel", {37, 8, 26, 20}, kPositionColor},   {"xLabel", {37, 28, 26, 20}, kPositionColor},
-    {"yLabel", {37, 48, 26, 20}, kPositionColor},  {"zLabel", {37, 68, 26, 20}, kPositionColor},
-    {"val1Label", {5, 92, 90, 20}, kTensionColor}, {"val2Label", {5, 114, 90, 20}, kTensionColor},
+    {"wLabel", {37, 8, 26, 20}, kPositionColor, "first spring position"},
+    {"xLabel", {37, 28, 26, 20}, kPositionColor, "second spring position"},
+    {"yLabel", {37, 48, 26, 20}, kPositionColor, "third spring position"},
+    {"zLabel", {37, 68, 26, 20}, kPositionColor, "fourth spring position"},
+    {"val1Label", {5, 92, 90, 20}, kTensionColor, "inner grip tension in pounds"},
+    {"val2Label", {5, 114, 90, 20}, kTensionColor, "outer grip tension in pounds"},
 };
+
+QString fromStd(const std::string &text) { return QString::fromStdString(text); }
 
 QRect placed(Place place, QSize size) { return {QPoint(place.left, place.top), size}; }
 
@@ -90,9 +101,10 @@ void TForm1::createDeclaredControls()
     MagMid = gravix::MakeLabel(this, "MagMid", {57, 277, 35, 70}, {}, swatch, Qt::AlignCenter);
     MagRight = gravix::MakeLabel(this, "MagRight", {98, 277, 35, 70}, {}, swatch);
     MagMid->setFont(GlyphFont(kMagnifierGlyphPixels));
-    MagLeft->setAccessibleName(QStringLiteral("Previous bar colour"));
-    MagMid->setAccessibleName(QStringLiteral("Clicked bar colour"));
-    MagRight->setAccessibleName(QStringLiteral("Next bar colour"));
+    // A swatch's name is the colour it shows, once it shows one.
+    MagLeft->setAccessibleDescription(QStringLiteral("Colour of the bar before the marked one"));
+    MagMid->setAccessibleDescription(QStringLiteral("Colour and glyph of the marked bar"));
+    MagRight->setAccessibleDescription(QStringLiteral("Colour of the bar after the marked one"));
 
     Panel1 = makePanel(this, "Panel1", {145, 144, 324, 52}, kMakerPanelColor, TBevelPanel::bvLowered,
                        TBevelPanel::bvRaised);
@@ -103,6 +115,8 @@ void TForm1::createDeclaredControls()
                                  .underline = true},
                                 kLinkAlignment);
     Label1->setCursor(Qt::PointingHandCursor);
+    Label1->SetKeyboardCapable(gravix::TClickLabel::Kind::Link);
+    Label1->setAccessibleDescription(QStringLiteral("Opens ") + gravix::kMakerSiteUrl.toString());
     connect(Label1, &gravix::TClickLabel::clicked, this, &TForm1::Label1Click);
 
     PanelLeft = createSettingPanel("PanelLeft", "a", 145, kSidePanelColor, false, LeftLabels);
@@ -117,9 +131,11 @@ void TForm1::createDeclaredControls()
     Label2 = gravix::MakeLabel(this, "Label2", {492, 260, 106, 60}, {}, {.text = kSelectedGlyphColor},
                                Qt::AlignCenter);
     Label2->setFont(GlyphFont(kSelectedGlyphPixels));
-    Label2->setAccessibleName(QStringLiteral("Selected glyph"));
+    // Named by the glyph it shows, in words; the description says what that is.
+    Label2->setAccessibleDescription(QStringLiteral("Selected glyph"));
 
     ExitButton = gravix::MakeButton(this, "ExitButton", {544, 326, 62, 22}, QStringLiteral("E&xit"));
+    gravix::EnterPressesWhenFocused(ExitButton);
     connect(ExitButton, &QPushButton::clicked, this, &TForm1::ExitButtonClick);
 }
 
@@ -137,7 +153,7 @@ gravix::TBevelPanel *TForm1::createSettingPanel(const char *name, const char *pr
                                      .bold = bold},
                                     Qt::AlignCenter);
         // The shown value is the accessible name; the description says which value it is.
-        made[i]->setAccessibleDescription(made[i]->objectName());
+        made[i]->setAccessibleDescription(QString::fromLatin1(row.meaning));
     }
     labels.positions = {made[0], made[1], made[2], made[3]};
     labels.val1 = made[4];
@@ -148,25 +164,36 @@ gravix::TBevelPanel *TForm1::createSettingPanel(const char *name, const char *pr
 void TForm1::FormCreate()
 {
     // Row by row, left to right; the click handler finds a bar's index from its place.
+    // The strip is one stop of the keyboard order, at bar 1 to begin with.
+    const char separator = gravix::DecimalSeparator();
     for (int k = 1; k <= BarTableSize; ++k) {
         const QByteArray name = "Bar" + QByteArray::number(k);
+        const SettingEntry &entry = state_.bars().entry(k);
         auto *bar = gravix::PlaceLabel(new gravix::TClickLabel(QString(), this), name.constData(),
-                                       placed(BarPlace(k), kBarSize), {},
-                                       {.background = state_.bars().entry(k).Color}, Qt::AlignCenter);
-        bar->setAccessibleName(QStringLiteral("Bar %1").arg(k));
+                                       placed(BarPlace(k), kBarSize), {}, {.background = entry.Color},
+                                       Qt::AlignCenter);
+        bar->SetKeyboardCapable(gravix::TClickLabel::Kind::Button);
+        bar->setAccessibleName(fromStd(BarName(k, 0)));
+        bar->SetDescriptionSource([&entry, separator] { return fromStd(BarDescription(entry, separator)); });
+        bar->SetFocusFrameColor(gravix::ToQColor(InverseColor(entry.Color)));
+        bar->setFocusPolicy(k == barStop_ ? Qt::TabFocus : Qt::NoFocus);
         bar->setCursor(Qt::CrossCursor);
         connect(bar, &gravix::TClickLabel::clicked, this, [this, bar] { BarClick(bar); });
         Bars[std::size_t(k - 1)] = bar;
     }
 
-    // Column by column, top to bottom.
+    // Column by column, top to bottom; one stop of the keyboard order, at the
+    // selected glyph, as a group of choices has.
     for (int g = 1; g <= GlyphCount; ++g) {
         const QByteArray name = "GlyphCell" + QByteArray::number(g);
         auto *cell = gravix::PlaceLabel(new THoverLabel(this), name.constData(), placed(GlyphCellPlace(g), kGlyphCellSize),
                                         GlyphText(GlyphCode(g)),
                                         {.text = kGlyphCellTextColor, .background = kWindowColor}, Qt::AlignCenter);
+        cell->SetKeyboardCapable(gravix::TClickLabel::Kind::Choice);
         cell->setFont(GlyphFont(kGlyphCellPixels));
         cell->setAccessibleName(QString::fromLatin1(GlyphName(GlyphCode(g))));
+        cell->setFocusPolicy(g == glyphStop_ ? Qt::TabFocus : Qt::NoFocus);
+        cell->SetChecked(GlyphCode(g) == state_.selectedGlyph());
         connect(cell, &THoverLabel::mouseEntered, this, [this, cell] { GlyphMouseEnter(cell); });
         connect(cell, &THoverLabel::mouseLeft, this, [this, cell] { GlyphMouseLeave(cell); });
         connect(cell, &THoverLabel::clicked, this, [this, cell] { GlyphClick(cell); });
@@ -174,6 +201,14 @@ void TForm1::FormCreate()
     }
 
     Label2->setText(GlyphText(state_.selectedGlyph()));
+    Label2->setAccessibleName(QString::fromLatin1(GlyphName(state_.selectedGlyph())));
+
+    // The keyboard goes from the bars to the glyphs, the link and Exit; Exit,
+    // the window's one button, has the focus at start, so the bars and glyphs
+    // look as designed until the keyboard reaches them.
+    setTabOrder(GlyphCells.back(), Label1);
+    setTabOrder(Label1, ExitButton);
+    ExitButton->setFocus();
 }
 
 void TForm1::BarClick(QLabel *sender)
@@ -192,6 +227,110 @@ void TForm1::BarClick(QLabel *sender)
     gravix::SetWindowColor(MagRight, view.magRight);
 
     ShowSettingPanels(view.bar, BarTableSize);
+
+    sender->setAccessibleName(fromStd(BarName(view.bar, view.mark)));
+    nameSwatch(MagMid, view.magMid, view.mark);
+    nameSwatch(MagLeft, view.magLeft);
+    nameSwatch(MagRight, view.magRight);
+    // The keyboard's stop in the strip follows the bar last marked.
+    moveBarStop(view.bar, focusedBar() != 0);
+}
+
+void TForm1::nameSwatch(QLabel *swatch, gravix::BgrColor color, std::uint8_t mark)
+{
+    // A swatch back in the window's colour shows nothing.
+    QString name = color == kWindowColor && !mark ? QString() : fromStd(ColorText(color));
+    if (mark)
+        name += QStringLiteral(", ") + QString::fromLatin1(GlyphName(mark));
+    swatch->setAccessibleName(name);
+}
+
+void TForm1::moveBarStop(int k, bool takeFocus)
+{
+    gravix::TClickLabel *from = bar(barStop_);
+    gravix::TClickLabel *to = bar(k);
+    barStop_ = k;
+    to->setFocusPolicy(Qt::TabFocus);
+    if (takeFocus)
+        to->setFocus(Qt::TabFocusReason);
+    if (from != to)
+        from->setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm1::moveGlyphStop(int g, bool takeFocus)
+{
+    THoverLabel *from = glyphCell(glyphStop_);
+    THoverLabel *to = glyphCell(g);
+    glyphStop_ = g;
+    to->setFocusPolicy(Qt::TabFocus);
+    if (takeFocus)
+        to->setFocus(Qt::TabFocusReason);
+    if (from != to)
+        from->setFocusPolicy(Qt::NoFocus);
+}
+
+int TForm1::focusedBar() const
+{
+    const QWidget *focus = focusWidget();
+    if (!focus || !focus->hasFocus())
+        return 0;
+    const auto found = std::find(Bars.begin(), Bars.end(), focus);
+    return found == Bars.end() ? 0 : int(found - Bars.begin()) + 1;
+}
+
+int TForm1::focusedGlyph() const
+{
+    const QWidget *focus = focusWidget();
+    if (!focus || !focus->hasFocus())
+        return 0;
+    const auto found = std::find(GlyphCells.begin(), GlyphCells.end(), focus);
+    return found == GlyphCells.end() ? 0 : int(found - GlyphCells.begin()) + 1;
+}
+
+namespace {
+
+// Judged by key code; Ctrl takes Home and End to the first and the last.
+std::optional<GridMove> moveFor(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    if (modifiers != Qt::NoModifier && !ctrl)
+        return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return ctrl ? std::nullopt : std::optional(GridMove::Left);
+    case Qt::Key_Right:
+        return ctrl ? std::nullopt : std::optional(GridMove::Right);
+    case Qt::Key_Up:
+        return ctrl ? std::nullopt : std::optional(GridMove::Up);
+    case Qt::Key_Down:
+        return ctrl ? std::nullopt : std::optional(GridMove::Down);
+    case Qt::Key_Home:
+        return ctrl ? GridMove::First : GridMove::RowStart;
+    case Qt::Key_End:
+        return ctrl ? GridMove::Last : GridMove::RowEnd;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    if (const auto move = moveFor(event)) {
+        if (const int k = focusedBar()) {
+            moveBarStop(BarAfterMove(k, *move), true);
+            event->accept();
+            return;
+        }
+        if (const int g = focusedGlyph()) {
+            moveGlyphStop(GlyphAfterMove(g, *move), true);
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::fillSettingLabels(const SettingLabels &labels, int k)
@@ -228,8 +367,13 @@ void TForm1::GlyphClick(QLabel *sender)
     const auto cell = std::find(GlyphCells.begin(), GlyphCells.end(), sender);
     if (cell == GlyphCells.end())
         return;
-    state_.ChooseGlyph(int(cell - GlyphCells.begin()) + 1);
+    const int g = int(cell - GlyphCells.begin()) + 1;
+    state_.ChooseGlyph(g);
     Label2->setText(GlyphText(state_.selectedGlyph()));
+    Label2->setAccessibleName(QString::fromLatin1(GlyphName(state_.selectedGlyph())));
+    for (int other = 1; other <= GlyphCount; ++other)
+        glyphCell(other)->SetChecked(other == g);
+    moveGlyphStop(g, focusedGlyph() != 0);
 }
 
 void TForm1::Label1Click() { gravix::OpenUrl(gravix::kMakerSiteUrl); }

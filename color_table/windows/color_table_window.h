@@ -55,16 +55,29 @@ public slots:
     void Label1Click();
     void ExitButtonClick();
 
+protected:
+    // The arrow keys and Home/End inside the bar strip and the glyph grid.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void FormCreate();
     void createDeclaredControls();
     gravix::TBevelPanel *createSettingPanel(const char *name, const char *prefix, int left,
                                             gravix::BgrColor color, bool bold, SettingLabels &labels);
     void fillSettingLabels(const SettingLabels &labels, int k);
+    // Moves the strip's or the grid's one stop of the keyboard order to bar k
+    // or glyph cell g; the focus follows where it was in the strip or grid.
+    void moveBarStop(int k, bool takeFocus);
+    void moveGlyphStop(int g, bool takeFocus);
+    int focusedBar() const;
+    int focusedGlyph() const;
+    void nameSwatch(QLabel *swatch, gravix::BgrColor color, std::uint8_t mark = 0);
 
     ColorTableState state_;
     std::array<gravix::TClickLabel *, BarTableSize> Bars{};
     std::array<THoverLabel *, GlyphCount> GlyphCells{};
+    int barStop_ = 1;
+    int glyphStop_ = 1;
 };
 
 }  // namespace tintgrid

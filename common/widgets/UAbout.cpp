@@ -12,6 +12,7 @@
 #include "colors.h"
 #include "form_kit.h"
 #include "qt_colors.h"
+#include "screen_centring.h"
 #include "url_opener.h"
 
 namespace gravix {
@@ -147,11 +148,16 @@ QLabel *labelFromRow(QWidget *parent, const char *name, const LabelRow &row, con
     return MakeLabel(parent, name, row.place, text, row.look, kAboutLabelAlignment);
 }
 
-TClickLabel *linkFromRow(QWidget *parent, const char *name, const LabelRow &row, const QString &text)
+// A link the mouse clicks and the keyboard reaches by Tab and presses by
+// Enter; a screen reader hears where it leads.
+TClickLabel *linkFromRow(QWidget *parent, const char *name, const LabelRow &row, const QString &text,
+                         const QUrl &address)
 {
     auto *label = PlaceLabel(new TClickLabel(QString(), parent), name, row.place, text, row.look,
                              kAboutLabelAlignment);
     label->setCursor(Qt::PointingHandCursor);
+    label->SetKeyboardCapable(TClickLabel::Kind::Link);
+    label->setAccessibleDescription(QStringLiteral("Opens ") + address.toString());
     return label;
 }
 
@@ -174,13 +180,14 @@ TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
     Comments = labelFromRow(Panel1, "Comments", rows.comments, kCommentsText);
     Comments->setWordWrap(rows.commentsWrap);
 
-    Label1 = linkFromRow(Panel1, "Label1", rows.label1, QStringLiteral("Palmhall"));
+    Label1 = linkFromRow(Panel1, "Label1", rows.label1, QStringLiteral("Palmhall"),
+                         kCommunitySiteUrl);
     connect(Label1, &TClickLabel::clicked, this, &TAboutBox::Label1Click);
 
     if (rows.panel2)
         Panel2 = makePanel(this, "Panel2", *rows.panel2);
     Label2 = linkFromRow(Panel2 ? static_cast<QWidget *>(Panel2) : Panel1, "Label2", rows.label2,
-                      QStringLiteral("Tazmer Sports"));
+                      QStringLiteral("Tazmer Sports"), kMakerSiteUrl);
     Label2->setWordWrap(rows.label2Wrap);
     connect(Label2, &TClickLabel::clicked, this, &TAboutBox::Label2Click);
 
@@ -188,6 +195,9 @@ TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
     OKButton->setAutoDefault(true);  // a dialog's button, as Qt makes it
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    // OK first, then the links in reading order.
+    setTabOrder(OKButton, Label1);
+    setTabOrder(Label1, Label2);
     OKButton->setFocus();
 }
 
@@ -208,11 +218,8 @@ void ShowAboutBox(AboutLayout layout, QWidget *owner, QWidget *centreOver)
 {
     auto box = std::make_unique<TAboutBox>(layout, owner);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
-    QWidget *anchor = centreOver ? centreOver : owner;
-    if (anchor) {
-        const QRect frame = anchor->frameGeometry();
-        box->move(frame.center() - QPoint(box->width() / 2, box->height() / 2));
-    }
+    if (QWidget *anchor = centreOver ? centreOver : owner)
+        CentreOverWindow(box.get(), anchor);
     box->exec();
 }
 

@@ -1,16 +1,231 @@
 #include "click_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace gravix {
 
+namespace {
+
+QAccessible::Role roleOf(TClickLabel::Kind kind)
+{
+    switch (kind) {
+    case TClickLabel::Kind::Link:
+        return QAccessible::Link;
+    case TClickLabel::Kind::Choice:
+        return QAccessible::RadioButton;
+    case TClickLabel::Kind::Button:
+        break;
+    }
+    return QAccessible::Button;
+}
+
+// A keyboard-capable label as a screen reader meets it: named by its
+// accessible name or else by the text it shows, pressed by its Press action.
+class ClickLabelAccessible : public QAccessibleWidget {
+public:
+    ClickLabelAccessible(TClickLabel *label, TClickLabel::Kind kind)
+        : QAccessibleWidget(label, roleOf(kind)), kind_(kind)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString value = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && value.isEmpty())
+            value = label()->text();
+        if (t == QAccessible::Description && value.isEmpty())
+            value = label()->DescriptionFromSource();
+        return value;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (kind_ == TClickLabel::Kind::Choice) {
+            s.checkable = true;
+            s.checked = label()->Checked();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            label()->Activate();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    TClickLabel *label() const { return static_cast<TClickLabel *>(widget()); }
+    TClickLabel::Kind kind_;
+};
+
+QAccessibleInterface *clickLabelAccessible(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<TClickLabel *>(object);
+    if (!label || !label->KeyboardKind())
+        return nullptr;
+    return new ClickLabelAccessible(label, *label->KeyboardKind());
+}
+
+bool pressKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+void TClickLabel::SetKeyboardCapable(Kind kind)
+{
+    // The factory answers for keyboard-capable labels; plain ones are left to Qt.
+    static const bool factoryInstalled = (QAccessible::installFactory(clickLabelAccessible), true);
+    Q_UNUSED(factoryInstalled);
+    kind_ = kind;
+    setFocusPolicy(Qt::TabFocus);
+    // Qt makes and keeps a label's interface when a screen reader asks and,
+    // screen reader or not, on a change of its text or visibility; one made
+    // before this label was keyboard-capable would go on presenting it as
+    // plain text. A label made without text and not shown yet has none, and
+    // is spared the cost of making one here.
+    if (!QAccessible::isActive() && text().isEmpty() && !isVisible())
+        return;
+    QAccessibleInterface *known = QAccessible::queryAccessibleInterface(this);
+    if (known && known->role() != roleOf(kind))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void TClickLabel::SetFocusFrameColor(const QColor &color)
+{
+    focusFrame_ = color;
+    if (hasFocus())
+        update();
+}
+
+void TClickLabel::SetChecked(bool checked)
+{
+    if (checked_ == checked)
+        return;
+    checked_ = checked;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TClickLabel::Activate() { emit clicked(); }
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+// QLabel hands a label that can take the focus to a text document of its own
+// for drawing and for keys, which costs time and draws the text other than a
+// plain label does. A keyboard-capable label goes the plain label's way.
+
+void TClickLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (!kind_) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    // Judged by key code: what a key types differs from one keyboard to the next.
+    if (pressKey(event)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            Activate();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TClickLabel::focusInEvent(QFocusEvent *event)
+{
+    if (kind_)
+        QFrame::focusInEvent(event);
+    else
+        QLabel::focusInEvent(event);
+}
+
+void TClickLabel::focusOutEvent(QFocusEvent *event)
+{
+    if (kind_)
+        QFrame::focusOutEvent(event);
+    else
+        QLabel::focusOutEvent(event);
+}
+
+void TClickLabel::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A plain label offers no menu.
+    if (kind_)
+        event->ignore();
+    else
+        QLabel::contextMenuEvent(event);
+}
+
+void TClickLabel::paintEvent(QPaintEvent *event)
+{
+    if (!kind_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // A plain text label's drawing, step for step.
+    QPainter painter(this);
+    drawFrame(&painter);
+    const int m = margin();
+    const QRect area = contentsRect().adjusted(m, m, -m, -m);
+    const QString shown = text();
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int flags = int(QStyle::visualAlignment(direction, alignment()));
+    flags |= direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), shown, foregroundRole());
+
+    if (hasFocus()) {
+        painter.setPen(QPen(focusFrame_.value_or(palette().color(QPalette::WindowText)), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 }  // namespace gravix

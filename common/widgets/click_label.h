@@ -1,7 +1,13 @@
 #pragma once
-// A label that reports a click, for link texts and clickable values.
+// A label that reports a click, for link texts and clickable values. Made
+// keyboard-capable, it is also a stop of the keyboard order that Enter and
+// Space press, and a screen reader meets it as a link, a button or one choice
+// of a group, with a Press action.
 
+#include <QColor>
 #include <QLabel>
+#include <functional>
+#include <optional>
 
 namespace gravix {
 
@@ -10,11 +16,47 @@ class TClickLabel : public QLabel {
 public:
     explicit TClickLabel(const QString &text = {}, QWidget *parent = nullptr);
 
+    // What the label is to a screen reader once keyboard-capable.
+    enum class Kind { Link, Button, Choice };
+
+    // Tab reaches the label (a click does not give it the focus, so the mouse
+    // leaves the look as designed); Enter and Space press it; while it has the
+    // focus a dotted frame shows where the keyboard is.
+    void SetKeyboardCapable(Kind kind);
+    std::optional<Kind> KeyboardKind() const { return kind_; }
+
+    // Makes the accessible description only when a screen reader asks, for
+    // labels made by the hundred; an accessible description set on the label
+    // comes first.
+    void SetDescriptionSource(std::function<QString()> source) { describe_ = std::move(source); }
+    QString DescriptionFromSource() const { return describe_ ? describe_() : QString(); }
+
+    // The dotted frame's colour; the text colour unless set.
+    void SetFocusFrameColor(const QColor &color);
+
+    // A choice is checked while it is the one chosen of its group.
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+    // Does what a click does.
+    void Activate();
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    std::optional<Kind> kind_;
+    std::optional<QColor> focusFrame_;
+    std::function<QString()> describe_;
+    bool checked_ = false;
 };
 
 }  // namespace gravix

@@ -1,6 +1,9 @@
 #include "screen_centring.h"
 
 #include <QEvent>
+#include <QPointer>
+#include <functional>
+#include <optional>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -13,14 +16,18 @@ namespace gravix {
 namespace {
 
 // Where the client area goes so that the outer window, frame included, sits in
-// the middle of the primary screen.
-QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
+// the middle of the area.
+QPoint centredClientOrigin(const QRect &area, const QSize &client, const QMargins &frame)
 {
-    const QRect area = QGuiApplication::primaryScreen()->geometry();
-    const int outerWidth = window->width() + frame.left() + frame.right();
-    const int outerHeight = window->height() + frame.top() + frame.bottom();
+    const int outerWidth = client.width() + frame.left() + frame.right();
+    const int outerHeight = client.height() + frame.top() + frame.bottom();
     return {area.x() + (area.width() - outerWidth) / 2 + frame.left(),
             area.y() + (area.height() - outerHeight) / 2 + frame.top()};
+}
+
+QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
+{
+    return centredClientOrigin(QGuiApplication::primaryScreen()->geometry(), window->size(), frame);
 }
 
 // The frame as far as it is known: the window manager's own word on X11,
@@ -48,9 +55,19 @@ void CentreOnScreen(QWidget *window)
 
 namespace {
 
+// The outer rectangle a window is centred in: the screen, or another window's frame.
+using CentringArea = std::function<std::optional<QRect>()>;
+
+std::optional<QRect> screenArea()
+{
+    if (!QGuiApplication::primaryScreen())
+        return std::nullopt;
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
 class FirstShowCentring : public QObject {
 public:
-    explicit FirstShowCentring(QWidget *window) : QObject(window), window_(window)
+    FirstShowCentring(QWidget *window, CentringArea area) : QObject(window), window_(window), area_(std::move(area))
     {
         window->installEventFilter(this);
         poll_.setInterval(kPollMs);
@@ -61,7 +78,8 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Show && polls_ == 0 && !poll_.isActive()) {
-            CentreOnScreen(window_);
+            if (const auto area = area_())
+                place(*area, knownFrame(window_));
             poll_.start();
         }
         return false;
@@ -75,22 +93,30 @@ private:
     static constexpr int kMaxPolls = 120;
     static constexpr int kSteadyPolls = 4;
 
+    void place(const QRect &area, const QMargins &frame)
+    {
+        // Placing the client area needs no trust in Qt's idea of the frame.
+        window_->setGeometry(QRect(centredClientOrigin(area, window_->size(), frame), window_->size()));
+    }
+
     void checkPlace()
     {
         bool centred = false;
-        if (!QGuiApplication::primaryScreen()) {
+        const auto area = area_();
+        if (!area) {
             polls_ = kMaxPolls;
         } else if (auto client = ClientAreaOnScreen(window_)) {
             // On X11 only a frame the window manager has announced counts.
             if (auto frame = FrameExtents(window_)) {
-                centred = client->topLeft() == centredClientOrigin(window_, *frame);
+                centred = client->topLeft() == centredClientOrigin(*area, window_->size(), *frame);
                 if (!centred)
-                    CentreOnScreen(window_);
+                    place(*area, *frame);
             }
         } else {
-            centred = window_->geometry().topLeft() == centredClientOrigin(window_, knownFrame(window_));
+            const QMargins frame = knownFrame(window_);
+            centred = window_->geometry().topLeft() == centredClientOrigin(*area, window_->size(), frame);
             if (!centred)
-                CentreOnScreen(window_);
+                place(*area, frame);
         }
         steady_ = centred ? steady_ + 1 : 0;
         if (steady_ >= kSteadyPolls || ++polls_ >= kMaxPolls) {
@@ -101,13 +127,38 @@ private:
     }
 
     QWidget *window_;
+    CentringArea area_;
     QTimer poll_;
     int polls_ = 0;
     int steady_ = 0;
 };
 
+// The anchor's outer rectangle, frame included as far as it is known.
+std::optional<QRect> outerOf(const QWidget *anchor)
+{
+    if (!anchor)
+        return std::nullopt;
+    return anchor->geometry().marginsAdded(knownFrame(anchor));
+}
+
 }  // namespace
 
-void CentreOnFirstShow(QWidget *window) { new FirstShowCentring(window); }
+void CentreOnFirstShow(QWidget *window) { new FirstShowCentring(window, screenArea); }
+
+void CentreOverWindow(QWidget *window, const QWidget *anchor)
+{
+    const QMargins anchorFrame = knownFrame(anchor);
+    QMargins ownFrame = anchorFrame;
+    if (window->isVisible())
+        ownFrame = knownFrame(window);
+    else if (auto announced = EstimateFrameExtents(window->windowFlags()))
+        ownFrame = *announced;
+    const QRect area = *outerOf(anchor);
+    window->setGeometry(QRect(centredClientOrigin(area, window->size(), ownFrame), window->size()));
+    // The frame the window manager really puts round it may differ from
+    // the announced one (a fixed size has no grip to size it by).
+    if (!window->isVisible())
+        new FirstShowCentring(window, [anchor = QPointer<const QWidget>(anchor)] { return outerOf(anchor.data()); });
+}
 
 }  // namespace gravix

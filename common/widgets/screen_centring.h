@@ -13,4 +13,9 @@ void CentreOnScreen(QWidget *window);
 // Arranges the centring for window's first show; the window owns the helper.
 void CentreOnFirstShow(QWidget *window);
 
+// Centres window's frame over anchor's frame. A window not shown yet is taken
+// to wear the frame the window manager announces for its kind of window, or
+// else the frame the anchor wears.
+void CentreOverWindow(QWidget *window, const QWidget *anchor);
+
 }  // namespace gravix

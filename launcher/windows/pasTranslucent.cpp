@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "button_keys.h"
 #include "font_substitutions.h"
 #include "form_kit.h"
 #include "x11_desktop.h"
@@ -83,6 +84,10 @@ void TfrmTranslucent::CreateControls()
     Button4 = MakeButton(this, "Button4", {8, 101, 145, 25}, QStringLiteral("Routine Designer"));
     btnExit = MakeButton(this, "btnExit", {135, 160, 49, 21}, QStringLiteral("E&xit"));
     btnExit->setAccessibleName(QStringLiteral("Exit"));
+
+    // A focused button is pressed by Enter as well as Space.
+    for (QPushButton *button : {Button1, Button2, Button3, Button4, btnExit})
+        gravix::EnterPressesWhenFocused(button);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);

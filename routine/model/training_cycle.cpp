@@ -33,7 +33,7 @@ std::string SettingTextOf(const gravix::SpringSetting &setting)
     return text;
 }
 
-std::string TensionText(double tension)
+std::string TensionText(double tension, char decimalSeparator)
 {
     // Far beyond any tension; keeps the digit arithmetic below within 64 bits.
     if (!std::isfinite(tension) || std::fabs(tension) >= 1e15)
@@ -76,7 +76,7 @@ std::string TensionText(double tension)
     for (int i = std::max(keep, 0); i < digitsToTenths; ++i)
         tenths *= 10;
     const bool negative = std::signbit(tension) && tenths != 0;
-    return (negative ? "-" : "") + std::to_string(tenths / 10) + "." +
+    return (negative ? "-" : "") + std::to_string(tenths / 10) + decimalSeparator +
            std::to_string(tenths % 10);
 }
 
@@ -105,20 +105,21 @@ const gravix::SettingTable &CycleBuilder::Table(int springCount) const
     return tables_.at(static_cast<std::size_t>(springCount - 1));
 }
 
-Talpha CycleBuilder::SettingForTarget(int springCount, double target) const
+Talpha CycleBuilder::SettingForTarget(int springCount, double target, char decimalSeparator) const
 {
     const gravix::SettingTable &table = Table(springCount);
     const gravix::SettingEntry &entry = table.entry(gravix::FindSetting(table, target));
-    return Talpha{SettingTextOf(entry.setting), TensionText(entry.tension), {}};
+    return Talpha{SettingTextOf(entry.setting), TensionText(entry.tension, decimalSeparator), {}};
 }
 
 void CycleBuilder::BuildCycle(CycleGrid &cycle, std::int32_t maximum, int springCount,
-                              gravix::GripPosition grip, Intensity intensity)
+                              gravix::GripPosition grip, Intensity intensity, char decimalSeparator)
 {
     BuildSettingTable(springCount, grip);
     for (int w = 1; w <= kWeekCount; ++w) {
         for (int s = 1; s <= kSetCount; ++s) {
-            Talpha set = SettingForTarget(springCount, TargetOf(maximum, PercentOf(intensity, w, s)));
+            Talpha set = SettingForTarget(springCount, TargetOf(maximum, PercentOf(intensity, w, s)),
+                                          decimalSeparator);
             set.RepsText = std::to_string(RepsOf(w, s));
             cycle.at(w, s) = std::move(set);
         }

@@ -42,7 +42,8 @@ std::string SettingTextOf(const gravix::SpringSetting &setting);
 // One decimal, at most four significant digits, the dropped digits of the
 // tension's decimal expansion rounded half up: 157.35 is stored a hair below
 // the tie and gives "157.3", 218.75 is stored exactly and gives "218.8".
-std::string TensionText(double tension);
+// The decimal separator is the user's ("218,8" where it is a comma).
+std::string TensionText(double tension, char decimalSeparator = '.');
 
 // Pads every setting text of the week shorter or longer than the week's
 // longest with exactly one space, so the fixed-pitch tensions line up.
@@ -58,11 +59,12 @@ public:
 
     // The first setting of the count's table reaching the target (the
     // lightest for a target at or below it, the heaviest above them all).
-    Talpha SettingForTarget(int springCount, double target) const;
+    Talpha SettingForTarget(int springCount, double target, char decimalSeparator = '.') const;
 
-    // Rebuilds the count's table and overwrites every set of the cycle.
+    // Rebuilds the count's table and overwrites every set of the cycle; the
+    // tensions are written with the given decimal separator.
     void BuildCycle(CycleGrid &cycle, std::int32_t maximum, int springCount,
-                    gravix::GripPosition grip, Intensity intensity);
+                    gravix::GripPosition grip, Intensity intensity, char decimalSeparator = '.');
 
 private:
     std::array<gravix::SettingTable, 3> tables_{};

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -99,7 +100,9 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     ComboBoxZoom = new QComboBox(ToolBar);
     ComboBoxZoom->setObjectName(QStringLiteral("ComboBoxZoom"));
     ComboBoxZoom->setAccessibleName(QStringLiteral("Zoom"));
+    ComboBoxZoom->setAccessibleDescription(QStringLiteral("Zoom of the page in per cent, or fitted to the view"));
     ComboBoxZoom->setEditable(true);
+    ComboBoxZoom->lineEdit()->setAccessibleName(QStringLiteral("Zoom"));
     ComboBoxZoom->setInsertPolicy(QComboBox::NoInsert);
     for (const ZoomItem &item : kZoomItems)
         ComboBoxZoom->addItem(Text(item.text));
@@ -118,7 +121,9 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
 
     PrintPreview1 = new TPrintPreview(PreviewArea);
     PrintPreview1->setObjectName(QStringLiteral("PrintPreview1"));
-    PrintPreview1->setAccessibleName(QStringLiteral("Print preview"));
+    PrintPreview1->setAccessibleName(QStringLiteral("Page preview"));
+    PrintPreview1->setAccessibleDescription(
+        QStringLiteral("The page as it prints: arrow, Page and Home/End keys scroll it, plus and minus zoom"));
     PrintPreview1->setFrameShape(QFrame::NoFrame);
     gravix::ApplyLook(PrintPreview1, {.face = QStringLiteral("Arial"), .pixels = 11});
 
@@ -132,6 +137,10 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     connect(SavePDFButton, &QPushButton::clicked, this, &TForm2::SavePDFButtonClick);
     connect(Grayscale, &QCheckBox::toggled, this, &TForm2::GrayscaleClick);
     connect(ComboBoxZoom, &QComboBox::activated, this, &TForm2::ComboBoxZoomChange);
+    // Whatever was typed, once the edit is over (Return, or the focus leaves)
+    // the box shows the zoom in force again: typed text that names no item
+    // selects none, and with none selected nothing happens.
+    connect(ComboBoxZoom->lineEdit(), &QLineEdit::editingFinished, this, &TForm2::PrintPreview1ZoomChange);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     connect(PrintPreview1, &TPrintPreview::beginDoc, this, &TForm2::PrintPreview1BeginDoc);
@@ -321,13 +330,14 @@ void TForm2::GrayscaleClick() { PrintPreview1->SetGrayscale(Grayscale->isChecked
 
 void TForm2::ComboBoxZoomChange(int index)
 {
-    const auto item = ZoomItemAt(index);
-    if (!item)
-        return;
-    if (item->state == ZoomState::Other)
-        PrintPreview1->SetZoom(item->percent);
-    else
-        PrintPreview1->SetZoomState(item->state);
+    if (const auto item = ZoomItemAt(index)) {
+        if (item->state == ZoomState::Other)
+            PrintPreview1->SetZoom(item->percent);
+        else
+            PrintPreview1->SetZoomState(item->state);
+    }
+    // Also when the choice left the zoom as it was.
+    PrintPreview1ZoomChange();
 }
 
 void TForm2::Button1Click() { close(); }
@@ -372,7 +382,12 @@ void TForm2::PrintPreview1AfterPrint()
 
 void TForm2::PrintPreview1ZoomChange()
 {
-    ComboBoxZoom->setCurrentIndex(ZoomItemFor(PrintPreview1->GetZoomState(), PrintPreview1->Zoom()));
+    const int index = ZoomItemFor(PrintPreview1->GetZoomState(), PrintPreview1->Zoom());
+    ComboBoxZoom->setCurrentIndex(index);
+    // The text too: selecting the item already selected leaves typed text be.
+    const QString shown = index >= 0 ? ComboBoxZoom->itemText(index) : QString();
+    if (ComboBoxZoom->currentText() != shown)
+        ComboBoxZoom->setEditText(shown);
 }
 
 void TForm2::PrintPreview1Annotation(int, QPainter &canvas)

@@ -7,15 +7,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 
+#include "file_replacement.h"
 #include "page_painter.h"
 #include "printer_access.h"
 
@@ -61,6 +60,8 @@ TPrintPreview::TPrintPreview(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page sideways"));
+    verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page up and down"));
     viewport()->setAutoFillBackground(false);
     printer_.setPageSize(QPageSize(QPageSize::Letter));
     printer_.setPageOrientation(QPageLayout::Portrait);
@@ -268,6 +269,16 @@ void TPrintPreview::keyPressEvent(QKeyEvent *e)
         SetZoom(zoom_ - kZoomStep);
         e->accept();
         return;
+    // The ends of the document, as the scroll bars' own ends.
+    case Qt::Key_Home:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        e->accept();
+        return;
+    case Qt::Key_End:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        e->accept();
+        return;
     default:
         QAbstractScrollArea::keyPressEvent(e);
     }
@@ -365,20 +376,7 @@ void TPrintPreview::SaveAsPdf(const QString &fileName) const
         }
         painter.end();
     }
-    // A temporary file renamed over the target only when every byte is
-    // written. Unbuffered, so a write that fails (a full disk) is seen before
-    // the commit: a buffered save file would commit a truncated file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        // The device's own text for a failed unbuffered write is empty of meaning.
-        const QString reason = qt_error_string(errno);
-        file.cancelWriting();
-        throw Failure(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, reason));
-    }
-    if (!file.commit())
-        throw Failure(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+    WriteFileReplacing(fileName, bytes);
 }
 
 }  // namespace tsgxroutine

@@ -75,7 +75,7 @@ public:
 
     // PDF output is always at hand (QPdfWriter).
     bool CanSaveAsPdf() const { return true; }
-    // Writes all pages in colour to fileName through a temporary file, so a
+    // Writes all pages in colour to fileName, replacing an existing file; a
     // failed save leaves an existing file as it was; throws on failure.
     void SaveAsPdf(const QString &fileName) const;
 

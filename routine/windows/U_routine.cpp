@@ -18,8 +18,10 @@
 #include "status_panels.h"
 #include "ThinTrackBar.h"
 #include "thumb_length_style.h"
+#include "whole_characters.h"
 #include "UAbout.h"
 #include "U_printpreview.h"
+#include "application_frame.h"
 #include "colors.h"
 #include "cycle_page.h"
 #include "form_kit.h"
@@ -56,6 +58,33 @@ void KeepFittedToText(QLabel *label)
 {
     label->setMinimumWidth(label->width());
     FitToText(label);
+}
+
+// Keys that move the cursor or the focus, or edit, whatever character the
+// platform attaches to them.
+bool IsEditingKey(int code)
+{
+    switch (code) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -122,6 +151,7 @@ void TForm1::CreateMenu()
 {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setAccessibleName(QStringLiteral("Main menu"));
     setMenuBar(MainMenu1);
 
     QMenu *file = MainMenu1->addMenu(QStringLiteral("File"));
@@ -170,6 +200,7 @@ void TForm1::CreateControls()
                               .text = gravix::clMaroon, .bold = true});
     gravix::SetBaseColor(Edit1, kEditColor);
     Edit1->setMaxLength(3);
+    Edit1->setValidator(new WholeCharacters(Edit1));
     Edit1->setText(QStringLiteral("196"));
     Edit1->setToolTip(QStringLiteral("Tension in Pounds"));
     Edit1->setAccessibleName(QStringLiteral("Estimated Maximum"));
@@ -195,8 +226,10 @@ void TForm1::CreateControls()
     Label5 = gravix::MakeLabel(GroupBox1, "Label5", {120, 49, 50, 18}, {}, kValueLook);
     gravix::SetSystemTextColor(Label3);
     gravix::SetSystemTextColor(Label5);
-    Label3->setAccessibleName(QStringLiteral("Spring Count"));
-    Label5->setAccessibleName(QStringLiteral("Grip Position"));
+    // A label's text is what a screen reader reads: the value labels say
+    // what they are in their description, never by a name of their own.
+    Label3->setAccessibleDescription(QStringLiteral("Spring count"));
+    Label5->setAccessibleDescription(QStringLiteral("Grip position"));
 
     ThinTrackBar1 = new gravix::TThinTrackBar(c);
     ThinTrackBar1->setObjectName(QStringLiteral("ThinTrackBar1"));
@@ -207,13 +240,14 @@ void TForm1::CreateControls()
     ThinTrackBar1->setTickPosition(QSlider::TicksBelow);
     ThinTrackBar1->setTickInterval(1);
     ThinTrackBar1->setAccessibleName(QStringLiteral("Intensity"));
+    ThinTrackBar1->setAccessibleDescription(QStringLiteral("Light, Medium or Heavy"));
     thumbStyle_ = std::make_unique<ThumbLengthStyle>(kThumbLength);
     ThinTrackBar1->setStyle(thumbStyle_.get());
 
     Label6 = gravix::MakeLabel(c, "Label6", {283, 148, 43, 19},
                                Text(IntensityWord(kHeaviestPosition).value_or("")),
                                {.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::clMaroon});
-    Label6->setAccessibleName(QStringLiteral("Intensity Word"));
+    Label6->setAccessibleDescription(QStringLiteral("Intensity"));
 
     StatusBar1 = new TStatusPanels(c);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -295,13 +329,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        // Only typed characters reach the handler: focus keys move between
-        // controls first, and Delete is an editing key even where the
-        // platform attaches a DEL character to it.
-        const int code = key->key();
-        const bool notTyped = code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Delete;
+        // Only typed characters reach the handler. Keys are told apart by
+        // their code, not their text: the platform attaches characters to
+        // Tab, Return, Esc and Delete too, and those keys edit and move as
+        // in any edit box.
         const QString text = key->text();
-        if (!notTyped && !text.isEmpty()) {
+        if (!IsEditingKey(key->key()) && !text.isEmpty()) {
             QChar typed = text.at(0);
             Edit1KeyPress(Edit1, typed);
             if (typed.unicode() == gravix::kRefusedChar)
@@ -328,7 +361,7 @@ void TForm1::ButtonCycleClick(QObject *)
     }
     const auto intensity = static_cast<Intensity>(ThinTrackBar1->value());
     SettingTables.BuildCycle(Cycle, *read.maximum, Designer.CurrentSpringCount(),
-                             Designer.CurrentGrip(), intensity);
+                             Designer.CurrentGrip(), intensity, gravix::DecimalSeparator());
 
     try {
         // Freed on every way out, also when showing fails.

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "single_list_box.h"
 #include "status_bar.h"
 #include "UAbout.h"
+#include "accessible_tree.h"
 #include "clipboard_writer.h"
 #include "message_recorder.h"
 #include "modal_dialog.h"
@@ -53,6 +55,9 @@ private slots:
     void localeSeparator();
     void aboutBoxOpensModally();
     void escapeAndAltXExit();
+    void keyboardAlone();
+    void valuesForScreenReaders();
+    void listsCopyNothing();
 
 private:
     void makeForm(std::unique_ptr<ClipboardWriter> clipboard = nullptr);
@@ -384,6 +389,141 @@ void AdderWindowTest::escapeAndAltXExit()
     // A mnemonic presses its button the animated way, a moment later.
     QTest::keyClick(form_.get(), Qt::Key_X, Qt::AltModifier);
     QTRY_VERIFY(!form_->isVisible());
+}
+
+// Everything from the keyboard, focus moved by Tab only: Space ticks the
+// focused position, arrows and Home/End choose the grip, Enter or Space
+// presses the focused button, Alt+A opens About and Enter closes it.
+void AdderWindowTest::keyboardAlone()
+{
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    QCOMPARE(QApplication::focusWidget(), form_->CheckListBox1);
+    key(Qt::Key_Space);
+    QCOMPARE(total(), QString("13.715"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);
+    QCOMPARE(total(), QString("35.34"));
+    key(Qt::Key_End);
+    key(Qt::Key_Space);
+    QCOMPARE(total(), QString("232.465"));
+    key(Qt::Key_Space);
+    QCOMPARE(total(), QString("35.34"));
+    QVERIFY(!form_->ButtonClear->isHidden());
+
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->ListBox1);
+    QCOMPARE(total(), QString("35.34"));  // focus arriving chooses nothing
+    key(Qt::Key_Down);
+    QCOMPARE(total(), QString("24.738"));
+    QCOMPARE(status(), QString("9.6005  15.1375  "));
+    key(Qt::Key_Home);
+    QCOMPARE(total(), QString("35.34"));
+    key(Qt::Key_End);
+    QCOMPARE(total(), QString("24.738"));
+
+    QGuiApplication::clipboard()->setText("before");
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->ButtonClear);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->ButtonClipBoard);
+    key(Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("24.738"));
+
+    key(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form_->ButtonClear);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(total(), QString("0"));
+    QVERIFY(form_->ButtonClear->isHidden());
+    QCOMPARE(form_->ListBox1->SelectedText(), QString("Outer Grip"));
+
+    bool aboutShown = false;
+    const auto about = gravix::test::whileShown<gravix::TAboutBox>(
+        [&] {
+            // A mnemonic presses its button the animated way, a moment later.
+            key(Qt::Key_A, Qt::AltModifier);
+            (void)QTest::qWaitFor([&] { return aboutShown; }, kDialogTimeoutMs);
+        },
+        [&](gravix::TAboutBox *box) {
+            aboutShown = true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // does nothing
+            if (box->isVisible())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+        [](gravix::TAboutBox *box) { return QApplication::focusWidget() && box->isActiveWindow(); },
+        kDialogTimeoutMs);
+    QVERIFY(aboutShown && about.closedByAct && !about.timedOut);
+    QVERIFY(form_->isVisible());
+    // A window manager hands the activation back to the main window; the
+    // offscreen platform hands it to nobody.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), form_->ButtonClipBoard);
+
+    // Clear hid itself, so Tab from the grip list goes on to Copy.
+    key(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form_->ListBox1);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->ButtonClipBoard);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->ButtonExit);
+    key(Qt::Key_Return);
+    QVERIFY(!form_->isVisible());
+}
+
+// Whatever shows a value gives it to a screen reader as its name; a
+// description says what the value is.
+void AdderWindowTest::valuesForScreenReaders()
+{
+    clickGrip(1);
+    clickCheck(3);
+    clickCheck(6);
+    clickCheck(9);
+    QAccessibleInterface *result = QAccessible::queryAccessibleInterface(form_->ResultLabel);
+    QCOMPARE(result->text(QAccessible::Name), QString("159.6945"));
+    QCOMPARE(result->text(QAccessible::Description), QString("Tension in Pounds"));
+    auto *statusText = form_->StatusBar1->findChild<QLabel *>("SimpleText");
+    QVERIFY(statusText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(statusText)->text(QAccessible::Name),
+             QString("21.8995  49.5495  88.2455  "));
+
+    const QList<QPair<QWidget *, QString>> named{
+        {form_->CheckListBox1, "Spring Position"}, {form_->ListBox1, "Grip Position"},
+        {form_->ButtonClipBoard, "Copy to Clipboard"}, {form_->ButtonAbout, "About"},
+        {form_->ButtonClear, "Clear"}, {form_->ButtonExit, "Exit"}};
+    for (const auto &[widget, name] : named)
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+
+    // The check items carry their marks to the screen reader.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(form_->CheckListBox1);
+    int checked = 0;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        if (item->state().checkable && item->state().checked)
+            ++checked;
+    }
+    QCOMPARE(checked, 3);
+    QCOMPARE(gravix::test::UnnamedControls(form_.get()), QStringList());
+}
+
+// The clipboard is for the total: Ctrl+C in either list leaves it alone.
+void AdderWindowTest::listsCopyNothing()
+{
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QGuiApplication::clipboard()->setText("kept");
+    QCOMPARE(QApplication::focusWidget(), form_->CheckListBox1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->ListBox1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
 }
 
 GRAVIX_TEST_MAIN(AdderWindowTest)

@@ -219,13 +219,22 @@ void CalculatorStateTest::transitions_data()
     row("grip waits", kBrowse, "browse", "grip Outer", "browse",
         {"", "2", "45", "1-3", "1/55", "1", "0:"});
 
-    // Moving the slider shows that entry of the chosen count's table as last built.
+    // Moving the slider shows that entry of the table it was last taken up with.
     row("slide", kBrowse, "browse", "slide 23", "browse",
         {"", "2", "161.71", "1-10", "23/55", "23", "0:"});
-    row("slide, 3 springs chosen, table as built", kBrowse + "; springs 3", "browse", "slide 5", "browse",
-        {"", "2", "135.105", "2-4-6", "5/55", "5", "0:"});
-    row("slide past the chosen table shows nothing new", kBrowse + "; springs 1", "browse", "slide 30",
-        "browse", {"", "2", "45", "1-3", "30/55", "1", "0:"});
+    row("slide after a list build with another grip keeps the slider's table",
+        kBrowseWithList + "; grip Outer; range 1; grip Inner", "browse with list", "slide 2",
+        "browse with list", {"", "45", "56.41", "1-4", "2/55", "2", "55: 31.5..241.584"});
+    // A move while another count or grip is chosen (the wheel moves the slider
+    // without taking it up): taken up first, then the same step from there.
+    row("slide, outer chosen: 45.024 is entry 3, two on", kBrowse + "; grip Outer", "browse", "slide 3",
+        "browse", {"", "2", "54.243", "2-5", "5/55", "5", "0:"});
+    row("slide, 3 springs chosen: entry 1, four on", kBrowse + "; springs 3", "browse", "slide 5", "browse",
+        {"", "2", "135.105", "2-4-6", "5/120", "5", "0:"});
+    row("slide, 1 spring chosen: stops at the last entry", kBrowse + "; springs 1", "browse", "slide 30",
+        "browse", {"", "2", "197.125", "12", "12/12", "12", "0:"});
+    row("slide, with the list: refilled too", kBrowseWithList + "; springs 1", "browse with list",
+        "slide 2", "browse with list", {"", "45", "70.785", "6", "6/12", "6", "12: 13.715..197.125"});
     row("slide with the list", kBrowseWithList, "browse with list", "slide 2", "browse with list",
         {"", "45", "56.41", "1-4", "2/55", "2", list2});
 

@@ -71,6 +71,10 @@ void CalculatorWindowTest::startState()
     QVERIFY(c.form->PageSizeButtons[0]->isChecked());
     QVERIFY(c.form->RangeButtons[0]->isChecked());
     QCOMPARE(c.form->listRange(), (tsgxcalc::ListRange{2, 452}));
+    // Nothing more runs once the window is up: no list is built for the hidden list box.
+    QCoreApplication::processEvents();
+    QCOMPARE(c.form->state().ListFills(), 0u);
+    QCOMPARE(c.form->ListBox1->count(), 0);
 }
 
 void CalculatorWindowTest::controlsAsLaidOut_data()
@@ -86,17 +90,17 @@ void CalculatorWindowTest::controlsAsLaidOut_data()
     QTest::newRow("Button1") << "Button1" << QRect(126, 169, 91, 22) << "";
     QTest::newRow("Button3") << "Button3" << QRect(126, 199, 91, 22) << "";
     QTest::newRow("ButtonAbout") << "ButtonAbout" << QRect(126, 229, 91, 22) << "";
-    QTest::newRow("SpeedButtonCenter") << "SpeedButtonCenter" << QRect(8, 229, 22, 22) << "Center Calculator";
-    QTest::newRow("SpeedButtonDateTime") << "SpeedButtonDateTime" << QRect(36, 229, 22, 22) << "Date and Time";
-    QTest::newRow("SpeedButtonP1") << "SpeedButtonP1" << QRect(64, 229, 22, 22) << "Percentages";
-    QTest::newRow("SpeedButtonConv") << "SpeedButtonConv" << QRect(92, 229, 22, 22) << "Conversion";
+    QTest::newRow("SpeedButtonCenter") << "SpeedButtonCenter" << QRect(8, 229, 22, 22) << "Center Calculator (Alt+N)";
+    QTest::newRow("SpeedButtonDateTime") << "SpeedButtonDateTime" << QRect(36, 229, 22, 22) << "Date and Time (Alt+D)";
+    QTest::newRow("SpeedButtonP1") << "SpeedButtonP1" << QRect(64, 229, 22, 22) << "Percentages (Alt+P)";
+    QTest::newRow("SpeedButtonConv") << "SpeedButtonConv" << QRect(92, 229, 22, 22) << "Conversion (Alt+C)";
     QTest::newRow("TrackBar1") << "TrackBar1" << QRect(8, 256, 254, 41) << "";
     QTest::newRow("PanelTrack") << "PanelTrack" << QRect(228, 8, 34, 137) << "PageSize Setting";
-    QTest::newRow("SpeedButton10") << "SpeedButton10" << QRect(6, 84, 22, 22) << "";
+    QTest::newRow("SpeedButton10") << "SpeedButton10" << QRect(6, 84, 22, 22) << "Page step 10 (Ctrl+0)";
     QTest::newRow("tbPosLabel") << "tbPosLabel" << QRect(2, 116, 30, 15) << "TrackBar Position";
     QTest::newRow("ListBox1") << "ListBox1" << QRect(272, 8, 82, 345) << "";
     QTest::newRow("Panel1") << "Panel1" << QRect(8, 311, 254, 42) << "Tension List Setting";
-    QTest::newRow("SpeedButton6") << "SpeedButton6" << QRect(149, 10, 22, 22) << "";
+    QTest::newRow("SpeedButton6") << "SpeedButton6" << QRect(149, 10, 22, 22) << "List the tensions over 295 up to 452 (Alt+6)";
     QTest::newRow("Button2") << "Button2" << QRect(188, 10, 60, 22) << "";
 }
 
@@ -356,9 +360,9 @@ void CalculatorWindowTest::choosingFromListInBrowse()
     QCOMPARE(c.client(), QSize(362, 361));
 
     // A further choice only changes the edit; Find Settings then finds 161.71.
-    c.form->ListBox1->setCurrentRow(0);
+    c.clickListItem("45");
     QCOMPARE(c.form->Edit1->text(), QString("45"));
-    c.form->ListBox1->setCurrentItem(items.first());
+    c.clickListItem("161.75");
     QTest::mouseClick(c.form->Button1, Qt::LeftButton);
     QCOMPARE(c.tension(), QString("161.71"));
     QCOMPARE(c.positions(), QString("1-10"));

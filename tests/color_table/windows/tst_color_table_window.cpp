@@ -4,16 +4,19 @@
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include "accessible_tree.h"
 #include "color_table_window.h"
 #include "font_substitutions.h"
 #include "glyph_text.h"
 #include "number_text.h"
 #include "qt_colors.h"
+#include "spoken_texts.h"
 #include "url_opener.h"
 
 using namespace tintgrid;
@@ -338,6 +341,149 @@ private slots:
     {
         QTest::mouseClick(form().ExitButton, Qt::LeftButton);
         QVERIFY(!form().isVisible());
+    }
+
+    // Everything the mouse does, from the keyboard: Tab reaches the bar strip,
+    // the glyph grid, the link and Exit, one stop each; arrows move inside the
+    // strip and the grid; Enter or Space marks a bar or chooses a glyph.
+    void keyboardAlone()
+    {
+        QList<QUrl> opened;
+        const auto previous = gravix::SetUrlOpener([&](const QUrl &url) { opened << url; });
+        auto restore = qScopeGuard([&] { gravix::SetUrlOpener(previous); });
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        QCOMPARE(QApplication::focusWidget(), form().ExitButton);
+
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().bar(1));
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), form().bar(3));
+        QVERIFY(form().bar(1)->text().isEmpty());  // moving marks nothing
+        key(Qt::Key_Return);
+        QCOMPARE(form().bar(3)->text(), GlyphText(0x4A));
+        QCOMPARE(shownTexts(form().MidLabels), expectedTexts(form().barTable().entry(3)));
+        key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form().bar(53));
+        key(Qt::Key_Space);
+        QCOMPARE(form().bar(53)->text(), GlyphText(0x4A));
+        QCOMPARE(shownTexts(form().LeftLabels), expectedTexts(form().barTable().entry(52)));
+        key(Qt::Key_End, Qt::ControlModifier);
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), form().bar(250));
+        QVERIFY(!form().PanelRight->isVisible());
+        key(Qt::Key_Home);
+        QCOMPARE(QApplication::focusWidget(), form().bar(201));
+
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().glyphCell(1));
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), form().glyphCell(7));
+        QCOMPARE(form().Label2->text(), GlyphText(0x4A));  // moving chooses nothing
+        key(Qt::Key_Space);
+        QCOMPARE(form().Label2->text(), GlyphText(GlyphCode(7)));
+        QCOMPARE(form().bar(3)->text(), GlyphText(0x4A));  // no mark changes
+
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().Label1);
+        key(Qt::Key_Return);
+        QCOMPARE(opened, QList<QUrl>{gravix::kMakerSiteUrl});
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().ExitButton);
+
+        // Back into the strip where the keyboard left it; Shift+Tab goes back.
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().bar(201));
+        key(Qt::Key_Return);
+        QCOMPARE(form().bar(201)->text(), GlyphText(GlyphCode(7)));
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form().ExitButton);
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form().glyphCell(7));
+
+        // The mouse moves the strip's stop to the bar it marks.
+        QTest::mouseClick(form().bar(120), Qt::LeftButton, {}, QPoint(5, 10));
+        QCOMPARE(QApplication::focusWidget(), form().glyphCell(7));
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form().bar(120));
+
+        QTest::keyClick(form().ExitButton, Qt::Key_Return);
+        QVERIFY(!form().isVisible());
+    }
+
+    // No focus frame while nothing of the strip has the focus; a dotted frame
+    // in the inverse colour while a bar has it.
+    void focusFrameOnlyWhileFocused()
+    {
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        const QColor colour = gravix::ToQColor(form().barTable().entry(1).Color);
+        const QColor inverse = gravix::ToQColor(InverseColor(form().barTable().entry(1).Color));
+        const auto colours = [&] {
+            QSet<QRgb> seen;
+            const QImage image = form().bar(1)->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    seen << image.pixel(x, y);
+            return seen;
+        };
+        QCOMPARE(colours(), QSet<QRgb>{colour.rgb()});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().bar(1));
+        QVERIFY(colours().contains(inverse.rgb()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(colours(), QSet<QRgb>{colour.rgb()});
+    }
+
+    // A screen reader meets every bar and glyph as something to press, named
+    // by what it is and what it shows, and hears each value the window shows.
+    void screenReaderView()
+    {
+        QAccessibleInterface *bar7 = QAccessible::queryAccessibleInterface(form().bar(7));
+        QCOMPARE(bar7->role(), QAccessible::Button);
+        QCOMPARE(bar7->text(QAccessible::Name), QString("Bar 7"));
+        QCOMPARE(bar7->text(QAccessible::Description),
+                 QString::fromStdString(BarDescription(form().barTable().entry(7))));
+        bar7->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form().bar(7)->text(), GlyphText(0x4A));
+        QCOMPARE(bar7->text(QAccessible::Name), QString("Bar 7, smiling face"));
+        QCOMPARE(shownTexts(form().MidLabels), expectedTexts(form().barTable().entry(7)));
+
+        // The panels' labels are named by the values they show.
+        QAccessibleInterface *inner = QAccessible::queryAccessibleInterface(form().MidLabels.val1);
+        QCOMPARE(inner->text(QAccessible::Name), form().MidLabels.val1->text());
+        QCOMPARE(inner->text(QAccessible::Description), QString("inner grip tension in pounds"));
+        QAccessibleInterface *left = QAccessible::queryAccessibleInterface(form().LeftLabels.positions[0]);
+        QCOMPARE(left->text(QAccessible::Name), expectedTexts(form().barTable().entry(6)).first());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().MagMid)->text(QAccessible::Name),
+                 QString::fromStdString(ColorText(form().barTable().entry(7).Color)) + ", smiling face");
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().MagRight)->text(QAccessible::Name),
+                 QString::fromStdString(ColorText(form().barTable().entry(8).Color)));
+
+        QAccessibleInterface *cell3 = QAccessible::queryAccessibleInterface(form().glyphCell(3));
+        QAccessibleInterface *cell1 = QAccessible::queryAccessibleInterface(form().glyphCell(1));
+        QCOMPARE(cell3->role(), QAccessible::RadioButton);
+        QCOMPARE(cell3->text(QAccessible::Name), QString("skull and crossbones"));
+        QVERIFY(cell1->state().checked && !cell3->state().checked);
+        QAccessibleInterface *selected = QAccessible::queryAccessibleInterface(form().Label2);
+        QCOMPARE(selected->text(QAccessible::Name), QString("smiling face"));
+        QCOMPARE(selected->text(QAccessible::Description), QString("Selected glyph"));
+        cell3->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(cell3->state().checked && !cell1->state().checked);
+        QCOMPARE(selected->text(QAccessible::Name), QString("skull and crossbones"));
+
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(form().Label1);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QString("Tazmer Sports"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().ExitButton)->text(QAccessible::Name),
+                 QString("Exit"));
+        QCOMPARE(gravix::test::UnnamedControls(&form()), QStringList());
     }
 };
 

@@ -1,10 +1,13 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
+#include "accessible_tree.h"
 #include "bevel_panel.h"
 #include "click_label.h"
+#include "form_kit.h"
 #include "UAbout.h"
 #include "qt_colors.h"
 #include "modal_dialog.h"
@@ -27,6 +30,11 @@ private slots:
     void escapeDoesNotClose();
     void enterAndCloseBoxEnd();
     void eachRequestBuildsAndFreesANewBox();
+    void centredFrameOverFrame_data();
+    void linksByKeyboard_data();
+    void linksByKeyboard();
+    void linksForScreenReaders();
+    void centredFrameOverFrame();
 
 private:
     QList<QUrl> opened_;
@@ -156,6 +164,139 @@ void AboutBoxTest::eachRequestBuildsAndFreesANewBox()
     QVERIFY(seen[0].isNull());
     QVERIFY(seen[1].isNull());
     QCOMPARE(opened_.size(), 2);
+}
+
+void AboutBoxTest::centredFrameOverFrame_data()
+{
+    QTest::addColumn<AboutLayout>("layout");
+    QTest::addColumn<bool>("owned");
+    QTest::addColumn<QSize>("mainClient");
+    QTest::newRow("calculator") << AboutLayout::Calculator << true << QSize(521, 331);
+    QTest::newRow("adding machine") << AboutLayout::AddingMachine << true << QSize(368, 247);
+    QTest::newRow("routine designer, no owner") << AboutLayout::RoutineDesigner << false << QSize(460, 402);
+}
+
+// The box's frame stands in the middle of the main window's frame: a frame
+// that is not as deep at the top as at the sides must not push it down.
+void AboutBoxTest::centredFrameOverFrame()
+{
+    QFETCH(AboutLayout, layout);
+    QFETCH(bool, owned);
+    QFETCH(QSize, mainClient);
+    QWidget main(nullptr, gravix::FixedMainWindowFlags());
+    main.setFixedSize(mainClient);
+    main.move(150, 90);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QRect boxFrame;
+    const auto about = gravix::test::whileShown<TAboutBox>(
+        [&] { gravix::ShowAboutBox(layout, owned ? &main : nullptr, owned ? nullptr : &main); },
+        [&](TAboutBox *box) {
+            boxFrame = box->frameGeometry();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [](TAboutBox *box) { return QTest::qWaitForWindowExposed(box); });
+    QVERIFY(about.shown && about.closedByAct && !about.timedOut);
+    const QRect mainFrame = main.frameGeometry();
+    QVERIFY(boxFrame.isValid());
+    // Twice the centre, so odd sizes need no rounding.
+    const QPoint doubledBox(2 * boxFrame.x() + boxFrame.width(), 2 * boxFrame.y() + boxFrame.height());
+    const QPoint doubledMain(2 * mainFrame.x() + mainFrame.width(), 2 * mainFrame.y() + mainFrame.height());
+    const QPoint off = doubledBox - doubledMain;
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+             qPrintable(QString("box frame %1,%2 %3x%4 over main frame %5,%6 %7x%8")
+                            .arg(boxFrame.x()).arg(boxFrame.y()).arg(boxFrame.width()).arg(boxFrame.height())
+                            .arg(mainFrame.x()).arg(mainFrame.y()).arg(mainFrame.width())
+                            .arg(mainFrame.height())));
+}
+
+void AboutBoxTest::linksByKeyboard_data()
+{
+    QTest::addColumn<AboutLayout>("layout");
+    QTest::newRow("calculator") << AboutLayout::Calculator;
+    QTest::newRow("adding machine") << AboutLayout::AddingMachine;
+    QTest::newRow("routine designer") << AboutLayout::RoutineDesigner;
+}
+
+// Tab goes from OK to the two links and back; Enter or Space on a link opens
+// its address and leaves the box open; Esc still does nothing; the dotted
+// focus frame shows only while a link has the focus.
+void AboutBoxTest::linksByKeyboard()
+{
+    QFETCH(AboutLayout, layout);
+    TAboutBox box(layout);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QCOMPARE(QApplication::focusWidget(), box.OKButton);
+    const QImage linkAtRest = box.Label1->grab().toImage();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box.Label1);
+    QVERIFY(box.Label1->grab().toImage() != linkAtRest);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(opened_, QList<QUrl>{gravix::kCommunitySiteUrl});
+    QVERIFY(box.isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box.Label2);
+    QCOMPARE(box.Label1->grab().toImage(), linkAtRest);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(opened_, (QList<QUrl>{gravix::kCommunitySiteUrl, gravix::kMakerSiteUrl, gravix::kMakerSiteUrl}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(box.isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box.OKButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), box.Label2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+    QCOMPARE(opened_.size(), 3);
+}
+
+// A screen reader meets each link as a link named by its caption, hears
+// where it leads, and can press it; every label is read by what it shows.
+void AboutBoxTest::linksForScreenReaders()
+{
+    TAboutBox box(AboutLayout::AddingMachine);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const struct {
+        gravix::TClickLabel *label;
+        QString name;
+        QUrl address;
+    } links[] = {{box.Label1, "Palmhall", gravix::kCommunitySiteUrl},
+                 {box.Label2, "Tazmer Sports", gravix::kMakerSiteUrl}};
+    for (const auto &link : links) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(link.label);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), link.name);
+        QVERIFY(face->text(QAccessible::Description).contains(link.address.toString()));
+        QVERIFY(face->state().focusable);
+        QAccessibleActionInterface *actions = face->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened_.last(), link.address);
+    }
+    QVERIFY(box.isVisible());
+    for (QLabel *label : {box.ProductName, box.Version, box.Copyright, box.Comments}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(face->text(QAccessible::Name), label->text());
+    }
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box.OKButton);
+    QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
+    for (const AboutLayout layout : {AboutLayout::Calculator, AboutLayout::AddingMachine, AboutLayout::RoutineDesigner}) {
+        TAboutBox other(layout);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QCOMPARE(gravix::test::UnnamedControls(&other), QStringList());
+    }
 }
 
 GRAVIX_TEST_MAIN(AboutBoxTest)

@@ -5,6 +5,8 @@
 
 #include "AlignEdit.h"
 #include "ThinTrackBar.h"
+#include "click_label.h"
+#include "form_kit.h"
 
 using gravix::TAlignEdit;
 using gravix::TThinTrackBar;
@@ -19,6 +21,8 @@ private slots:
     void trackBarEnteredFromAnotherControl();
     void trackBarNotEnteredOnWindowReturn();
     void trackBarShowsNoRangeHighlight();
+    void keyboardLabelDrawsAsAPlainLabel_data();
+    void keyboardLabelDrawsAsAPlainLabel();
 };
 
 void SharedControlsTest::alignEditStartsLeft()
@@ -132,6 +136,59 @@ void SharedControlsTest::trackBarShowsNoRangeHighlight()
         if (image.pixelColor(image.width() / 4, y) != background)
             ++channelRows;
     QVERIFY2(channelRows > 0 && channelRows <= 12, qPrintable(QString::number(channelRows)));
+}
+
+void SharedControlsTest::keyboardLabelDrawsAsAPlainLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("link") << "Tazmer Sports" << "DejaVu Sans" << true << int(Qt::AlignLeft | Qt::AlignVCenter)
+                          << false << QRect(0, 0, 113, 23);
+    QTest::newRow("wrapped link") << "Tazmer Sports" << "DejaVu Sans" << true
+                                  << int(Qt::AlignLeft | Qt::AlignVCenter) << true << QRect(0, 0, 60, 40);
+    QTest::newRow("centred glyph") << QString(QChar(0x263A)) << "DejaVu Sans" << false << int(Qt::AlignCenter)
+                                   << false << QRect(0, 0, 18, 18);
+    QTest::newRow("glyph beyond 16 bits") << QString::fromUcs4(U"\U0001F4A7") << "DejaVu Sans" << false
+                                          << int(Qt::AlignCenter) << false << QRect(0, 0, 10, 20);
+}
+
+// A label the keyboard can reach looks, while it does not have the focus,
+// exactly as the plain label it replaces; with the focus it shows a frame.
+void SharedControlsTest::keyboardLabelDrawsAsAPlainLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, face);
+    QFETCH(bool, underline);
+    QFETCH(int, alignment);
+    QFETCH(bool, wrap);
+    QFETCH(QRect, place);
+    const gravix::Look look{.face = face, .pixels = 16, .text = gravix::clNavy, .background = 0x00DDFFFF,
+                            .underline = underline};
+    QWidget window;
+    window.resize(300, 100);
+    QLabel *plain = gravix::MakeLabel(&window, "plain", place, text, look, Qt::Alignment(alignment));
+    plain->setWordWrap(wrap);
+    auto *capable = gravix::PlaceLabel(new gravix::TClickLabel(QString(), &window), "capable",
+                                       place.translated(150, 0), text, look, Qt::Alignment(alignment));
+    capable->setWordWrap(wrap);
+    capable->SetKeyboardCapable(gravix::TClickLabel::Kind::Link);
+    auto *other = new QPushButton("other", &window);
+    other->setGeometry(0, 60, 80, 25);
+    other->setFocus();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(capable->grab().toImage(), plain->grab().toImage());
+
+    QTest::keyClick(other, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), capable);
+    QVERIFY(capable->grab().toImage() != plain->grab().toImage());
+    QTest::keyClick(capable, Qt::Key_Tab);
+    QCOMPARE(capable->grab().toImage(), plain->grab().toImage());
 }
 
 QTEST_MAIN(SharedControlsTest)

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "program_starter.h"
 #include "screen_grabber.h"
 
 namespace tsgxlaunch::testing {
@@ -35,6 +36,17 @@ struct FakeGrabber : ScreenGrabber {
         QImage image(rect.size(), QImage::Format_RGB32);
         image.fill(colour);
         return image;
+    }
+};
+
+// Notes every program it is asked to start and starts nothing.
+struct RecordingStarter : ProgramStarter {
+    QStringList *started;
+    explicit RecordingStarter(QStringList *log) : started(log) {}
+    bool Start(const QString &program) override
+    {
+        started->append(program);
+        return true;
     }
 };
 

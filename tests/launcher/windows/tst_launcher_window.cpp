@@ -1,6 +1,7 @@
 // The launcher window offscreen: controls and layout, the snapshot steps with
 // a stand-in screen, the flat colour while moving, and starting fake tools.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "accessible_tree.h"
 #include "launcher_fakes.h"
 #include "pasTranslucent.h"
 
@@ -75,6 +77,9 @@ private slots:
     void aProgramInTheCurrentDirectoryIsNotStarted();
     void aMissingToolChangesNothing();
     void escapeDoesNothingAltXCloses();
+    void keyboardStartsTheFocusedTool_data();
+    void keyboardStartsTheFocusedTool();
+    void buttonsForScreenReaders();
 
 private:
     QByteArray originalPath_ = qgetenv("PATH");
@@ -344,6 +349,74 @@ void TestLauncherWindow::escapeDoesNothingAltXCloses()
     QVERIFY(form.isVisible());
     QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
     QTRY_VERIFY(!form.isVisible());
+}
+
+void TestLauncherWindow::keyboardStartsTheFocusedTool_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// Tab walks the five buttons; the key presses the focused one and only it:
+// one start per press, and on Exit the launcher closes.
+void TestLauncherWindow::keyboardStartsTheFocusedTool()
+{
+    QFETCH(int, key);
+    QStringList started;
+    Launcher launcher(Qt::black, true, std::make_unique<RecordingStarter>(&started));
+    TfrmTranslucent &form = *launcher.form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const auto press = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers); };
+
+    press();
+    QCOMPARE(started, QStringList{"tsgxcalc"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Button3);
+    press();
+    press();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    press();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Button4);
+    press();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(started, (QStringList{"tsgxcalc", "tintgrid", "tintgrid", "tsgxadd", "tsgxroutine"}));
+    QVERIFY(form.isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.btnExit);
+    press();
+    QTRY_VERIFY(!form.isVisible());
+    QCOMPARE(started.size(), 5);
+}
+
+// Each button is a push button named by its caption, pressed by its action.
+void TestLauncherWindow::buttonsForScreenReaders()
+{
+    QStringList started;
+    Launcher launcher(Qt::black, true, std::make_unique<RecordingStarter>(&started));
+    TfrmTranslucent &form = *launcher.form;
+    const QList<QPair<QPushButton *, QString>> buttons{{form.Button1, "Three-spring Calculator"},
+                                                       {form.Button2, "Adding Machine"},
+                                                       {form.Button3, "Four-spring Color Table"},
+                                                       {form.Button4, "Routine Designer"},
+                                                       {form.btnExit, "Exit"}};
+    for (const auto &[button, name] : buttons) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), name);
+    }
+    QAccessibleInterface *routine = QAccessible::queryAccessibleInterface(form.Button4);
+    routine->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(started, QStringList{"tsgxroutine"});
+    QCOMPARE(gravix::test::UnnamedControls(&form), QStringList());
 }
 
 QTEST_MAIN(TestLauncherWindow)

@@ -9,11 +9,12 @@
 namespace routine_test {
 
 inline tsgxroutine::CycleGrid BuiltCycle(std::int32_t maximum, int springCount,
-                                         gravix::GripPosition grip, tsgxroutine::Intensity intensity)
+                                         gravix::GripPosition grip, tsgxroutine::Intensity intensity,
+                                         char decimalSeparator = '.')
 {
     tsgxroutine::CycleBuilder builder;
     tsgxroutine::CycleGrid cycle;
-    builder.BuildCycle(cycle, maximum, springCount, grip, intensity);
+    builder.BuildCycle(cycle, maximum, springCount, grip, intensity, decimalSeparator);
     return cycle;
 }
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,23 @@ private slots:
         QFETCH(double, tension);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(TensionText(tension)), text);
+    }
+
+    // A decimal-comma user reads the tensions with a comma; nothing else
+    // of the cycle changes.
+    void decimalComma()
+    {
+        QCOMPARE(TensionText(127.51, ','), std::string("127,5"));
+        QCOMPARE(TensionText(147.995, ','), std::string("148,0"));
+        const CycleGrid point = routine_test::BuiltCycle(412, 3, GripPosition::Inner, Intensity::Light);
+        const CycleGrid comma = routine_test::BuiltCycle(412, 3, GripPosition::Inner, Intensity::Light, ',');
+        for (int w = 1; w <= kWeekCount; ++w)
+            for (int s = 1; s <= kSetCount; ++s) {
+                Talpha expected = point.at(w, s);
+                std::replace(expected.TensionText.begin(), expected.TensionText.end(), '.', ',');
+                QCOMPARE(comma.at(w, s), expected);
+                QVERIFY(expected.TensionText.find(',') != std::string::npos);
+            }
     }
 
     void tensionTextRefusesWhatIsNoTension()

@@ -12,7 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QProcess>
+#include <QRegularExpression>
+#include <optional>
+#include <linux/capability.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "print_preview.h"
@@ -74,6 +78,37 @@ bool MountedAt(const QString &path)
     return false;
 }
 
+// While it lives, this thread meets file permissions as a user does: the
+// rights that let root pass over them are set aside, and put back after.
+class PermissionsCount {
+public:
+    PermissionsCount()
+    {
+        ok_ = ::syscall(SYS_capget, &header_, saved_) == 0;
+        if (!ok_)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        for (const unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        ok_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~PermissionsCount()
+    {
+        if (ok_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionsCount(const PermissionsCount &) = delete;
+    PermissionsCount &operator=(const PermissionsCount &) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool ok_ = false;
+};
+
+constexpr QFile::Permissions kLockedFolder = QFile::ReadOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kOpenFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
 void Write(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -131,21 +166,26 @@ bool Refuses(const QString &folder)
 
 // Saves through the window into a folder that cannot take the file; the
 // earlier file stays byte for byte and the failure is reported.
-void SaveFailsAndKeeps(const QString &file, const QByteArray &earlier)
+QString SaveFailsAndKeeps(const QString &file, const QByteArray &earlier)
 {
+    QString message;
     TForm2 form([] { return SamplePage(); });
     form.CreatePages();
     MessageRecorder boxes;
     SaveThroughWindow(form, file);
 
-    QCOMPARE(ReadAll(file), earlier);
-    QCOMPARE(boxes.records.size(), std::size_t(1));
-    QCOMPARE(boxes.records[0].kind, gravix::MessageKind::Error);
-    QCOMPARE(boxes.records[0].caption, gravix::ApplicationTitle());
-    QVERIFY2(boxes.records[0].text.contains(file), qPrintable(boxes.records[0].text));
-    QVERIFY(boxes.records[0].text.endsWith('.'));
-    QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
-    QVERIFY(QApplication::overrideCursor() == nullptr);
+    [&] {
+        QCOMPARE(ReadAll(file), earlier);
+        QCOMPARE(boxes.records.size(), std::size_t(1));
+        QCOMPARE(boxes.records[0].kind, gravix::MessageKind::Error);
+        QCOMPARE(boxes.records[0].caption, gravix::ApplicationTitle());
+        QVERIFY2(boxes.records[0].text.contains(file), qPrintable(boxes.records[0].text));
+        QVERIFY(boxes.records[0].text.endsWith('.'));
+        QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        message = boxes.records[0].text;
+    }();
+    return message;
 }
 
 }  // namespace
@@ -280,41 +320,62 @@ private slots:
         QVERIFY(qAbs(first->box.top() - UnitsToPoints(1623)) < 1.0);
     }
 
-    // A save that cannot be finished keeps the earlier file byte for byte.
-    // The full disk is a tmpfs mounted by a copy of this test that runs in a
-    // mount namespace of its own, so no mount can outlive the test.
+    // A save that cannot be finished keeps the earlier file byte for byte,
+    // whether it goes through a temporary file or, in a folder that allows
+    // no new file, into the file itself. The full disk is a tmpfs mounted by
+    // a copy of this test that runs in a mount namespace of its own, so no
+    // mount can outlive the test.
+    void failedSaveKeepsExistingFile_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("folder takes files") << false;
+        QTest::newRow("folder allows no new files") << true;
+    }
+
     void failedSaveKeepsExistingFile()
     {
+        QFETCH(bool, locked);
         const QByteArray earlier = "%PDF-1.4 the user's earlier routine\n" + QByteArray(3000, 'r');
         const QString privateFolder = qEnvironmentVariable(kPrivateFolderVariable);
         if (!privateFolder.isEmpty()) {
             // The copy: never mount where the outer test runs.
             QVERIFY(MountNamespace() != qEnvironmentVariable(kOuterNamespaceVariable));
-            FullDisk disk(privateFolder + "/target");
+            const QString target = privateFolder + "/target";
+            FullDisk disk(target);
             QVERIFY2(disk.Mount(earlier), "could not mount a small tmpfs in the private namespace");
-            QVERIFY(Refuses(privateFolder + "/target"));
-            SaveFailsAndKeeps(disk.File(), earlier);
+            if (locked)
+                QFile::setPermissions(target, kLockedFolder);
+            std::optional<PermissionsCount> asUser;
+            if (locked)
+                asUser.emplace();
+            QVERIFY(Refuses(target));
+            const QString message = SaveFailsAndKeeps(disk.File(), earlier);
+            if (locked)
+                QVERIFY2(message.contains("not enough free space"), qPrintable(message));
             return;
         }
 
         QTemporaryDir dir;
         const QStringList unshare = UnshareArguments();
         if (unshare.isEmpty()) {
-            // No namespace to be had: a folder without write permission will
-            // do where permissions count (not for root).
+            if (locked)
+                QSKIP("no private mount namespace for a full disk here");
+            // A folder without write permission stands in for the full disk.
             const QString target = dir.filePath("target");
             QDir().mkpath(target);
             Write(target + "/routine.pdf", earlier);
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner);
-            const bool refuses = Refuses(target);
-            if (refuses)
-                SaveFailsAndKeeps(target + "/routine.pdf", earlier);
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            if (!refuses)
-                QSKIP("neither a private mount namespace nor a folder that refuses files here");
+            QFile::setPermissions(target + "/routine.pdf", QFile::ReadOwner);
+            QFile::setPermissions(target, kLockedFolder);
+            {
+                PermissionsCount asUser;
+                if (Refuses(target))
+                    SaveFailsAndKeeps(target + "/routine.pdf", earlier);
+            }
+            QFile::setPermissions(target, kOpenFolder);
             return;
         }
 
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
         QProcess copy;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kPrivateFolderVariable, dir.path());
@@ -322,7 +383,7 @@ private slots:
         copy.setProcessEnvironment(env);
         copy.setProcessChannelMode(QProcess::MergedChannels);
         copy.start("unshare", unshare + QStringList{QCoreApplication::applicationFilePath(),
-                                                    "failedSaveKeepsExistingFile"});
+                                                    "failedSaveKeepsExistingFile:" + tag});
         QVERIFY(copy.waitForStarted());
         const bool finished = copy.waitForFinished(120000);
         if (!finished)
@@ -330,10 +391,91 @@ private slots:
         const QString output = QString::fromLocal8Bit(copy.readAll());
         QVERIFY2(finished && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
                  qPrintable(output));
-        QVERIFY2(output.contains("PASS   : TestPreviewPdf::failedSaveKeepsExistingFile()"),
+        QVERIFY2(output.contains("PASS   : TestPreviewPdf::failedSaveKeepsExistingFile(" + tag + ")"),
                  qPrintable(output));
         // Nothing of it is mounted out here.
         QVERIFY(!MountedAt(dir.filePath("target")));
+    }
+
+    // A folder that allows no new file (no temporary file beside the
+    // target): an existing file the user may write is replaced in place;
+    // otherwise the message names the cause and the file stays as it was.
+    void lockedFolder_data()
+    {
+        QTest::addColumn<int>("earlierSize");  // -1: no file there
+        QTest::addColumn<bool>("fileWritable");
+        QTest::addColumn<QString>("cause");    // empty: saved
+        QTest::newRow("writable file, shorter than the page") << 200 << true << "";
+        QTest::newRow("writable file, longer than the page") << 400000 << true << "";
+        QTest::newRow("read-only file") << 3000 << false << "the file is read-only and its folder does not allow new files";
+        QTest::newRow("no file") << -1 << false << "Cannot create file";
+    }
+
+    void lockedFolder()
+    {
+        QFETCH(int, earlierSize);
+        QFETCH(bool, fileWritable);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("locked");
+        const QString file = folder + "/routine.pdf";
+        QDir().mkpath(folder);
+        QByteArray earlier;
+        if (earlierSize >= 0) {
+            earlier = "%PDF-1.4 the user's earlier routine\n" + QByteArray(earlierSize, 'r');
+            Write(file, earlier);
+            QFile::setPermissions(file, fileWritable ? QFile::ReadOwner | QFile::WriteOwner : QFile::ReadOwner);
+        }
+        QFile::setPermissions(folder, kLockedFolder);
+        QString message;
+        {
+            PermissionsCount asUser;
+            QVERIFY(Refuses(folder));
+            if (!cause.isEmpty()) {
+                if (earlierSize >= 0) {
+                    message = SaveFailsAndKeeps(file, earlier);
+                } else {
+                    TForm2 form([] { return SamplePage(); });
+                    form.CreatePages();
+                    MessageRecorder boxes;
+                    SaveThroughWindow(form, file);
+                    QCOMPARE(boxes.records.size(), std::size_t(1));
+                    message = boxes.records[0].text;
+                    QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
+                    QVERIFY(QApplication::overrideCursor() == nullptr);
+                }
+            } else {
+                TForm2 form([] { return SamplePage(); });
+                form.CreatePages();
+                MessageRecorder boxes;
+                SaveThroughWindow(form, file);
+                QVERIFY2(boxes.records.empty(), qPrintable(boxes.records.empty() ? "" : boxes.records[0].text));
+                QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
+                QVERIFY(QApplication::overrideCursor() == nullptr);
+            }
+        }
+        QFile::setPermissions(folder, kOpenFolder);
+        if (QTest::currentTestFailed())
+            return;
+        // Nothing but the file itself in the folder: no temporary file left.
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 earlierSize >= 0 ? QStringList{"routine.pdf"} : QStringList{});
+        if (!cause.isEmpty()) {
+            QVERIFY2(message.contains(cause), qPrintable(message));
+            // The real cause: an existing file is not said to be created.
+            if (earlierSize >= 0)
+                QVERIFY2(!message.contains("Cannot create"), qPrintable(message));
+            return;
+        }
+        const QByteArray saved = ReadAll(file);
+        QVERIFY(saved.startsWith("%PDF-"));
+        QVERIFY(saved.trimmed().endsWith("%%EOF"));
+        const QString info = RunTool("pdfinfo", {file});
+        QVERIFY2(info.contains(QRegularExpression(R"(Pages:\s+1\n)")), qPrintable(info));
+        QVERIFY(RunTool("pdftotext", {file, "-"}).contains("Week : 2"));
+        // Still the user's file, with the rights it had.
+        QCOMPARE(QFile::permissions(file) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+                 QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void saveIntoMissingFolderReportsError()

@@ -2,6 +2,7 @@
 // platform: layout, captions through the document's life, the Print button,
 // zoom and the zoom list, greyscale, guides, and printing into a file.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 
 #include "print_preview.h"
 #include "U_printpreview.h"
+#include "accessible_tree.h"
 #include "application_frame.h"
 #include "gray_level.h"
 #include "modal_dialog.h"
@@ -431,6 +433,77 @@ private slots:
         QCOMPARE(preview->Zoom(), fitted);
     }
 
+    // Typed text that names no item changes nothing, and once the edit is
+    // over (Return, keypad Enter, Tab away) the box shows the zoom in force:
+    // its item, or no text where the zoom has no item.
+    void zoomBoxShowsZoomInForce_data()
+    {
+        QTest::addColumn<QString>("keys");  // how the zoom in force is reached
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("finish");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("shown");
+        const int ret = Qt::Key_Return, enter = Qt::Key_Enter, tab = Qt::Key_Tab;
+        QTest::newRow("75 at 150") << "150" << "75" << ret << 150 << "150";
+        QTest::newRow("75 at 150, Enter") << "150" << "75" << enter << 150 << "150";
+        QTest::newRow("75 at 150, Tab away") << "150" << "75" << tab << 150 << "150";
+        QTest::newRow("75 at 110") << "+" << "75" << ret << 110 << "";
+        QTest::newRow("75 at 110, Tab away") << "+" << "75" << tab << 110 << "";
+        QTest::newRow("300 at 100") << "100" << "300" << ret << 100 << "100";
+        QTest::newRow("letters at 200") << "200" << "abc" << ret << 200 << "200";
+        QTest::newRow("blank at 110") << "+" << " " << ret << 110 << "";
+        QTest::newRow("item text") << "150" << "200" << ret << 200 << "200";
+        QTest::newRow("same item") << "150" << "150" << ret << 150 << "150";
+        QTest::newRow("item in capitals") << "150" << "ZOOM TO FIT" << ret << -1 << "zoom to fit";
+    }
+
+    void zoomBoxShowsZoomInForce()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(int, finish);
+        QFETCH(int, zoom);
+        QFETCH(QString, shown);
+        MadeForm made;
+        QVERIFY(made.Show());
+        TPrintPreview *preview = made.form.PrintPreview1;
+        QComboBox *box = made.form.ComboBoxZoom;
+        // The zoom in force, by the keyboard: an item typed into the box, or
+        // the preview's own zoom key from 100.
+        made.form.Button1->setFocus();
+        QTest::keyClick(made.form.Button1, Qt::Key_Tab);
+        QWidget *edit = QApplication::focusWidget();
+        QVERIFY(box->isAncestorOf(edit) || edit == box);
+        const auto typeInto = [&](const QString &text, int key) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+        if (keys == "+") {
+            typeInto("100", Qt::Key_Return);
+            preview->setFocus();
+            QTest::keyClick(preview, Qt::Key_Plus);
+            made.form.Button1->setFocus();
+            QTest::keyClick(made.form.Button1, Qt::Key_Tab);
+        } else {
+            typeInto(keys, Qt::Key_Return);
+        }
+        const int before = preview->Zoom();
+        QCOMPARE(before, keys == "+" ? 110 : keys.toInt());
+
+        typeInto(typed, finish);
+        if (zoom > 0) {
+            QCOMPARE(preview->GetZoomState(), ZoomState::Other);
+            QCOMPARE(preview->Zoom(), zoom);
+        } else {
+            QCOMPARE(preview->GetZoomState(), ZoomState::ToFit);
+        }
+        QCOMPARE(box->currentText(), shown);
+        QCOMPARE(box->lineEdit()->text(), shown);
+        QCOMPARE(box->currentIndex(),
+                 tsgxroutine::ZoomItemFor(preview->GetZoomState(), preview->Zoom()));
+    }
+
     // The wheel over the list steps through it.
     void zoomListByWheel()
     {
@@ -477,6 +550,74 @@ private slots:
         QApplication::sendEvent(preview->viewport(), &plain);
         QCOMPARE(preview->Zoom(), 200);
         QVERIFY(preview->verticalScrollBar()->value() > before);
+    }
+
+    // Everything the mouse does to the page the keyboard does too: arrows
+    // and Page keys scroll, Home and End go to the ends, plus and minus zoom.
+    void pageByKeyboard()
+    {
+        MadeForm made;
+        QVERIFY(made.Show());
+        TPrintPreview *preview = made.form.PrintPreview1;
+        made.form.Grayscale->setFocus();
+        QTest::keyClick(made.form.Grayscale, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), preview);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(preview, Qt::Key_Plus);
+        QCOMPARE(preview->Zoom(), 100);
+        QScrollBar *v = preview->verticalScrollBar();
+        QScrollBar *h = preview->horizontalScrollBar();
+        QVERIFY(v->maximum() > v->pageStep());
+        QTest::keyClick(preview, Qt::Key_Home);
+        QCOMPARE(v->value(), 0);
+        QCOMPARE(h->value(), 0);
+        QTest::keyClick(preview, Qt::Key_Down);
+        QCOMPARE(v->value(), v->singleStep());
+        QTest::keyClick(preview, Qt::Key_PageDown);
+        QCOMPARE(v->value(), v->singleStep() + v->pageStep());
+        QTest::keyClick(preview, Qt::Key_End);
+        QCOMPARE(v->value(), v->maximum());
+        QTest::keyClick(preview, Qt::Key_PageUp);
+        QCOMPARE(v->value(), v->maximum() - v->pageStep());
+        QTest::keyClick(preview, Qt::Key_Up);
+        QCOMPARE(v->value(), v->maximum() - v->pageStep() - v->singleStep());
+        QTest::keyClick(preview, Qt::Key_Home);
+        QCOMPARE(v->value(), 0);
+        // Sideways once the page is wider than the view.
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(preview, Qt::Key_Plus);
+        QCOMPARE(preview->Zoom(), 190);
+        QVERIFY(h->maximum() > 0);
+        QTest::keyClick(preview, Qt::Key_Home);
+        QCOMPARE(h->value(), 0);
+        QTest::keyClick(preview, Qt::Key_Right);
+        QCOMPARE(h->value(), h->singleStep());
+        QTest::keyClick(preview, Qt::Key_Left);
+        QCOMPARE(h->value(), 0);
+        QCOMPARE(made.form.ComboBoxZoom->currentText(), QString());
+    }
+
+    // Every control of the preview has a name that says what it is (its
+    // caption where it has one): the tool bar's, the zoom box, the page view
+    // and its scroll bars.
+    void screenReaderNames()
+    {
+        MadeForm made;
+        QVERIFY(made.Show());
+        made.form.PrintPreview1->SetZoom(200);  // both scroll bars shown
+        QTRY_VERIFY(made.form.PrintPreview1->horizontalScrollBar()->isVisible());
+        const QList<routine_test::AccessibleNode> tree = routine_test::AccessibleTree(&made.form);
+        const QStringList problems = routine_test::AccessibleNameProblems(tree);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QStringList names;
+        for (const auto &node : tree)
+            names << node.name;
+        for (const char *name : {"Print...", "Save as PDF...", "Grayscale", "Zoom : ", "Zoom", "Cancel",
+                                 "Page preview", "Scroll the page up and down", "Scroll the page sideways"})
+            QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+        // The zoom box gives its value, the zoom in force.
+        QAccessibleInterface *zoom = QAccessible::queryAccessibleInterface(made.form.ComboBoxZoom);
+        QCOMPARE(zoom->text(QAccessible::Value), QStringLiteral("200"));
     }
 
     void zoomLimits_data()

@@ -1,10 +1,14 @@
 #include <QtTest>
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -19,6 +23,7 @@
 #include "UAbout.h"
 #include "U_printpreview.h"
 #include "U_routine.h"
+#include "accessible_tree.h"
 #include "application_frame.h"
 #include "built_cycle.h"
 #include "cycle_page.h"
@@ -84,6 +89,22 @@ void DragThumb(QSlider *slider, int x)
     QTest::mouseMove(slider, QPoint(x, thumb.y()));
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, thumb.y()));
 }
+
+// Counts the key presses that reach a widget.
+class KeyCounter : public QObject {
+public:
+    KeyCounter(QWidget *w, int &count) : widget_(w), count_(count) { w->installEventFilter(this); }
+    ~KeyCounter() override { widget_->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        count_ += e->type() == QEvent::KeyPress;
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+    int &count_;
+};
 
 QList<QWidget *> tabChain(QWidget *window)
 {
@@ -356,6 +377,52 @@ private slots:
         QVERIFY(form.Label6->width() >= form.Label6->sizeHint().width());
     }
 
+    // A screen reader hears the values the labels show, with what they are
+    // as the description, also after the menus and the slider change them.
+    void valueLabelsSpeakTheirValues()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto spoken = [](QLabel *label) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+            return iface ? iface->text(QAccessible::Name) + " / " + iface->text(QAccessible::Description)
+                         : QString();
+        };
+        QCOMPARE(spoken(form.Label3), QStringLiteral("2 / Spring count"));
+        QCOMPARE(spoken(form.Label5), QStringLiteral("Inner / Grip position"));
+        QCOMPARE(spoken(form.Label6), QStringLiteral("Heavy / Intensity"));
+        ChooseFromMenu(form, form.N31);
+        ChooseFromMenu(form, form.Outer1);
+        form.ThinTrackBar1->setFocus();
+        QTest::keyClick(form.ThinTrackBar1, Qt::Key_Left);
+        QCOMPARE(spoken(form.Label3), QStringLiteral("3 / Spring count"));
+        QCOMPARE(spoken(form.Label5), QStringLiteral("Outer / Grip position"));
+        QCOMPARE(spoken(form.Label6), QStringLiteral("Medium / Intensity"));
+    }
+
+    // Every control has a name that says what it is (its caption where it
+    // has one), the menus and their items included; no label hides its text.
+    void screenReaderNames()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QList<routine_test::AccessibleNode> tree = routine_test::AccessibleTree(&form);
+        const QStringList problems = routine_test::AccessibleNameProblems(tree);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        // The walk met the menus' items, not just the window's widgets.
+        QStringList names;
+        for (const auto &node : tree)
+            names << node.name;
+        for (const char *name : {"Training Cycle", "About", "-- Exit --", "Estimated Maximum", "Intensity",
+                                 "File", "Print...", "Exit", "Spring Count", "Grip Position", "Inner", "Outer",
+                                 "Help", "Heavy", "Inner", "2"})
+            QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.Edit1)->text(QAccessible::Description),
+                 QStringLiteral("Tension in Pounds"));
+    }
+
     void keyFilter_data()
     {
         QTest::addColumn<QString>("start");
@@ -425,6 +492,161 @@ private slots:
         QVERIFY(key.isNull());
     }
 
+    // Navigation and editing keys do to the maximum box what they do to any
+    // edit box, with the characters X11 attaches to them; a plain edit of the
+    // same length limit is the yardstick.
+    void editingKeysAsInAnyEdit_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursorAfter");
+        const int none = Qt::NoModifier;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("Left") << "196" << 2 << int(Qt::Key_Left) << none << "" << "196" << 1;
+        QTest::newRow("Right") << "196" << 1 << int(Qt::Key_Right) << none << "" << "196" << 2;
+        QTest::newRow("Home") << "196" << 2 << int(Qt::Key_Home) << none << "" << "196" << 0;
+        QTest::newRow("End") << "196" << 0 << int(Qt::Key_End) << none << "" << "196" << 3;
+        QTest::newRow("Shift+Home selects") << "196" << 3 << int(Qt::Key_Home) << shift << "" << "196" << 0;
+        QTest::newRow("Up") << "196" << 1 << int(Qt::Key_Up) << none << "" << "196" << 1;
+        QTest::newRow("Down") << "196" << 1 << int(Qt::Key_Down) << none << "" << "196" << 1;
+        QTest::newRow("Page Up") << "196" << 1 << int(Qt::Key_PageUp) << none << "" << "196" << 1;
+        QTest::newRow("Delete with DEL") << "196" << 1 << int(Qt::Key_Delete) << none << "\x7f" << "16" << 1;
+        QTest::newRow("Delete bare") << "196" << 0 << int(Qt::Key_Delete) << none << "" << "96" << 0;
+        QTest::newRow("Backspace") << "196" << 2 << int(Qt::Key_Backspace) << none << "\b" << "16" << 1;
+        QTest::newRow("Return") << "196" << 1 << int(Qt::Key_Return) << none << "\r" << "196" << 1;
+        QTest::newRow("keypad Enter") << "196" << 1 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r"
+                                      << "196" << 1;
+        QTest::newRow("Esc") << "196" << 1 << int(Qt::Key_Escape) << none << "\x1b" << "196" << 1;
+        QTest::newRow("Shift+Insert pastes") << "1" << 1 << int(Qt::Key_Insert) << shift << "" << "142" << 3;
+        // A typed character is judged by the filter, whatever its key.
+        QTest::newRow("digit") << "19" << 2 << int(Qt::Key_6) << none << "6" << "196" << 3;
+    }
+
+    void editingKeysAsInAnyEdit()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, cursor);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, keyText);
+        QFETCH(QString, text);
+        QFETCH(int, cursorAfter);
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget plainWindow;
+        QLineEdit plain(&plainWindow);
+        plain.setMaxLength(3);
+
+        struct Outcome {
+            QString text;
+            int cursor = 0;
+            QString selected;
+            int reachedParent = 0;
+            int returnPressed = 0;
+        };
+        const auto press = [&](QLineEdit *edit) {
+            edit->setText(start);
+            edit->setCursorPosition(cursor);
+            Outcome out;
+            KeyCounter parent(edit->parentWidget(), out.reachedParent);
+            QSignalSpy returns(edit, &QLineEdit::returnPressed);
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), keyText,
+                                Qt::KeyboardModifiers(modifiers));
+            out.text = edit->text();
+            out.cursor = edit->cursorPosition();
+            out.selected = edit->selectedText();
+            out.returnPressed = int(returns.count());
+            return out;
+        };
+        const Outcome box = press(form.Edit1);
+        const Outcome yardstick = press(&plain);
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.cursor, cursorAfter);
+        QCOMPARE(box.text, yardstick.text);
+        QCOMPARE(box.cursor, yardstick.cursor);
+        QCOMPARE(box.selected, yardstick.selected);
+        // Return and Esc go on to the window as from any edit box.
+        QCOMPARE(box.reachedParent, yardstick.reachedParent);
+        QCOMPARE(box.returnPressed, yardstick.returnPressed);
+    }
+
+    // Tab and Shift+Tab leave the box in the keyboard order, with or
+    // without the tab character X11 attaches.
+    void focusKeysLeaveTheBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "\t" << "ButtonCycle";
+        QTest::newRow("Tab bare") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "" << "ButtonCycle";
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "\t" << "Button1";
+        QTest::newRow("Shift+Tab bare") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "" << "Button1";
+    }
+
+    void focusKeysLeaveTheBox()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, keyText);
+        QFETCH(QString, focus);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), form.Edit1);
+        QTest::sendKeyEvent(QTest::Click, form.Edit1, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("196"));
+    }
+
+    // A paste cut short at the length limit never leaves half a character
+    // behind; the error then quotes the text as the box shows it.
+    void pasteCutAtTheLimitKeepsWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("maximum");  // -1: no whole number
+        QTest::newRow("two emoji into an empty box") << "" << "\U0001F4AA\U0001F4AA" << "\U0001F4AA" << -1;
+        QTest::newRow("emoji after two digits") << "19" << "\U0001F4AA" << "19" << 19;
+        QTest::newRow("digit and emoji") << "1" << "2\U0001F4AA" << "12" << 12;
+        QTest::newRow("emoji fits") << "1" << "\U0001F4AA" << "1\U0001F4AA" << -1;
+    }
+
+    void pasteCutAtTheLimitKeepsWholeCharacters()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QFETCH(int, maximum);
+        TForm1 form;
+        PreviewRecorder preview(form);
+        MessageRecorder messages;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit1->setText(start);
+        form.Edit1->setCursorPosition(int(start.size()));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(form.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(form.Edit1->text(), kept);
+        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        if (maximum >= 0) {
+            QVERIFY(messages.records.empty());
+            QCOMPARE(form.Cycle, BuiltCycle(maximum, 2, GripPosition::Inner, Intensity::Heavy));
+            return;
+        }
+        QCOMPARE(messages.records.size(), std::size_t(1));
+        QCOMPARE(messages.records.front().text, QStringLiteral("'%1' is not a valid integer value.").arg(kept));
+        QCOMPARE(preview.shown, 0);
+    }
+
     void maximumText_data()
     {
         QTest::addColumn<QString>("text");
@@ -470,6 +692,23 @@ private slots:
         QCOMPARE(form.Cycle.at(1, 1).SettingText, std::string("8 * 10 * 12"));
         QCOMPARE(form.Cycle.at(1, 1).TensionText, std::string("315.7"));
         QCOMPARE(form.SettingTables.Table(3).grip, GripPosition::Outer);
+    }
+
+    // A decimal-comma user gets the tensions with a comma; the maximum is
+    // read as before.
+    void decimalCommaLocale()
+    {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TForm1 form;
+        PreviewRecorder preview(form);
+        MessageRecorder messages;
+        form.Edit1->setText(QStringLiteral("196"));
+        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        QLocale::setDefault(saved);
+        QVERIFY(messages.records.empty());
+        QCOMPARE(form.Cycle, BuiltCycle(196, 2, GripPosition::Inner, Intensity::Heavy, ','));
+        QCOMPARE(form.Cycle.at(1, 1).TensionText, std::string("127,5"));
     }
 
     void conversionError_data()

@@ -1,0 +1,114 @@
+"""The real adding machine with the keyboard alone, read as a screen reader
+reads it: Space ticks the focused position, the arrows choose the grip, Tab
+reaches every control, Enter and Space press the focused button, Alt+A opens
+the About box over the middle of the window, whose links Tab reaches and
+Enter opens while Esc leaves it open, and Alt+X ends the program."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "e2e"))
+
+from desktop_extras import BrowserStandIn, has_state, wait_focused, wait_name  # noqa: E402
+from gravix_e2e import Desktop, find_accessible, main, wait_until  # noqa: E402
+
+TITLE = "^Tazmer Sports Gravix$"
+APP = "Tazmer Sports Gravix Adding Machine"
+
+
+def frame_centre_twice(win):
+    x, y, w, h = win.frame_geometry()
+    return 2 * x + w, 2 * y + h
+
+
+class AdderByKeyboard(unittest.TestCase):
+    def test_every_control_by_keyboard(self):
+        with Desktop() as desk:
+            browser = BrowserStandIn(desk)
+            prog = desk.start("tsgxadd", extra_env=browser.env)
+            win = desk.wait_window(TITLE)
+            app = desk.accessible_app(APP)
+            checks = desk.wait_accessible(app, name="Spring Position", role="list")
+            grips = desk.wait_accessible(app, name="Grip Position", role="list")
+            result = desk.wait_accessible(app, description="Tension in Pounds")
+            copy = desk.wait_accessible(app, name="Copy to Clipboard", role="push button")
+            about = desk.wait_accessible(app, name="About", role="push button")
+            exit_ = desk.wait_accessible(app, name="Exit", role="push button")
+            desk.activate(win)
+            wait_focused(checks, "the check list")
+
+            desk.key("space")
+            wait_name(result, "13.715", "the total")
+            desk.key("Down", "space")
+            wait_name(result, "35.34", "the total")
+            ticked = [checks.getChildAtIndex(i) for i in range(2)]
+            self.assertTrue(all(has_state(item, "STATE_CHECKED") for item in ticked),
+                            "a screen reader hears positions 1 and 2 as ticked")
+
+            desk.key("Tab")
+            wait_focused(grips, "the grip list")
+            self.assertEqual(result.name, "35.34", "focus arriving chooses no grip")
+            desk.key("Down")
+            wait_name(result, "24.738", "the outer total")
+            desk.wait_accessible(app, name="9.6005  15.1375  ", role="label")
+
+            desk.key("Tab")
+            clear = desk.wait_accessible(app, name="Clear", role="push button")
+            wait_focused(clear, "Clear")
+            desk.key("Tab")
+            wait_focused(copy, "Copy to Clipboard")
+            desk.key("Return")
+            wait_until(lambda: desk.clipboard_text() == "24.738", "the total on the clipboard",
+                       detail=lambda: f"the clipboard holds {desk.clipboard_text()!r}")
+
+            desk.key("shift+Tab")
+            wait_focused(clear, "Clear")
+            desk.key("space")
+            wait_name(result, "0", "the total after Clear")
+            wait_until(lambda: not has_state(clear, "STATE_SHOWING"), "Clear to hide")
+            # The focus goes on from the button that hid itself.
+            wait_focused(copy, "Copy to Clipboard after Clear hid")
+
+            # The About box: over the middle of the window, links by keyboard, Esc does nothing.
+            desk.key("Tab")
+            wait_focused(about, "About")
+            desk.key("alt+a")
+            box = desk.wait_window("^About$")
+            main_centre = frame_centre_twice(win)
+            box_centre = frame_centre_twice(box)
+            self.assertLessEqual(abs(box_centre[0] - main_centre[0]), 1,
+                                 f"About frame {box.frame_geometry()} over main frame {win.frame_geometry()}")
+            self.assertLessEqual(abs(box_centre[1] - main_centre[1]), 1,
+                                 f"About frame {box.frame_geometry()} over main frame {win.frame_geometry()}")
+            ok = desk.wait_accessible(app, name="OK", role="push button")
+            palmhall = desk.wait_accessible(app, name="Palmhall", role="link")
+            maker = desk.wait_accessible(app, name="Tazmer Sports", role="link")
+            wait_focused(ok, "OK")
+            desk.key("Tab")
+            wait_focused(palmhall, "the Palmhall link")
+            desk.key("Return")
+            browser.wait_opened(["https://palmhall.example/"])
+            desk.key("Tab")
+            wait_focused(maker, "the maker's link")
+            desk.key("space")
+            browser.wait_opened(["https://palmhall.example/", "https://tazmersports.example/"])
+            desk.key("Escape")
+            desk.key("Tab")
+            wait_focused(ok, "OK after Esc")
+            self.assertTrue(desk.find_windows("^About$"), "Esc leaves the About box open")
+            desk.key("Return")
+            desk.wait_no_window("^About$")
+
+            desk.activate(win)
+            desk.key("Tab")
+            wait_focused(exit_, "Exit")
+            desk.key("Tab")
+            wait_focused(checks, "the check list, round again")
+            self.assertTrue(prog.running())
+            desk.key("alt+x")
+            self.assertEqual(prog.wait_exit(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    main()

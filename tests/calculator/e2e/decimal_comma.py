@@ -1,0 +1,122 @@
+"""The real calculator in a decimal-comma locale (de_DE.UTF-8, made for the
+test with localedef in a folder of its own): every number it shows has the
+comma, and every number it reads takes it. Buttons are pressed through the
+accessibility tree, as a screen reader's user presses them, and the results
+are read there too."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from calculator_reader import CalculatorReader
+from gravix_e2e import Desktop, accessible_text, main, wait_until
+
+APP = "Tazmer Sports Gravix Calculator"
+FIXED_4 = re.compile(r"^\d+,\d{4}$")
+
+
+def make_german_locale(folder):
+    """Compiles de_DE.UTF-8 into folder; None when this machine cannot."""
+    if shutil.which("localedef") is None:
+        return None
+    done = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(folder, "de_DE.UTF-8")],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
+    return folder if done.returncode in (0, 1) and os.path.isdir(os.path.join(folder, "de_DE.UTF-8")) else None
+
+
+class CalculatorDecimalComma(unittest.TestCase):
+    def setUp(self):
+        self.locales = tempfile.mkdtemp(prefix="gravix-locale-")
+        self.addCleanup(shutil.rmtree, self.locales, ignore_errors=True)
+        if make_german_locale(self.locales) is None:
+            self.fail("localedef cannot make de_DE.UTF-8 here (the locales package is missing)")
+
+    def press_and_read_dialog(self, desk, app, button, title, read):
+        """Presses a picture button through AT-SPI, reads its dialog, closes it with Enter."""
+        desk.press(desk.wait_accessible(app, name=button, role="push button"))
+        desk.wait_window(f"^{title}$")
+        dialog = desk.wait_accessible(app, name=title, role="dialog")
+        result = read(dialog)
+        desk.key("Return")
+        desk.wait_no_window(f"^{title}$")
+        return result
+
+    def test_numbers_shown_and_read_with_the_comma(self):
+        with Desktop() as desk:
+            desk.start("tsgxcalc", extra_env={"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8",
+                                              "LOCPATH": self.locales})
+            win = desk.wait_window("^  Tazmer Sports$")
+            desk.activate(win)
+            app = desk.accessible_app(APP)
+            calc = CalculatorReader(desk, app, win)
+            calc.wait_shown("45", "1-3", "1")
+            desk.key("End")
+            calc.wait_shown("345,12", "10-12", "55")
+
+            # The tool dialogs: 345,12 rounds to a base of 345.
+            lines = self.press_and_read_dialog(
+                desk, app, "Percentages", "Percentages",
+                lambda d: accessible_text(desk.wait_accessible(d, name="Percentages", role="text")).split("\n"))
+            self.assertEqual(lines[0], "40 percent : 138")
+            self.assertEqual(lines[7], "110 percent : 379,5")
+            values = self.press_and_read_dialog(
+                desk, app, "Conversion", "Conversion",
+                lambda d: [desk.wait_accessible(d, description=u).name
+                           for u in ("Pounds", "Slugs", "Kilograms", "Newtons")])
+            self.assertEqual(values[0], "345,1200")
+            for value in values:
+                self.assertRegex(value, FIXED_4)
+
+            # The list shows the comma too.
+            desk.key("alt+e")
+            calc.wait_edit("345")
+            desk.key("alt+s")
+            items = calc.list_items()
+            self.assertEqual(items[:3], ["45", "56,41", "64,32"])
+            self.assertFalse([i for i in items if "." in i], items)
+            # A range button pressed by its Toggle action, as a screen reader does.
+            desk.press(desk.wait_accessible(app, name="List range 3"), "toggle")
+            wait_until(lambda: calc.list_items()[:1] == ["157,35"], "range 3 in the list",
+                       detail=lambda: f"it starts {calc.list_items()[:2]}")
+            self.assertEqual(calc.list_items()[-1], "228,41")
+            desk.press(desk.wait_accessible(app, name="List range 1"), "toggle")
+            wait_until(lambda: len(calc.list_items()) == 55, "range 1 in the list again")
+
+            # A tension pasted with the comma is read: the conversion of 4,5,
+            # and Find Settings (pressed through AT-SPI) finds 45 for it,
+            # where an unreadable text would have counted as 190,1.
+            desk.set_clipboard_text("4,5")
+            desk.key("End", "BackSpace", "BackSpace", "BackSpace", "shift+Insert")
+            calc.wait_edit("4,5")
+            pounds = self.press_and_read_dialog(desk, app, "Conversion", "Conversion",
+                                                lambda d: desk.wait_accessible(d, description="Pounds").name)
+            self.assertEqual(pounds, "4,5000")
+            desk.press(desk.wait_accessible(app, name="Find Settings", role="push button"))
+            calc.wait_shown("45", "1-3", "1")
+
+            # A shown tension with the comma is carried over when the slider
+            # is taken up: 45,024 (2 springs, outer) reaches 55,865 with one
+            # spring, inner; read as no number it would have given 197,125.
+            desk.activate(win)
+            desk.key("Tab", "Tab", "Down", "Tab")   # grip Outer, then round to the list
+            calc.wait_focused("Tension list", "list")
+            desk.key("shift+Tab")
+            calc.wait_focused("Outer", "radio button")
+            desk.key("shift+Tab")
+            calc.wait_focused("2", "radio button")
+            desk.key("shift+Tab")
+            calc.wait_focused("Settings by tension", "slider")
+            calc.wait_shown("45,024", "2-4", "3")
+            desk.key("Tab", "Up", "Tab", "Up")  # 1 spring, inner grip
+            calc.wait_checked("1")
+            calc.wait_checked("Inner")
+            desk.key("Tab", "Tab")  # through the list, round to the slider
+            calc.wait_focused("Settings by tension", "slider")
+            calc.wait_shown("55,865", "5", "5")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,643 @@
+// The main window reached the ways a user reaches it: clicks, keys sent to
+// the control with the focus, Tab, accelerators and the wheel. Each case
+// walks one path; the tensions expected are read off the tension tables.
+
+#include <QtTest>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolButton>
+
+#include "calculator_fixture.h"
+#include "form_convert.h"
+#include "form_percentage.h"
+#include "help_window.h"
+#include "modal_dialog.h"
+#include "number_text.h"
+#include "test_main.h"
+
+using tsgxcalc::test::Calculator;
+
+namespace {
+
+QString general(double tension) { return QString::fromStdString(gravix::FormatGeneral(tension)); }
+
+// Positions of a table entry, joined as the spring labels show them.
+QString positionsOf(const gravix::SettingEntry &entry)
+{
+    QStringList p;
+    for (int i = 0; i < 3; ++i)
+        if (entry.setting.positions[std::size_t(i)] != 0)
+            p << QString::number(entry.setting.positions[std::size_t(i)]);
+    return p.join('-');
+}
+
+// Where the slider's thumb sits when it shows `value`.
+QPoint thumbCentre(const QSlider *slider, int value)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = value;
+    opt.sliderValue = value;
+    opt.singleStep = slider->singleStep();
+    opt.pageStep = slider->pageStep();
+    opt.tickPosition = slider->tickPosition();
+    opt.tickInterval = slider->tickInterval();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider).center();
+}
+
+// Entry, then Show List, then Find Settings for `typed`: browse with the list.
+void browseWithList(Calculator &c, const QString &typed)
+{
+    c.clickTension();
+    c.type(typed);
+    QTest::mouseClick(c.form->Button3, Qt::LeftButton);
+    QTest::mouseClick(c.form->Button1, Qt::LeftButton);
+}
+
+}  // namespace
+
+class InputPathsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::clipboard()->clear(); }
+
+    void findSettingsWithListShown_data();
+    void findSettingsWithListShown();
+    void focusArrivingInListIsNoChoice();
+    void listChoiceByClickAndByKeys();
+
+    void editKeys_data();
+    void editKeys();
+    void editTabsOut();
+    void pasteFromTheContextMenu();
+
+    void sliderShowsChosenTable_data();
+    void sliderShowsChosenTable();
+
+    void radioGroupIsOneTabStop();
+    void radioArrowsChoose_data();
+    void radioArrowsChoose();
+    void tabOrderWithList();
+
+    void keysForPictureButtons_data();
+    void keysForPictureButtons();
+    void keysForToggleButtons();
+    void keyForEnteringAValue();
+    void pressActionOfButtonsWithoutFocus();
+    void findSettingsPressedFromAnotherWindow();
+    void helpByKeyboard();
+};
+
+// ---------------------------------------------------------------------------
+// The list: only the user's choice counts.
+
+void InputPathsTest::findSettingsWithListShown_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("Find Settings clicked") << false;
+    QTest::newRow("Alt+F") << true;
+}
+
+void InputPathsTest::findSettingsWithListShown()
+{
+    QFETCH(bool, byKeyboard);
+    Calculator c;
+    auto find = [&] {
+        if (byKeyboard)
+            c.accelerator(Qt::Key_F, c.form->Button1);
+        else
+            QTest::mouseClick(c.form->Button1, Qt::LeftButton);
+    };
+    // Click the shown tension, type 200, Show List, Find Settings.
+    c.clickTension();
+    c.type("200");
+    QCOMPARE(c.form->Edit1->text(), QString("200"));
+    QTest::mouseClick(c.form->Button3, Qt::LeftButton);
+    QVERIFY(!c.form->ListBox1->isHidden());
+    find();
+    // Two springs, inner grip: 200 is first reached by entry 34, 3-11.
+    QTRY_COMPARE(c.tension(), QString("202.97"));
+    QCOMPARE(c.positions(), QString("3-11"));
+    QCOMPARE(c.form->TrackBar1->value(), 34);
+    QVERIFY(!c.form->ListBox1->isHidden());
+
+    // And every later search with the list shown.
+    c.clickTension();
+    c.type("161");
+    find();
+    QTRY_COMPARE(c.tension(), QString("161.71"));
+    QCOMPARE(c.positions(), QString("1-10"));
+}
+
+void InputPathsTest::focusArrivingInListIsNoChoice()
+{
+    Calculator c;
+    browseWithList(c, "45");
+    QCOMPARE(c.tension(), QString("45"));
+    QVERIFY(c.form->TrackBar1->hasFocus());
+    // Tab from the slider through both radio groups into the list.
+    for (int i = 0; i < 6 && !c.form->ListBox1->hasFocus(); ++i)
+        c.tab();
+    QVERIFY(c.form->ListBox1->hasFocus());
+    QVERIFY(!c.form->TrackBar1->isHidden());
+    QVERIFY(c.form->Edit1->isHidden());
+    QCOMPARE(c.tension(), QString("45"));
+    QCOMPARE(c.form->ResultLabel->text(), QString("Resulting Tension"));
+
+    // In entry with the list the typed text survives Tab into the list.
+    c.clickTension();
+    c.type("123");
+    c.form->ListBox1->setCurrentRow(-1);
+    c.tab();  // to Find Settings
+    QVERIFY(c.form->Button1->hasFocus());
+    c.tab();  // into the list
+    QVERIFY(c.form->ListBox1->hasFocus());
+    QCOMPARE(c.form->Edit1->text(), QString("123"));
+}
+
+void InputPathsTest::listChoiceByClickAndByKeys()
+{
+    Calculator c;
+    browseWithList(c, "45");
+    // A click on an item while browsing: entry with the list, its whole part in the edit.
+    c.clickListItem("161.75");
+    QVERIFY(c.form->TrackBar1->isHidden());
+    QVERIFY(!c.form->Edit1->isHidden());
+    QCOMPARE(c.form->Edit1->text(), QString("161"));
+    QVERIFY(c.form->ListBox1->hasFocus());
+    // A press dragged to another item chooses the one let go over.
+    const auto from = c.form->ListBox1->visualItemRect(c.form->ListBox1->currentItem()).center();
+    const auto to = c.form->ListBox1->visualItemRect(c.form->ListBox1->item(c.form->ListBox1->currentRow() + 2)).center();
+    QTest::mousePress(c.form->ListBox1->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(c.form->ListBox1->viewport(), to);
+    QTest::mouseRelease(c.form->ListBox1->viewport(), Qt::LeftButton, {}, to);
+    QCOMPARE(c.form->ListBox1->currentItem()->text(), QString("169.62"));
+    QCOMPARE(c.form->Edit1->text(), QString("169"));
+    c.clickListItem("161.75");
+    // Moving the selection with the keys chooses too: 161.75 is entry 24, 168.76 the next.
+    c.key(Qt::Key_Down);
+    QCOMPARE(c.form->Edit1->text(), QString("168"));
+    c.key(Qt::Key_Home);
+    QCOMPARE(c.form->Edit1->text(), QString("45"));
+    c.key(Qt::Key_End);
+    QCOMPARE(c.form->Edit1->text(), QString("345"));
+    c.key(Qt::Key_Up);
+    QCOMPARE(c.form->Edit1->text(), QString("323"));
+    QTest::mouseClick(c.form->Button1, Qt::LeftButton);
+    QCOMPARE(c.tension(), QString("323.19"));
+
+    // From browse, a key that moves the selection switches to entry as a click does.
+    QVERIFY(c.form->TrackBar1->hasFocus());
+    for (int i = 0; i < 6 && !c.form->ListBox1->hasFocus(); ++i)
+        c.tab();
+    QVERIFY(c.form->ListBox1->hasFocus());
+    QVERIFY(!c.form->TrackBar1->isHidden());
+    // The take-up refilled the list: the focus made its first row current.
+    QCOMPARE(c.form->ListBox1->currentRow(), 0);
+    c.key(Qt::Key_PageDown);
+    QVERIFY(c.form->ListBox1->currentRow() > 0);
+    QVERIFY(c.form->TrackBar1->isHidden());
+    QCOMPARE(c.form->Edit1->text(),
+             gravix::WholePart(c.form->ListBox1->currentItem()->text().toStdString()).c_str());
+}
+
+// ---------------------------------------------------------------------------
+// The edit: keys judged by key code.
+
+void InputPathsTest::editKeys_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursorAfter");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Delete forward") << "123" << 0 << int(Qt::Key_Delete) << none << "23" << 0;
+    QTest::newRow("Backspace") << "123" << 3 << int(Qt::Key_Backspace) << none << "12" << 2;
+    QTest::newRow("Left") << "123" << 3 << int(Qt::Key_Left) << none << "123" << 2;
+    QTest::newRow("Right") << "123" << 1 << int(Qt::Key_Right) << none << "123" << 2;
+    QTest::newRow("Home") << "123" << 2 << int(Qt::Key_Home) << none << "123" << 0;
+    QTest::newRow("End") << "123" << 0 << int(Qt::Key_End) << none << "123" << 3;
+    QTest::newRow("digit") << "12" << 2 << int(Qt::Key_7) << none << "127" << 3;
+    QTest::newRow("fourth digit refused") << "123" << 3 << int(Qt::Key_4) << none << "123" << 3;
+    QTest::newRow("letter refused") << "12" << 2 << int(Qt::Key_A) << none << "12" << 2;
+    QTest::newRow("minus refused") << "12" << 0 << int(Qt::Key_Minus) << none << "12" << 0;
+    QTest::newRow("point refused") << "12" << 1 << int(Qt::Key_Period) << none << "12" << 1;
+    QTest::newRow("comma refused") << "12" << 1 << int(Qt::Key_Comma) << none << "12" << 1;
+    QTest::newRow("blank refused") << "12" << 1 << int(Qt::Key_Space) << none << "12" << 1;
+    // A cursor of -1: the whole text selected first (Shift+Home from the end).
+    QTest::newRow("Ctrl+V refused") << "1" << 1 << int(Qt::Key_V) << int(Qt::ControlModifier) << "1" << 1;
+    QTest::newRow("Ctrl+X refused") << "12" << -1 << int(Qt::Key_X) << int(Qt::ControlModifier) << "12" << 0;
+    QTest::newRow("Ctrl+C refused") << "12" << -1 << int(Qt::Key_C) << int(Qt::ControlModifier) << "12" << 0;
+    QTest::newRow("Shift+Insert pastes") << "" << 0 << int(Qt::Key_Insert) << int(Qt::ShiftModifier)
+                                         << "7.5" << 3;
+    QTest::newRow("Enter leaves the text") << "12" << 2 << int(Qt::Key_Return) << none << "12" << 2;
+    QTest::newRow("Esc leaves the text") << "12" << 2 << int(Qt::Key_Escape) << none << "12" << 2;
+}
+
+void InputPathsTest::editKeys()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    QFETCH(int, cursorAfter);
+    Calculator c;
+    QApplication::clipboard()->setText("7.5 pounds");
+    c.clickTension();
+    QVERIFY(c.form->Edit1->hasFocus());
+    c.key(Qt::Key_End);
+    while (!c.form->Edit1->text().isEmpty())
+        c.key(Qt::Key_Backspace);
+    c.type(before);
+    QCOMPARE(c.form->Edit1->text(), before);
+    if (cursor < 0)
+        c.key(Qt::Key_Home, Qt::ShiftModifier);
+    while (c.form->Edit1->cursorPosition() > cursor && cursor >= 0)
+        c.key(Qt::Key_Left);
+    c.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(c.form->Edit1->text(), after);
+    QCOMPARE(c.form->Edit1->cursorPosition(), cursorAfter);
+    QVERIFY(c.form->Edit1->hasFocus());
+    // The Ctrl keys neither copied nor cut.
+    QCOMPARE(QApplication::clipboard()->text(), QString("7.5 pounds"));
+}
+
+void InputPathsTest::editTabsOut()
+{
+    Calculator c;
+    c.clickTension();
+    QVERIFY(c.form->Edit1->hasFocus());
+    c.tab();
+    QVERIFY(c.form->Button1->hasFocus());
+    c.backtab();
+    QVERIFY(c.form->Edit1->hasFocus());
+    c.backtab();
+    QVERIFY(c.form->GripItems[0]->hasFocus());
+    QCOMPARE(c.form->Edit1->text(), QString("45"));
+}
+
+void InputPathsTest::pasteFromTheContextMenu()
+{
+    // The context menu's Paste types nothing: it gets past the key filter, up
+    // to the edit's three characters.
+    Calculator c;
+    QApplication::clipboard()->setText("9x8765");
+    c.clickTension();
+    c.key(Qt::Key_Delete);  // the selected "45" goes
+    QCOMPARE(c.form->Edit1->text(), QString());
+    const QPoint at = c.form->Edit1->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, c.form->Edit1->mapToGlobal(at));
+    QSpontaneKeyEvent::setSpontaneous(&menuEvent);
+    QApplication::sendEvent(c.form->Edit1, &menuEvent);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QString pasteItem;
+    for (QAction *action : menu->actions())
+        if (action->text().contains("Paste")) {
+            pasteItem = action->text();
+            action->trigger();
+        }
+    menu->close();
+    QVERIFY2(!pasteItem.isEmpty(), "the context menu offered no Paste");
+    QCOMPARE(c.form->Edit1->text(), QString("9x8"));
+}
+
+// ---------------------------------------------------------------------------
+// The slider: whatever moves it shows an entry of the chosen table.
+
+void InputPathsTest::sliderShowsChosenTable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("wheel without the focus") << "wheel";
+    QTest::newRow("arrow keys after Tab") << "keys";
+    QTest::newRow("click in the channel") << "click";
+    QTest::newRow("drag of the thumb") << "drag";
+}
+
+void InputPathsTest::sliderShowsChosenTable()
+{
+    QFETCH(QString, path);
+    Calculator c;
+    const auto outer = gravix::BuildSettingTable(2, gravix::GripPosition::Outer);
+    // Choose Outer: the radio button takes the focus from the slider.
+    Calculator::clickRadio(c.form->GripItems[1]);
+    QVERIFY(c.form->GripItems[1]->isChecked());
+    QVERIFY(!c.form->TrackBar1->hasFocus());
+    QCOMPARE(c.tension(), QString("45"));  // nothing shows the choice yet
+
+    auto *slider = c.form->TrackBar1;
+    if (path == "wheel") {
+        c.wheel(slider, 1);
+        QVERIFY(!slider->hasFocus());
+    } else if (path == "keys") {
+        c.tab();
+        QVERIFY(slider->hasFocus());
+        c.key(Qt::Key_Right);
+        c.key(Qt::Key_PageUp);
+    } else if (path == "click") {
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 10, slider->height() / 2));
+    } else {
+        // The press takes the slider up first, which moves the thumb to
+        // entry 3 (45.024, the first to reach the shown 45): grab it there.
+        const QPoint thumb = thumbCentre(slider, 3);
+        const QPoint middle(slider->width() / 2, thumb.y());
+        QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
+        QTest::mouseMove(slider, middle);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, middle);
+    }
+    const int k = slider->value();
+    QCOMPARE(slider->maximum(), outer.size());
+    QCOMPARE(c.form->tbPosLabel->text(), QString::number(k));
+    QCOMPARE(c.tension(), general(outer.entry(k).tension));
+    QCOMPARE(c.positions(), positionsOf(outer.entry(k)));
+    QVERIFY2(k > 3, "the slider moved on from the entry the take-up finds");
+
+    // Back to Inner and 3 springs; one more turn takes the new choice up again.
+    Calculator::clickRadio(c.form->GripItems[0]);
+    Calculator::clickRadio(c.form->SpringItems[2]);
+    QCOMPARE(c.form->state().ChosenSpringCount(), 3);
+    c.wheel(slider, -1);
+    QVERIFY(!slider->hasFocus());
+    const auto inner3 = gravix::BuildSettingTable(3, gravix::GripPosition::Inner);
+    QCOMPARE(slider->maximum(), inner3.size());
+    QCOMPARE(c.tension(), general(inner3.entry(slider->value()).tension));
+    QCOMPARE(c.positions(), positionsOf(inner3.entry(slider->value())));
+}
+
+// ---------------------------------------------------------------------------
+// Radio groups: one tab stop each, arrows move and choose.
+
+void InputPathsTest::radioGroupIsOneTabStop()
+{
+    Calculator c;
+    QVERIFY(c.form->TrackBar1->hasFocus());
+    c.tab();
+    QVERIFY(c.form->SpringItems[1]->hasFocus());  // the chosen "2"
+    c.tab();
+    QVERIFY(c.form->GripItems[0]->hasFocus());  // the chosen "Inner"
+    c.tab();
+    QVERIFY(c.form->TrackBar1->hasFocus());  // browse has nothing more to Tab to
+    c.backtab();
+    QVERIFY(c.form->GripItems[0]->hasFocus());
+    c.backtab();
+    QVERIFY(c.form->SpringItems[1]->hasFocus());
+    c.backtab();
+    QVERIFY(c.form->TrackBar1->hasFocus());
+}
+
+void InputPathsTest::radioArrowsChoose_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chosen");  // 0-based item chosen and focused afterwards
+    QTest::newRow("springs Down") << "springs" << int(Qt::Key_Down) << 2;
+    QTest::newRow("springs Right") << "springs" << int(Qt::Key_Right) << 2;
+    QTest::newRow("springs Up") << "springs" << int(Qt::Key_Up) << 0;
+    QTest::newRow("springs Left") << "springs" << int(Qt::Key_Left) << 0;
+    QTest::newRow("grip Down") << "grip" << int(Qt::Key_Down) << 1;
+    QTest::newRow("grip Up wraps") << "grip" << int(Qt::Key_Up) << 1;
+}
+
+void InputPathsTest::radioArrowsChoose()
+{
+    QFETCH(QString, group);
+    QFETCH(int, key);
+    QFETCH(int, chosen);
+    Calculator c;
+    const bool springs = group == "springs";
+    c.tab(springs ? 1 : 2);
+    c.key(Qt::Key(key));
+    QAbstractButton *item = springs ? static_cast<QAbstractButton *>(c.form->SpringItems[std::size_t(chosen)])
+                                    : c.form->GripItems[std::size_t(chosen)];
+    QVERIFY(item->isChecked());
+    QVERIFY(item->hasFocus());
+    QCOMPARE(c.form->state().ChosenSpringCount(), springs ? chosen + 1 : 2);
+    // The choice waits for the slider to be taken up.
+    QCOMPARE(c.tension(), QString("45"));
+    // The chosen item is now the group's one tab stop: out to the other
+    // group and back lands on it.
+    if (springs) {
+        c.tab();
+        c.backtab();
+    } else {
+        c.backtab();
+        c.tab();
+    }
+    QVERIFY(item->hasFocus());
+}
+
+void InputPathsTest::tabOrderWithList()
+{
+    Calculator c;
+    c.clickTension();
+    c.accelerator(Qt::Key_S, c.form->Button3);
+    QVERIFY(!c.form->ListBox1->isHidden());
+    // Entry with the list: edit, Find Settings, list, then round to the radio groups.
+    c.form->Edit1->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> expected = {c.form->Button1, c.form->ListBox1, c.form->SpringItems[1],
+                                       c.form->GripItems[0], c.form->Edit1};
+    for (QWidget *w : expected) {
+        c.tab();
+        QCOMPARE(Calculator::focused(), w);
+    }
+    // Tab never leaves the edit's text or the list's choice behind.
+    QCOMPARE(c.form->Edit1->text(), QString("45"));
+    QVERIFY(c.form->TrackBar1->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// Keys for what only the mouse reached: the picture and toggle buttons never
+// take the focus, and the shown tension is no stop of the keyboard order.
+
+void InputPathsTest::keysForPictureButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Percentages, Alt+P") << "SpeedButtonP1" << int(Qt::Key_P);
+    QTest::newRow("Conversion, Alt+C") << "SpeedButtonConv" << int(Qt::Key_C);
+    QTest::newRow("Date and Time, Alt+D") << "SpeedButtonDateTime" << int(Qt::Key_D);
+    QTest::newRow("Center Calculator, Alt+N") << "SpeedButtonCenter" << int(Qt::Key_N);
+}
+
+void InputPathsTest::keysForPictureButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    Calculator c;
+    auto *b = c.form->findChild<QToolButton *>(button);
+    QVERIFY(b);
+    QVERIFY(b->toolTip().endsWith(QStringLiteral("(Alt+%1)").arg(QChar(key))));
+    c.form->move(3, 5);
+    QTRY_COMPARE(c.form->frameGeometry().topLeft(), QPoint(3, 5));
+    QString seen;
+    const auto shown = gravix::test::whileShown<QDialog>(
+        [&] { c.accelerator(Qt::Key(key), b); },
+        [&](QDialog *d) {
+            seen = d->windowTitle();
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+    QVERIFY(!shown.timedOut);
+    QCOMPARE(c.form->focusWidget(), c.form->TrackBar1);  // the button took no focus
+    if (button == "SpeedButtonP1" || button == "SpeedButtonConv") {
+        QVERIFY(shown.shown && shown.closedByAct);
+        QCOMPARE(seen, button == "SpeedButtonP1" ? QString("Percentages") : QString("Conversion"));
+    } else if (button == "SpeedButtonDateTime") {
+        QCOMPARE(int(c.boxes().size()), 1);
+        QCOMPARE(c.boxes()[0].caption, QString("Information"));
+    } else {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize outer = c.form->frameGeometry().size();
+        QCOMPARE(c.form->frameGeometry().topLeft(),
+                 QPoint(screen.x() + (screen.width() - outer.width()) / 2,
+                        screen.y() + (screen.height() - outer.height()) / 2));
+    }
+}
+
+void InputPathsTest::keysForToggleButtons()
+{
+    Calculator c;
+    // Page steps on Ctrl+2, 3, 5 and 0 (for 10).
+    const std::pair<Qt::Key, int> pages[] = {{Qt::Key_0, 10}, {Qt::Key_5, 5}, {Qt::Key_3, 3}, {Qt::Key_2, 2}};
+    for (const auto &[key, step] : pages) {
+        c.key(key, Qt::ControlModifier);
+        QCOMPARE(c.form->TrackBar1->pageStep(), step);
+        QVERIFY(c.form->TrackBar1->hasFocus());
+    }
+    // Keys act in the order typed: the page size is in force for the very next key.
+    const int before = c.form->TrackBar1->value();
+    c.key(Qt::Key_0, Qt::ControlModifier);
+    c.key(Qt::Key_PageUp);
+    QCOMPARE(c.form->TrackBar1->value(), before + 10);
+    QVERIFY(c.form->PageSizeButtons[3]->isChecked());
+
+    // List ranges on Alt+1 to Alt+6, while the list shows.
+    c.clickTension();
+    const QString typed = c.form->Edit1->text();
+    c.key(Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(c.form->Edit1->text(), typed);  // Alt+3 types nothing either
+    QVERIFY(c.form->RangeButtons[0]->isChecked());  // no list, no range
+    c.accelerator(Qt::Key_S, c.form->Button3);
+    c.accelerator(Qt::Key_3, c.form->RangeButtons[2]);
+    QVERIFY(c.form->RangeButtons[2]->isChecked());
+    QCOMPARE(c.form->ListBox1->count(), 21);
+    QCOMPARE(c.form->ListBox1->item(0)->text(), QString("157.35"));
+    QVERIFY(c.form->Edit1->hasFocus());
+    QCOMPARE(c.form->Edit1->text(), typed);
+    c.accelerator(Qt::Key_6, c.form->RangeButtons[5]);
+    QCOMPARE(c.form->ListBox1->item(0)->text(), QString("297.75"));
+}
+
+void InputPathsTest::keyForEnteringAValue()
+{
+    Calculator c;
+    c.key(Qt::Key_End);
+    QCOMPARE(c.tension(), QString("345.12"));
+    c.key(Qt::Key_E, Qt::AltModifier);
+    QVERIFY(c.form->TensionResult->isHidden());
+    QVERIFY(c.form->Edit1->hasFocus());
+    QCOMPARE(c.form->Edit1->text(), QString("345"));
+    c.type("99");  // the whole text was selected: typing replaces it
+    QCOMPARE(c.form->Edit1->text(), QString("99"));
+    c.key(Qt::Key_E, Qt::AltModifier);  // nothing to click in entry
+    QCOMPARE(c.form->Edit1->text(), QString("99"));
+    c.accelerator(Qt::Key_F, c.form->Button1);
+    QCOMPARE(c.tension(), QString("101.17"));
+}
+
+void InputPathsTest::pressActionOfButtonsWithoutFocus()
+{
+    // A screen reader's Press works on the buttons that never take the focus.
+    Calculator c;
+    // The toggle buttons offer Toggle, the picture buttons Press.
+    auto press = [](QWidget *w, const QString &action = QAccessibleActionInterface::pressAction()) {
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(access && access->actionInterface());
+        QVERIFY(access->actionInterface()->actionNames().contains(action));
+        access->actionInterface()->doAction(action);
+    };
+    press(c.form->PageSizeButtons[2], QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(c.form->TrackBar1->pageStep(), 5);
+    QVERIFY(c.form->PageSizeButtons[2]->isChecked());
+    QVERIFY(!c.form->PageSizeButtons[0]->isChecked());
+    QStringList lines;
+    const auto shown = gravix::test::whileShown<tsgxcalc::TFormPercentage>(
+        [&] {
+            press(c.form->SpeedButtonP1);
+            QTRY_VERIFY(!c.form->SpeedButtonP1->isDown());
+        },
+        [&](tsgxcalc::TFormPercentage *d) {
+            lines = d->PercMemo->toPlainText().split('\n');
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+    QVERIFY(shown.shown && shown.closedByAct);
+    QCOMPARE(lines.value(0), QString("40 percent : 18"));
+}
+
+void InputPathsTest::findSettingsPressedFromAnotherWindow()
+{
+    // A screen reader presses Find Settings while the help window has the
+    // keyboard: the slider cannot take the focus, and is taken up all the same.
+    tsgxcalc::SetHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    Calculator c;
+    c.clickTension();
+    c.type("200");
+    c.key(Qt::Key_F1);
+    QVERIFY(c.form->helpWindow());
+    QTRY_VERIFY(c.form->helpWindow()->isActiveWindow());
+    QAccessibleInterface *find = QAccessible::queryAccessibleInterface(c.form->Button1);
+    find->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!c.form->Button1->isDown());
+    QVERIFY(!c.form->isActiveWindow());
+    QCOMPARE(c.tension(), QString("202.97"));
+    QCOMPARE(c.positions(), QString("3-11"));
+    QCOMPARE(c.form->TrackBar1->value(), 34);
+    // Coming back to the window takes nothing up again.
+    QApplication::setActiveWindow(c.form.get());
+    QTRY_VERIFY(c.form->isActiveWindow());
+    QCOMPARE(c.tension(), QString("202.97"));
+    c.form->helpWindow()->close();
+}
+
+void InputPathsTest::helpByKeyboard()
+{
+    tsgxcalc::SetHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    Calculator c;
+    c.key(Qt::Key_F1);
+    tsgxcalc::THelpWindow *help = c.form->helpWindow();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isActiveWindow());
+    QCOMPARE(help->CurrentTitle(), QString("Slider"));
+    // The contents by the keys: each topic the keys reach shows.
+    help->TopicList->setFocus(Qt::TabFocusReason);
+    const int row = help->TopicList->currentRow();
+    QTest::keyClick(help->TopicList, row == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(help->CurrentTitle(), help->TopicList->currentItem()->text());
+    QVERIFY(help->CurrentTitle() != QString("Slider"));
+    QTest::keyClick(help->TopicList, Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+}
+
+GRAVIX_TEST_MAIN_TITLED(InputPathsTest, "Tazmer Sports Gravix Calculator")
+
+#include "tst_input_paths.moc"

@@ -1,0 +1,89 @@
+"""The real launcher with the keyboard alone, read as a screen reader reads
+it: its five buttons named by their captions, Tab walking them, Enter and
+Space starting the focused tool once, Esc doing nothing, a tool started by a
+screen reader's Press, and Enter on Exit ending the launcher."""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "e2e"))
+
+from desktop_extras import wait_focused  # noqa: E402
+from gravix_e2e import Desktop, main, wait_until  # noqa: E402
+
+TITLE = "^Tazmer Sports Gravix$"
+TOOLS = ["tsgxcalc", "tsgxadd", "tintgrid", "tsgxroutine"]
+CAPTIONS = ["Three-spring Calculator", "Adding Machine", "Four-spring Color Table", "Routine Designer", "Exit"]
+
+
+class LauncherByKeyboard(unittest.TestCase):
+    def test_buttons_by_keyboard_and_screen_reader(self):
+        work = tempfile.mkdtemp(prefix="launcher-keys-")
+        self.addCleanup(shutil.rmtree, work, ignore_errors=True)
+        record = os.path.join(work, "record")
+        # The launcher's own folder holds stand-ins that note being started.
+        launcher = os.path.join(work, "tsgxlaunch")
+        for tool in TOOLS:
+            path = os.path.join(work, tool)
+            with open(path, "w") as f:
+                f.write(f"#!/bin/sh\necho {tool} >> {record}\n")
+            os.chmod(path, 0o755)
+
+        def started():
+            if not os.path.exists(record):
+                return []
+            with open(record) as f:
+                return f.read().split()
+
+        with Desktop() as desk:
+            shutil.copy2(desk.program_path("tsgxlaunch"), launcher)
+            prog = desk.start(launcher)
+            win = desk.wait_window(TITLE)
+            app = desk.accessible_app("Tazmer Sports Gravix")
+            buttons = [desk.wait_accessible(app, name=caption, role="push button") for caption in CAPTIONS]
+            desk.activate(win)
+            wait_focused(buttons[0], "the first tool's button")
+
+            expected = []
+
+            def expect(tool):
+                expected.append(tool)
+                wait_until(lambda: started() == expected, f"{expected} started",
+                           detail=lambda: f"started: {started()}")
+
+            desk.key("Return")
+            expect("tsgxcalc")
+            desk.key("Tab")
+            wait_focused(buttons[1], "Adding Machine")
+            desk.key("space")
+            expect("tsgxadd")
+            desk.key("Tab", "Tab")
+            wait_focused(buttons[3], "Routine Designer")
+            desk.key("KP_Enter")
+            expect("tsgxroutine")
+            desk.key("shift+Tab")
+            wait_focused(buttons[2], "Four-spring Color Table")
+            desk.key("Return")
+            expect("tintgrid")
+
+            desk.key("Escape")
+            desk.press(buttons[1])
+            expect("tsgxadd")
+            time.sleep(0.5)  # room for a wrong, late start to show up
+            self.assertEqual(started(), expected)
+            self.assertTrue(prog.running(), "Esc leaves the launcher open")
+
+            desk.activate(win)
+            desk.key("Tab", "Tab")
+            wait_focused(buttons[4], "Exit")
+            desk.key("Return")
+            self.assertEqual(prog.wait_exit(timeout=10), 0)
+            self.assertEqual(started(), expected)
+
+
+if __name__ == "__main__":
+    main()
