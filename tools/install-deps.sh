@@ -12,6 +12,9 @@ build_pkgs+=(librsvg2-bin fonts-dejavu-extra)
 display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick)
 test_pkgs=(python3 locales poppler-utils xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
            cups printer-driver-cups-pdf)
+# The fuzz targets: clang with libFuzzer and its sanitizers, and a second
+# JPEG interface to compare the splash decoder with.
+test_pkgs+=(clang libclang-rt-14-dev libturbojpeg0-dev)
 # Making the Debian package, and checking it, its desktop entries and its AppStream file.
 package_pkgs=(dpkg-dev file)
 test_pkgs+=("${package_pkgs[@]}" lintian desktop-file-utils appstream)

@@ -119,7 +119,9 @@ std::optional<double> ReadFloat(std::string_view text, char decimalSeparator)
     if (i < n && (text[i] == '+' || text[i] == '-'))
         normal += text[i++];
     std::size_t mantissaDigits = 0;
+    bool nonZero = false;
     while (i < n && isDigit(text[i])) {
+        nonZero = nonZero || text[i] != '0';
         normal += text[i++];
         ++mantissaDigits;
     }
@@ -127,6 +129,7 @@ std::optional<double> ReadFloat(std::string_view text, char decimalSeparator)
         normal += '.';
         ++i;
         while (i < n && isDigit(text[i])) {
+            nonZero = nonZero || text[i] != '0';
             normal += text[i++];
             ++mantissaDigits;
         }
@@ -155,6 +158,10 @@ std::optional<double> ReadFloat(std::string_view text, char decimalSeparator)
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(first, normal.data() + normal.size(), value);
     if (ec != std::errc() || ptr != normal.data() + normal.size())
+        return std::nullopt;
+    // Out of range, whatever from_chars made of it: overflow, underflow to
+    // zero and the subnormals, which keep fewer digits than the text gave.
+    if (nonZero ? !std::isnormal(value) : value != 0.0)
         return std::nullopt;
     return value;
 }

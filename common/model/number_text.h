@@ -19,6 +19,11 @@ std::string FormatFixedHalfUp(double value, int decimals, char decimalSeparator 
 
 // A floating-point text: blanks around it, optional sign, digits with an
 // optional separator and fraction, optional exponent. Nothing else.
+// The value must be zero or a normal finite double once rounded to the
+// nearest double: a text that overflows ("1.8e308"), underflows to zero
+// ("2e-324") or lands among the subnormals ("1e-310") gives nothing, so a
+// caller never computes with a value that lost its precision. Texts of
+// zero ("0", "-0.0", "0e-999") read as zero.
 std::optional<double> ReadFloat(std::string_view text, char decimalSeparator = '.');
 
 // A whole-number text: leading blanks, optional sign, decimal digits or

@@ -156,7 +156,12 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     FormCreate();
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2()
+{
+    // The dialog hides as it is destroyed, and the zoom box losing the focus
+    // then would call this form after its own part is gone.
+    disconnect(ComboBoxZoom->lineEdit(), nullptr, this, nullptr);
+}
 
 void TForm2::FormCreate()
 {

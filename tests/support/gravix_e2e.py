@@ -235,6 +235,8 @@ class Desktop:
         self.display = None
         self.runtime_dir = None
         self._a11y_bus = None
+        # How long teardown gives a program to exit once its windows close.
+        self.close_timeout = 15.0
 
     # -- lifetime ---------------------------------------------------------
     def __enter__(self):
@@ -334,7 +336,14 @@ class Desktop:
         raise RuntimeError("openbox does not show a window or does not close it on Alt+F4")
 
     def __exit__(self, *exc):
+        # The suite's programs are closed as a user closes them, so what they
+        # do on the way out runs, the sanitizers' exit checks included; any
+        # other program is stopped.
+        not_exited = []
         for prog in self._programs:
+            if prog.running() and prog.name in SUITE_PROGRAMS and self._wm:
+                if not end_as_user(self, prog, self.close_timeout):
+                    not_exited.append(prog)
             prog.stop()
         for proc in reversed(self._procs):
             if proc.poll() is None:
@@ -345,6 +354,15 @@ class Desktop:
                     proc.kill()
                     proc.wait()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
+        problems = [f"{p.name} (pid {p.pid}) did not exit when its windows were closed; "
+                    f"it was ended with SIGTERM" for p in not_exited]
+        problems += [report for p in self._programs for report in [sanitizer_report(p)] if report]
+        if problems:
+            message = "\n".join(problems)
+            if exc[0] is None:
+                raise SanitizerReportOrHang(message)
+            # The test failed already: its own error stays the one reported.
+            print(message, file=sys.stderr)
         return False
 
     # -- programs and windows -----------------------------------------------
@@ -591,6 +609,66 @@ class Desktop:
                         "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env).stdout
             self._a11y_bus = out.strip()
         return self._a11y_bus
+
+
+# -- teardown: ending programs as a user does, and sanitizer reports --------------
+# The programs of the suite, which teardown closes by their windows.
+SUITE_PROGRAMS = ("tsgxcalc", "tsgxadd", "tintgrid", "tsgxroutine", "tsgxlaunch")
+# What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer print
+# when they find something; a program built without them prints none of it.
+SANITIZER_MARKERS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "SUMMARY: AddressSanitizer",
+                     "SUMMARY: UndefinedBehaviorSanitizer", ": runtime error: ")
+SANITIZER_REPORT_LINES = 60
+
+
+class SanitizerReportOrHang(AssertionError):
+    """A program printed a sanitizer report, or outlived the closing of its windows."""
+
+
+def sanitizer_report(prog):
+    """The sanitizer report in a program's log, from its first marker on
+    (at most SANITIZER_REPORT_LINES lines), or "" when there is none."""
+    lines = prog.log_text().splitlines()
+    for i, line in enumerate(lines):
+        if any(marker in line for marker in SANITIZER_MARKERS):
+            excerpt = "\n".join(lines[i:i + SANITIZER_REPORT_LINES])
+            return f"{prog.name} (pid {prog.pid}) printed a sanitizer report in {prog.log_path}:\n{excerpt}"
+    return ""
+
+
+def program_windows(desk, prog):
+    """The visible windows of a running program, the newest (a dialog over
+    its main window, say) first."""
+    out = _run(["xdotool", "search", "--onlyvisible", "--pid", str(prog.pid)],
+               check=False, env=desk.env).stdout.split()
+    return [Window(int(w), desk) for w in sorted(set(out), key=int, reverse=True)]
+
+
+def end_as_user(desk, prog, timeout=15.0):
+    """Closes a program's windows one by one, newest first, with Alt+F4 as a
+    user does (a dialog before the window it blocks), until the program
+    exits by itself. Returns False when it is still running at timeout."""
+    deadline = time.monotonic() + timeout
+    while prog.running() and time.monotonic() < deadline:
+        windows = program_windows(desk, prog)
+        if not windows:
+            # Between a dialog's closing and the next window, or on its way out.
+            time.sleep(0.05)
+            if not program_windows(desk, prog):
+                try:
+                    prog.wait_exit(max(0.1, min(5.0, deadline - time.monotonic())))
+                except TimeoutError:
+                    return False
+            continue
+        win = windows[0]
+        try:
+            desk.activate(win, timeout=2.0)
+            desk.key("alt+F4")
+            wait_until(lambda: not prog.running() or win.id not in
+                       [w.id for w in program_windows(desk, prog)], f"window {win.id} to close", 3.0)
+        except (TimeoutError, subprocess.CalledProcessError):
+            pass
+    return not prog.running()
 
 
 _pyatspi_bus = None

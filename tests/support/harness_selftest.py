@@ -7,9 +7,12 @@ did not, a failing test shows its programs' logs, and accessible objects are
 found, pressed and clicked."""
 
 import io
+import os
+import tempfile
 import unittest
 
-from gravix_e2e import PROBE_WINDOW, Desktop, LogTailResult, ProgramDidNotExit, main, wait_until
+from gravix_e2e import (PROBE_WINDOW, Desktop, LogTailResult, ProgramDidNotExit, SanitizerReportOrHang, main,
+                        wait_until)
 
 PYTHON = "/usr/bin/python3"
 
@@ -125,6 +128,40 @@ class HarnessSelfTest(unittest.TestCase):
             with self.assertRaisesRegex(LookupError, "offers no 'Press' action"):
                 desk.press(desk.wait_accessible(app, name="Settings by tension", role="slider"))
             self.assertEqual(calc.close(win), 0)
+
+
+    def test_teardown_closes_by_window_and_reports_sanitizers(self):
+        # Stand-ins named like programs of the suite: a bare window that says
+        # what a sanitizer says, one that exits cleanly, one that never exits.
+        with tempfile.TemporaryDirectory() as folder:
+            def stand_in(name, words, ignore_close=False):
+                path = os.path.join(folder, name)
+                with open(path, "w") as f:
+                    f.write(f"#!/bin/sh\necho '{words}' >&2\nexec {PYTHON} {PROBE_WINDOW} {name} 90 60 '#203040'"
+                            + (" --ignore-close" if ignore_close else "") + "\n")
+                os.chmod(path, 0o755)
+                return path
+
+            with self.assertRaises(SanitizerReportOrHang) as caught:
+                with Desktop(accessibility=False) as desk:
+                    leaky = desk.start(stand_in("tsgxadd", "==1==ERROR: LeakSanitizer: detected memory leaks"))
+                    clean = desk.start(stand_in("tsgxcalc", "all is well"))
+                    desk.wait_window("^tsgxadd$")
+                    desk.wait_window("^tsgxcalc$")
+            report = str(caught.exception)
+            self.assertRegex(report, r"tsgxadd \(pid \d+\) printed a sanitizer report in .*tsgxadd\.log:\n"
+                                     r"==1==ERROR: LeakSanitizer: detected memory leaks")
+            self.assertNotIn("tsgxcalc", report)
+            # Both ended by the closing of their windows, not by a signal.
+            self.assertEqual((leaky.returncode, clean.returncode), (0, 0))
+            self.assertEqual(clean.log_text(), "all is well\nclosing\n")
+
+            with self.assertRaisesRegex(SanitizerReportOrHang, r"tsgxroutine \(pid \d+\) did not exit when its "
+                                                               r"windows were closed; it was ended with SIGTERM"):
+                with Desktop(accessibility=False) as desk:
+                    desk.close_timeout = 2.0
+                    desk.start(stand_in("tsgxroutine", "stubborn", ignore_close=True))
+                    desk.wait_window("^tsgxroutine$")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <limits>
 
 #include "number_text.h"
 
@@ -101,6 +102,28 @@ void NumberTextTest::readFloat_data()
     QTest::newRow("hex is not float") << "0x10" << "." << false << 0.0;
     QTest::newRow("inf word") << "inf" << "." << false << 0.0;
     QTest::newRow("overflow") << "1e999" << "." << false << 0.0;
+    // The range rule: zero or a normal finite double, nothing in between.
+    QTest::newRow("largest double") << "1.7976931348623157e308" << "." << true
+                                    << std::numeric_limits<double>::max();
+    QTest::newRow("rounds down to largest") << "1.79769313486231575e308" << "." << true
+                                            << std::numeric_limits<double>::max();
+    QTest::newRow("just overflows") << "1.8e308" << "." << false << 0.0;
+    QTest::newRow("negative overflow") << "-1.8e308" << "." << false << 0.0;
+    QTest::newRow("long digits overflow") << QString(400, '9') << "." << false << 0.0;
+    QTest::newRow("smallest normal") << "2.2250738585072014e-308" << "." << true
+                                     << std::numeric_limits<double>::min();
+    QTest::newRow("rounds up to smallest normal") << "2,22507385850720138e-308" << "," << true
+                                                  << std::numeric_limits<double>::min();
+    QTest::newRow("largest subnormal") << "2.2250738585072009e-308" << "." << false << 0.0;
+    QTest::newRow("subnormal") << "1e-310" << "." << false << 0.0;
+    QTest::newRow("negative subnormal comma") << "-1,5e-315" << "," << false << 0.0;
+    QTest::newRow("smallest subnormal") << "4.9e-324" << "." << false << 0.0;
+    QTest::newRow("underflows to zero") << "2e-324" << "." << false << 0.0;
+    QTest::newRow("long fraction underflows") << "0." + QString(400, '0') + "1" << "." << false << 0.0;
+    QTest::newRow("zero with exponent") << "0e-999" << "." << true << 0.0;
+    QTest::newRow("negative zero") << "-0.0" << "." << true << 0.0;
+    QTest::newRow("many zeros") << "000,000e400" << "," << true << 0.0;
+    QTest::newRow("small normal") << "1e-300" << "." << true << 1e-300;
 }
 
 void NumberTextTest::readFloat()

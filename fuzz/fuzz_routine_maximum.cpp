@@ -1,0 +1,56 @@
+// The routine designer's maximum: empty is 196; otherwise blanks, a sign and
+// decimal digits, or hexadecimal ones after "$" or "0x", within 32 signed
+// bits, against an independent reading; a rejected text gives no maximum and
+// the conversion error that names the text.
+#include <charconv>
+#include <regex>
+
+#include "designer_state.h"
+#include "fuzz_check.h"
+
+using gravix::fuzz::Shown;
+
+namespace {
+
+std::optional<long long> oracleMaximum(std::string_view text)
+{
+    if (text.empty())
+        return 196;
+    static const std::regex whole(R"(^[ \t]*([+-]?)(\$([0-9A-Fa-f]+)|0[xX]([0-9A-Fa-f]+)|([0-9]+))$)");
+    std::smatch m;
+    const std::string copy(text);
+    if (!std::regex_match(copy, m, whole))
+        return std::nullopt;
+    const bool hex = m[3].matched || m[4].matched;
+    std::string digits = m[3].matched ? m[3].str() : m[4].matched ? m[4].str() : m[5].str();
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (digits.size() > 12)
+        return std::nullopt;
+    long long value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+    value = m[1].str() == "-" ? -value : value;
+    if (value < -2147483648LL || value > 2147483647LL)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size)
+{
+    const std::string_view text = gravix::fuzz::AsText(data, size);
+    const auto read = tsgxroutine::ReadMaximum(text);
+    const auto oracle = oracleMaximum(text);
+    FUZZ_CHECK(read.maximum.has_value() == oracle.has_value(), "text \"%s\": %s, oracle %s",
+               Shown(text).c_str(), read.maximum ? "accepted" : "rejected", oracle ? "accepts" : "rejects");
+    if (read.maximum) {
+        FUZZ_CHECK(*read.maximum == *oracle, "text \"%s\": %d vs %lld", Shown(text).c_str(), *read.maximum,
+                   *oracle);
+        FUZZ_CHECK(read.error.empty(), "text \"%s\" read, with error \"%s\"", Shown(text).c_str(),
+                   read.error.c_str());
+    } else {
+        FUZZ_CHECK(read.error == "'" + std::string(text) + "' is not a valid integer value",
+                   "text \"%s\": error \"%s\"", Shown(text).c_str(), Shown(read.error).c_str());
+    }
+    return 0;
+}
