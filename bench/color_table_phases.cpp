@@ -64,8 +64,9 @@ int main(int argc, char **argv)
 {
     const Clock::time_point start = Clock::now();
     // As the program does: the picture decodes while the application starts.
-    auto picture = std::async(std::launch::async | std::launch::deferred,
-                              [] { return tintgrid::DecodeJpeg(tintgrid::SplashPictureJpeg()); });
+    auto picture = std::async(std::launch::async | std::launch::deferred, [] {
+        return tintgrid::SplashImage(tintgrid::DecodeJpeg(tintgrid::SplashPictureJpeg()));
+    });
     BenchApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"),
                          {"2.2", "Four-spring color table"});
     const Clock::time_point appMade = Clock::now();

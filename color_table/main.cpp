@@ -14,11 +14,12 @@
 
 int main(int argc, char **argv)
 {
-    // The picture decodes on a thread of its own while the application
-    // connects to the display and loads its fonts (or here, after all, where
-    // no thread can be had).
-    auto picture = std::async(std::launch::async | std::launch::deferred,
-                              [] { return tintgrid::DecodeJpeg(tintgrid::SplashPictureJpeg()); });
+    // The picture decodes, and takes the form the window shows, on a thread
+    // of its own while the application connects to the display and loads its
+    // fonts (or here, after all, where no thread can be had).
+    auto picture = std::async(std::launch::async | std::launch::deferred, [] {
+        return tintgrid::SplashImage(tintgrid::DecodeJpeg(tintgrid::SplashPictureJpeg()));
+    });
     gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"),
                               {GRAVIX_PROGRAM_VERSION, GRAVIX_PROGRAM_DESCRIPTION});
 

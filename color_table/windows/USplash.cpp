@@ -7,24 +7,25 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <cstring>
 
 #include "jpeg_decoder.h"
 
 namespace tintgrid {
 
-namespace {
-
-QImage toImage(const RgbPicture &picture)
+QImage SplashImage(const std::optional<RgbPicture> &picture)
 {
-    QImage image(picture.width, picture.height, QImage::Format_RGB888);
-    const std::size_t rowBytes = std::size_t(picture.width) * 3;
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(y), picture.rgb.data() + rowBytes * y, rowBytes);
+    if (!picture)
+        return {};
+    // The format a window's pixmap keeps, so showing it converts nothing.
+    QImage image(picture->width, picture->height, QImage::Format_RGB32);
+    const std::uint8_t *rgb = picture->rgb.data();
+    for (int y = 0; y < picture->height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < picture->width; ++x, rgb += 3)
+            row[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+    }
     return image;
 }
-
-}  // namespace
 
 TSplashForm::TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent)
     : TSplashForm(DecodeJpeg(jpeg), parent)
@@ -32,6 +33,11 @@ TSplashForm::TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent)
 }
 
 TSplashForm::TSplashForm(const std::optional<RgbPicture> &picture, QWidget *parent)
+    : TSplashForm(SplashImage(picture), parent)
+{
+}
+
+TSplashForm::TSplashForm(const QImage &picture, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
@@ -41,9 +47,9 @@ TSplashForm::TSplashForm(const std::optional<RgbPicture> &picture, QWidget *pare
     splash = new QLabel(this);
     splash->setObjectName(QStringLiteral("splash"));
     splash->setAccessibleName(QStringLiteral("Splash picture"));
-    if (picture) {
-        splash->setPixmap(QPixmap::fromImage(toImage(*picture)));
-        splash->setGeometry(0, 0, picture->width, picture->height);
+    if (!picture.isNull()) {
+        splash->setPixmap(QPixmap::fromImage(picture));
+        splash->setGeometry(0, 0, picture.width(), picture.height());
         hasPicture_ = true;
     } else {
         splash->setGeometry(0, 0, 0, 0);
@@ -75,10 +81,10 @@ void TSplashForm::ShowAndPaint()
 std::unique_ptr<QWidget> BuildBehindSplash(std::span<const std::uint8_t> jpeg,
                                            const std::function<std::unique_ptr<QWidget>()> &build)
 {
-    return BuildBehindSplash(DecodeJpeg(jpeg), build);
+    return BuildBehindSplash(SplashImage(DecodeJpeg(jpeg)), build);
 }
 
-std::unique_ptr<QWidget> BuildBehindSplash(const std::optional<RgbPicture> &picture,
+std::unique_ptr<QWidget> BuildBehindSplash(const QImage &picture,
                                            const std::function<std::unique_ptr<QWidget>()> &build)
 {
     auto splashForm = std::make_unique<TSplashForm>(picture);

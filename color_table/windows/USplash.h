@@ -1,6 +1,7 @@
 #pragma once
 // The borderless picture shown while the main window is being built.
 
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <cstdint>
@@ -20,6 +21,8 @@ public:
     explicit TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent = nullptr);
     // The picture decoded beforehand; none leaves the window empty.
     explicit TSplashForm(const std::optional<RgbPicture> &picture, QWidget *parent = nullptr);
+    // The picture made ready by SplashImage; a null image leaves the window empty.
+    explicit TSplashForm(const QImage &picture, QWidget *parent = nullptr);
 
     // Shows the window and paints it before returning, so it is on screen
     // while the caller goes on working without an event loop.
@@ -33,11 +36,15 @@ private:
     bool hasPicture_ = false;
 };
 
+// A decoded picture as the splash window shows it (none gives a null image).
+// Needs no application object, so it can run on a thread of its own.
+QImage SplashImage(const std::optional<RgbPicture> &picture);
+
 // Shows the splash over the build of the main window: hidden and freed
 // afterwards, also when building throws (the exception then goes on).
 std::unique_ptr<QWidget> BuildBehindSplash(std::span<const std::uint8_t> jpeg,
                                            const std::function<std::unique_ptr<QWidget>()> &build);
-std::unique_ptr<QWidget> BuildBehindSplash(const std::optional<RgbPicture> &picture,
+std::unique_ptr<QWidget> BuildBehindSplash(const QImage &picture,
                                            const std::function<std::unique_ptr<QWidget>()> &build);
 
 }  // namespace tintgrid

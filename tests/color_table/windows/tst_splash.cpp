@@ -46,17 +46,24 @@ private slots:
         QVERIFY(qAbs(splash.frameGeometry().center().y() - screen.center().y()) <= 1);
     }
 
-    // As the program does it: decoded on a thread of its own beforehand.
-    void aPictureDecodedOnAnotherThreadShowsTheSame()
+    // As the program does it: decoded and made ready on a thread of its own
+    // beforehand; the window shows the decoder's pixels unchanged.
+    void aPictureMadeReadyOnAnotherThreadShowsTheDecodedPixels()
     {
-        auto decoded = std::async(std::launch::async, [] { return DecodeJpeg(SplashPictureJpeg()); });
-        TSplashForm early(decoded.get());
-        TSplashForm here(SplashPictureJpeg());
-        QVERIFY(early.hasPicture());
-        QCOMPARE(early.size(), here.size());
-        QCOMPARE(early.splash->pixmap().toImage(), here.splash->pixmap().toImage());
+        auto ready = std::async(std::launch::async, [] { return SplashImage(DecodeJpeg(SplashPictureJpeg())); });
+        TSplashForm splash(ready.get());
+        QVERIFY(splash.hasPicture());
+        QCOMPARE(splash.size(), QSize(375, 500));
 
-        TSplashForm none(std::optional<RgbPicture>{});
+        const auto decoded = DecodeJpeg(SplashPictureJpeg());
+        QVERIFY(decoded);
+        const QImage shown = splash.splash->pixmap().toImage();
+        for (const QPoint p : {QPoint(0, 0), QPoint(374, 0), QPoint(187, 250), QPoint(13, 411), QPoint(374, 499)}) {
+            const std::size_t at = (std::size_t(p.y()) * decoded->width + p.x()) * 3;
+            QCOMPARE(shown.pixelColor(p), QColor(decoded->rgb[at], decoded->rgb[at + 1], decoded->rgb[at + 2]));
+        }
+
+        TSplashForm none(SplashImage(std::nullopt));
         QVERIFY(!none.hasPicture());
         QCOMPARE(none.size(), QSize(1, 1));
     }
