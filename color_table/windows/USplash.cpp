@@ -1,32 +1,43 @@
 #include "USplash.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
-#include <cstring>
 
 #include "jpeg_decoder.h"
 
 namespace tintgrid {
 
-namespace {
-
-QImage toImage(const RgbPicture &picture)
+QImage SplashImage(const std::optional<RgbPicture> &picture)
 {
-    QImage image(picture.width, picture.height, QImage::Format_RGB888);
-    const std::size_t rowBytes = std::size_t(picture.width) * 3;
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(y), picture.rgb.data() + rowBytes * y, rowBytes);
+    if (!picture)
+        return {};
+    // The format a window's pixmap keeps, so showing it converts nothing.
+    QImage image(picture->width, picture->height, QImage::Format_RGB32);
+    const std::uint8_t *rgb = picture->rgb.data();
+    for (int y = 0; y < picture->height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < picture->width; ++x, rgb += 3)
+            row[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+    }
     return image;
 }
 
-}  // namespace
-
 TSplashForm::TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent)
+    : TSplashForm(DecodeJpeg(jpeg), parent)
+{
+}
+
+TSplashForm::TSplashForm(const std::optional<RgbPicture> &picture, QWidget *parent)
+    : TSplashForm(SplashImage(picture), parent)
+{
+}
+
+TSplashForm::TSplashForm(const QImage &picture, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
@@ -36,9 +47,9 @@ TSplashForm::TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent)
     splash = new QLabel(this);
     splash->setObjectName(QStringLiteral("splash"));
     splash->setAccessibleName(QStringLiteral("Splash picture"));
-    if (const auto picture = DecodeJpeg(jpeg)) {
-        splash->setPixmap(QPixmap::fromImage(toImage(*picture)));
-        splash->setGeometry(0, 0, picture->width, picture->height);
+    if (!picture.isNull()) {
+        splash->setPixmap(QPixmap::fromImage(picture));
+        splash->setGeometry(0, 0, picture.width(), picture.height());
         hasPicture_ = true;
     } else {
         splash->setGeometry(0, 0, 0, 0);
@@ -54,10 +65,15 @@ void TSplashForm::ShowAndPaint()
 {
     show();
     // Wait, briefly, for the window system to map the window; painting
-    // before that puts nothing on screen.
-    const QDeadlineTimer deadline(2000);
-    while (!(windowHandle() && windowHandle()->isExposed()) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    // before that puts nothing on screen. The wait sleeps until an event
+    // comes: spinning would take the processor from the X server and the
+    // window manager, which do the mapping.
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(2000);
+    while (!(windowHandle() && windowHandle()->isExposed()) && limit.isActive())
+        loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -65,7 +81,13 @@ void TSplashForm::ShowAndPaint()
 std::unique_ptr<QWidget> BuildBehindSplash(std::span<const std::uint8_t> jpeg,
                                            const std::function<std::unique_ptr<QWidget>()> &build)
 {
-    auto splashForm = std::make_unique<TSplashForm>(jpeg);
+    return BuildBehindSplash(SplashImage(DecodeJpeg(jpeg)), build);
+}
+
+std::unique_ptr<QWidget> BuildBehindSplash(const QImage &picture,
+                                           const std::function<std::unique_ptr<QWidget>()> &build)
+{
+    auto splashForm = std::make_unique<TSplashForm>(picture);
     splashForm->ShowAndPaint();
     auto mainWindow = build();
     splashForm->hide();

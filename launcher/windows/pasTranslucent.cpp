@@ -196,8 +196,12 @@ void TfrmTranslucent::DrawBackground()
 {
     background_->SetSize(imgRect->width(), imgRect->height());
     const QRect source(ClientScreenPosition(), imgRect->size());
-    hide();
-    LetWindowsBeneathRepaint(kRepaintWaitMs);
+    // Before the window was ever shown nothing of ours covers the screen:
+    // the first snapshot needs neither the hide nor the wait.
+    if (everShown_) {
+        hide();
+        LetWindowsBeneathRepaint(kRepaintWaitMs);
+    }
 
     // Where nothing could be copied the picture stays black, so it shows the tint alone.
     const QImage shot = services_.grabber->Grab(source);
@@ -214,6 +218,7 @@ void TfrmTranslucent::DrawBackground()
                       background_->BytesPerLine(), QImage::Format_BGR888);
     imgRect->setPixmap(QPixmap::fromImage(view));  // the image keeps its own copy
     show();
+    everShown_ = true;
     watcher_->SettleFor(kSettleAfterShowMs);
     // Showing may reveal a frame other than the one guessed; the snapshot was
     // then taken at the wrong place and size, so take it again.

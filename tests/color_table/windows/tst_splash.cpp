@@ -3,6 +3,7 @@
 // build fails.
 
 #include <QtTest>
+#include <future>
 
 #include <stdexcept>
 
@@ -43,6 +44,28 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(splash.frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash.frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    // As the program does it: decoded and made ready on a thread of its own
+    // beforehand; the window shows the decoder's pixels unchanged.
+    void aPictureMadeReadyOnAnotherThreadShowsTheDecodedPixels()
+    {
+        auto ready = std::async(std::launch::async, [] { return SplashImage(DecodeJpeg(SplashPictureJpeg())); });
+        TSplashForm splash(ready.get());
+        QVERIFY(splash.hasPicture());
+        QCOMPARE(splash.size(), QSize(375, 500));
+
+        const auto decoded = DecodeJpeg(SplashPictureJpeg());
+        QVERIFY(decoded);
+        const QImage shown = splash.splash->pixmap().toImage();
+        for (const QPoint p : {QPoint(0, 0), QPoint(374, 0), QPoint(187, 250), QPoint(13, 411), QPoint(374, 499)}) {
+            const std::size_t at = (std::size_t(p.y()) * decoded->width + p.x()) * 3;
+            QCOMPARE(shown.pixelColor(p), QColor(decoded->rgb[at], decoded->rgb[at + 1], decoded->rgb[at + 2]));
+        }
+
+        TSplashForm none(SplashImage(std::nullopt));
+        QVERIFY(!none.hasPicture());
+        QCOMPARE(none.size(), QSize(1, 1));
     }
 
     // What the user sees of a picture that does not decode: a window that

@@ -21,16 +21,18 @@ struct FakeGrabber : ScreenGrabber {
     struct Request {
         QRect rect;
         bool windowVisible;
+        bool eventLoopRan;  // whether anything waited for events before the snapshot
     };
     QColor colour = QColor(20, 20, 20);
     bool canGrab = true;
     QWidget *window = nullptr;  // to note whether it was hidden when asked
+    const bool *eventLoopRan = nullptr;
     QList<Request> *requests;
 
     explicit FakeGrabber(QList<Request> *log) : requests(log) {}
     QImage Grab(const QRect &rect) override
     {
-        requests->append({rect, window && window->isVisible()});
+        requests->append({rect, window && window->isVisible(), eventLoopRan && *eventLoopRan});
         if (!canGrab)
             return {};
         QImage image(rect.size(), QImage::Format_RGB32);

@@ -26,6 +26,8 @@ struct Launcher {
     bool buttonHeld = false;
     std::unique_ptr<TfrmTranslucent> form;
     int grabsAtCreation = 0;
+    bool eventLoopRan = false;
+    QObject loopWatch;  // ends the watch below with the fixture
 
     explicit Launcher(QColor screen = QColor(20, 20, 20), bool canGrab = true,
                       std::unique_ptr<ProgramStarter> starter = nullptr)
@@ -34,6 +36,9 @@ struct Launcher {
         fake->colour = screen;
         fake->canGrab = canGrab;
         grabber = fake.get();
+        fake->eventLoopRan = &eventLoopRan;
+        // Fires as soon as anything runs the event loop.
+        QTimer::singleShot(0, &loopWatch, [this] { eventLoopRan = true; });
         LauncherServices services;
         services.grabber = std::move(fake);
         services.starter = std::move(starter);
@@ -159,6 +164,9 @@ void TestLauncherWindow::creationTakesTheFirstSnapshot()
     QCOMPARE(launcher.grabs.last().rect, QRect(QPoint(132 + frame.left(), 186 + frame.top()), client));
     for (const auto &grab : launcher.grabs)
         QCOMPARE(grab.windowVisible, false);
+    // Nothing of the never-shown window covers the screen, so the first
+    // snapshot waits for no repaint of the windows beneath.
+    QCOMPARE(launcher.grabs.first().eventLoopRan, false);
 
     QCOMPARE(form.Background().Width(), client.width());
     QCOMPARE(form.Background().Height(), client.height());
