@@ -12,6 +12,8 @@ import ctypes
 import os
 import sys
 
+from xlib import open_xlib
+
 BUTTON_PRESS, CLIENT_MESSAGE = 4, 33
 BUTTON_PRESS_MASK = 1 << 2
 CARDINAL, PROP_MODE_REPLACE = 6, 0
@@ -41,26 +43,13 @@ def main(argv):
     title, width, height, colour = argv[1], int(argv[2]), int(argv[3]), int(argv[4].lstrip("#"), 16)
     ignore_close = "--ignore-close" in argv[5:]
 
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XCreateSimpleWindow.restype = ctypes.c_ulong
-    x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                        ctypes.c_uint, ctypes.c_uint, ctypes.c_uint,
-                                        ctypes.c_ulong, ctypes.c_ulong]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11 = open_xlib()
     x11.XStoreName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
     x11.XSetWMProtocols.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
                                     ctypes.c_int]
-    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
-                                    ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
     x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
     x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
     dpy = x11.XOpenDisplay(None)
     if not dpy:

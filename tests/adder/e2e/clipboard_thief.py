@@ -10,6 +10,8 @@ it has taken it back; it runs until it is ended."""
 import ctypes
 import sys
 
+from xlib import open_xlib
+
 SELECTION_CLEAR, SELECTION_REQUEST = 29, 30
 SELECTION_NOTIFY = 31
 CURRENT_TIME, NONE, PROP_MODE_REPLACE = 0, 0, 0
@@ -47,26 +49,13 @@ def say(words):
 
 def main(argv):
     text = argv[1].encode()
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XCreateSimpleWindow.restype = ctypes.c_ulong
-    x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                        ctypes.c_uint, ctypes.c_uint, ctypes.c_uint,
-                                        ctypes.c_ulong, ctypes.c_ulong]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11 = open_xlib()
     x11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
     x11.XGetSelectionOwner.restype = ctypes.c_ulong
     x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
-                                    ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                ctypes.POINTER(Event)]
     x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
 
     dpy = x11.XOpenDisplay(None)
     if not dpy:
