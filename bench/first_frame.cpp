@@ -17,9 +17,9 @@
 // has been quiet for a while, and at least --settle-ms after it was first
 // covered, its pixels are read once more: the first frame is the time of the
 // earliest read that matches them, but for a few pixels (a blinking text
-// cursor). Matching the content, not just
-// counting damage, matters: a window moved after it is mapped (centring) has
-// its old screen area copied in by the server, which reports damage too.
+// cursor). Matching the content, not just counting damage, matters: a window
+// moved after it is mapped (centring) has its old screen area copied in by the
+// server, which reports damage too.
 //
 // Then VmHWM is read from /proc and the program is ended with SIGTERM.
 //
