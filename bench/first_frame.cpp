@@ -11,13 +11,15 @@
 // Its first frame is the first moment its pixels on screen are those it
 // settles on. DAMAGE events tell when its contents change; once they have
 // covered the whole window since it was mapped, the window's pixels are read
-// back after every change (the time noted is when the read returns, so never
-// before the pixels were there). When the window has been quiet for a while,
-// and at least --settle-ms after it was first covered, its pixels are read
-// once more: the first frame is the earliest read that matches them, but for
-// a few pixels (a blinking text cursor). Matching the content, not just
-// counting damage, matters: a window moved after it is mapped (centring) has
-// its old screen area copied in by the server, which reports damage too.
+// back after every change (the time noted is when the damage that led to the
+// read arrived: the server reports damage once it has drawn, and the read's
+// own time, longer for larger windows, is not the program's). When the window
+// has been quiet for a while, and at least --settle-ms after it was first
+// covered, its pixels are read once more: the first frame is the time of the
+// earliest read that matches them, but for a few pixels (a blinking text
+// cursor). Matching the content, not just counting damage, matters: a window
+// moved after it is mapped (centring) has its old screen area copied in by the
+// server, which reports damage too.
 //
 // Then VmHWM is read from /proc and the program is ended with SIGTERM.
 //
@@ -300,11 +302,14 @@ int main(int argc, char **argv)
             mappedMs = MsSince(start);
     };
     const auto changed = [&](int x, int y, int w, int h) {
+        // The server reports damage once it has drawn: the pixels are on
+        // screen from then on. The read that follows only checks them later,
+        // and takes longer the larger the window, so it is not timed.
+        const double now = MsSince(start);
         coverage.Add(x, y, w, h);
         if (!coverage.Complete())
             return;
         std::vector<std::uint8_t> pixels = ReadPixels(c, mainWindow, width, height);
-        const double now = MsSince(start);
         if (coveredMs < 0)
             coveredMs = now;
         lastChangeMs = now;

@@ -3,7 +3,8 @@
 # Usage: install-deps.sh build|run|test|package
 set -euo pipefail
 
-build_pkgs=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libjpeg-turbo-progs
+build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev
+            libjpeg62-turbo-dev libjpeg-turbo-progs
             fonts-wine fonts-liberation2 fonts-dejavu-core fonts-symbola fonts-comic-neue
             fonts-urw-base35 fonts-texgyre)
 # Icons are rendered from their SVG at build time; Trebuchet MS is drawn in DejaVu Sans Condensed.

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "font_substitutions.h"
+#include "fontconfig_preload.h"
 #include "message_boxes.h"
 
 namespace gravix {
@@ -39,7 +40,7 @@ char DecimalSeparator()
 
 GravixApplication::GravixApplication(int &argc, char **argv, const QString &title,
                                      const ProgramIdentity &identity)
-    : QApplication(argc, argv)
+    : QApplication(StartFontconfigPreload(argc), argv)
 {
     SetApplicationTitle(title);
     setOrganizationName(QStringLiteral("Tazmer Sports"));
@@ -49,6 +50,7 @@ GravixApplication::GravixApplication(int &argc, char **argv, const QString &titl
     setApplicationName(title);
     if (auto *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         setStyle(fusion);
+    FinishFontconfigPreload();
     InstallFontSubstitutions();
 }
 
