@@ -60,14 +60,7 @@ private:
     int Pick(int n) { return run_.below(n); }
     void Log(const QString &what) { run_.note(what); }
 
-    QWidget *KeyTarget()
-    {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            return popup->focusWidget() ? popup->focusWidget() : popup;
-        if (QWidget *focus = QApplication::focusWidget())
-            return focus;
-        return &form_;
-    }
+    QWidget *KeyTarget() { return gravix::test::KeyTarget(&form_); }
 
     static QString NameOf(QWidget *w)
     {

@@ -125,15 +125,7 @@ private:
     int Pick(int n) { return run_.below(n); }
     void Log(const QString &what) { run_.note(what); }
 
-    // Where the keyboard's keys go: an open menu, else the focus.
-    QWidget *KeyTarget()
-    {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            return popup->focusWidget() ? popup->focusWidget() : popup;
-        if (QWidget *focus = QApplication::focusWidget())
-            return focus;
-        return &form_;
-    }
+    QWidget *KeyTarget() { return gravix::test::KeyTarget(&form_); }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
     {
