@@ -2,39 +2,17 @@
 // even) and entering (the edit's whole number), against independent
 // readings; an accepted base stays within 0..65535 and makes 13 lines that
 // read back as its tenths.
-#include <charconv>
 #include <cmath>
-#include <regex>
 
 #include "float_oracle.h"
 #include "fuzz_check.h"
 #include "number_text.h"
 #include "tool_values.h"
+#include "whole_oracle.h"
 
 using gravix::fuzz::Shown;
 
 namespace {
-
-// A whole number as the edit takes it, read apart from ReadInteger.
-std::optional<long long> oracleWhole(std::string_view text)
-{
-    static const std::regex whole(R"(^[ \t]*([+-]?)(\$([0-9A-Fa-f]+)|0[xX]([0-9A-Fa-f]+)|([0-9]+))$)");
-    std::smatch m;
-    const std::string copy(text);
-    if (!std::regex_match(copy, m, whole))
-        return std::nullopt;
-    const bool hex = m[3].matched || m[4].matched;
-    std::string digits = m[3].matched ? m[3].str() : m[4].matched ? m[4].str() : m[5].str();
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-    if (digits.size() > 12)
-        return std::nullopt;  // beyond any 32-bit value
-    long long value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
-    value = m[1].str() == "-" ? -value : value;
-    if (value < -2147483648LL || value > 2147483647LL)
-        return std::nullopt;
-    return value;
-}
 
 std::optional<long long> oracleBase(std::string_view text, bool browsing, char separator)
 {
@@ -47,7 +25,7 @@ std::optional<long long> oracleBase(std::string_view text, bool browsing, char s
             return std::nullopt;
         return static_cast<long long>(rounded);
     }
-    const auto w = oracleWhole(text);
+    const auto w = gravix::fuzz::OracleWhole(text);
     if (!w || *w < 0 || *w > 65535)
         return std::nullopt;
     return w;

@@ -2,11 +2,10 @@
 // decimal digits, or hexadecimal ones after "$" or "0x", within 32 signed
 // bits, against an independent reading; a rejected text gives no maximum and
 // the conversion error that names the text.
-#include <charconv>
-#include <regex>
 
 #include "designer_state.h"
 #include "fuzz_check.h"
+#include "whole_oracle.h"
 
 using gravix::fuzz::Shown;
 
@@ -16,22 +15,7 @@ std::optional<long long> oracleMaximum(std::string_view text)
 {
     if (text.empty())
         return 196;
-    static const std::regex whole(R"(^[ \t]*([+-]?)(\$([0-9A-Fa-f]+)|0[xX]([0-9A-Fa-f]+)|([0-9]+))$)");
-    std::smatch m;
-    const std::string copy(text);
-    if (!std::regex_match(copy, m, whole))
-        return std::nullopt;
-    const bool hex = m[3].matched || m[4].matched;
-    std::string digits = m[3].matched ? m[3].str() : m[4].matched ? m[4].str() : m[5].str();
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-    if (digits.size() > 12)
-        return std::nullopt;
-    long long value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
-    value = m[1].str() == "-" ? -value : value;
-    if (value < -2147483648LL || value > 2147483647LL)
-        return std::nullopt;
-    return value;
+    return gravix::fuzz::OracleWhole(text);
 }
 
 }  // namespace

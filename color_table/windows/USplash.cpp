@@ -16,15 +16,11 @@ QImage SplashImage(const std::optional<RgbPicture> &picture)
 {
     if (!picture)
         return {};
-    // The format a window's pixmap keeps, so showing it converts nothing.
-    QImage image(picture->width, picture->height, QImage::Format_RGB32);
-    const std::uint8_t *rgb = picture->rgb.data();
-    for (int y = 0; y < picture->height; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < picture->width; ++x, rgb += 3)
-            row[x] = qRgb(rgb[0], rgb[1], rgb[2]);
-    }
-    return image;
+    const QImage rows(picture->rgb.data(), picture->width, picture->height, qsizetype(picture->width) * 3,
+                      QImage::Format_RGB888);
+    // The format a window's pixmap keeps, so showing it converts nothing;
+    // the conversion copies, so the image outlives the decoded rows.
+    return rows.convertToFormat(QImage::Format_RGB32);
 }
 
 TSplashForm::TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent)

@@ -196,9 +196,9 @@ void TfrmTranslucent::DrawBackground()
 {
     background_->SetSize(imgRect->width(), imgRect->height());
     const QRect source(ClientScreenPosition(), imgRect->size());
-    // Before the window was ever shown nothing of ours covers the screen:
-    // the first snapshot needs neither the hide nor the wait.
-    if (everShown_) {
+    // Only a window on the screen covers what it would picture: the first
+    // snapshot, taken before the window is shown, needs neither hide nor wait.
+    if (isVisible()) {
         hide();
         LetWindowsBeneathRepaint(kRepaintWaitMs);
     }
@@ -218,7 +218,6 @@ void TfrmTranslucent::DrawBackground()
                       background_->BytesPerLine(), QImage::Format_BGR888);
     imgRect->setPixmap(QPixmap::fromImage(view));  // the image keeps its own copy
     show();
-    everShown_ = true;
     watcher_->SettleFor(kSettleAfterShowMs);
     // Showing may reveal a frame other than the one guessed; the snapshot was
     // then taken at the wrong place and size, so take it again.

@@ -76,7 +76,6 @@ private:
     RgbTint tint_{};
     std::uint8_t strength_ = 0;
     QMargins frameMargins_;
-    bool everShown_ = false;
 };
 
 }  // namespace tsgxlaunch

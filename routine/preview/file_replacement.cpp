@@ -20,6 +20,11 @@ QString Quoted(const QString &fileName) { return QLatin1Char('"') + fileName + Q
 
 QString ErrnoText(int error) { return qt_error_string(error); }
 
+std::runtime_error CannotReplace(const QString &fileName, int error)
+{
+    return Failure(QStringLiteral("Cannot replace file %1. %2").arg(Quoted(fileName), ErrnoText(error)));
+}
+
 // 0 when this process may do `mode` to the path, else the reason (errno).
 // Checked with the effective rights, those the open and create calls use.
 int AccessError(const QString &path, int mode)
@@ -43,11 +48,14 @@ private:
     int fd_;
 };
 
-bool WriteAllAt(int fd, const QByteArray &bytes)
+// Repeats a positioned read or write until `size` bytes are done; a call
+// that moves nothing is an I/O error.
+template <typename Transfer>
+bool TransferAll(qsizetype size, Transfer transfer)
 {
     qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, std::size_t(bytes.size() - done), off_t(done));
+    while (done < size) {
+        const ssize_t n = transfer(done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -60,21 +68,18 @@ bool WriteAllAt(int fd, const QByteArray &bytes)
     return true;
 }
 
+bool WriteAllAt(int fd, const QByteArray &bytes)
+{
+    return TransferAll(bytes.size(), [&](qsizetype done) {
+        return ::pwrite(fd, bytes.constData() + done, std::size_t(bytes.size() - done), off_t(done));
+    });
+}
+
 bool ReadAllAt(int fd, QByteArray &bytes)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, std::size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    return TransferAll(bytes.size(), [&](qsizetype done) {
+        return ::pread(fd, bytes.data() + done, std::size_t(bytes.size() - done), off_t(done));
+    });
 }
 
 // Makes sure the file can grow to `size` bytes before any byte of it is
@@ -106,20 +111,20 @@ void WriteInPlace(const QString &fileName, const QByteArray &bytes)
 {
     const FileDescriptor fd(::open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC));
     if (fd.get() < 0)
-        throw Failure(QStringLiteral("Cannot replace file %1. %2").arg(Quoted(fileName), ErrnoText(errno)));
+        throw CannotReplace(fileName, errno);
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0)
-        throw Failure(QStringLiteral("Cannot replace file %1. %2").arg(Quoted(fileName), ErrnoText(errno)));
+        throw CannotReplace(fileName, errno);
     QByteArray old(qsizetype(status.st_size), '\0');
     if (!ReadAllAt(fd.get(), old))
-        throw Failure(QStringLiteral("Cannot replace file %1. %2").arg(Quoted(fileName), ErrnoText(errno)));
+        throw CannotReplace(fileName, errno);
 
     if (const int error = ReserveRoom(fd.get(), old.size(), bytes.size())) {
         if (error == ENOSPC || error == EDQUOT)
             throw Failure(QStringLiteral("Cannot replace file %1: there is not enough free space on the disk; "
                                          "the file was left as it was")
                               .arg(Quoted(fileName)));
-        throw Failure(QStringLiteral("Cannot replace file %1. %2").arg(Quoted(fileName), ErrnoText(error)));
+        throw CannotReplace(fileName, error);
     }
 
     const bool written = WriteAllAt(fd.get(), bytes) && ::ftruncate(fd.get(), off_t(bytes.size())) == 0 &&

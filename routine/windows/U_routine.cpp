@@ -24,6 +24,7 @@
 #include "application_frame.h"
 #include "colors.h"
 #include "cycle_page.h"
+#include "editing_keys.h"
 #include "form_kit.h"
 #include "message_boxes.h"
 #include "screen_centring.h"
@@ -58,33 +59,6 @@ void KeepFittedToText(QLabel *label)
 {
     label->setMinimumWidth(label->width());
     FitToText(label);
-}
-
-// Keys that move the cursor or the focus, or edit, whatever character the
-// platform attaches to them.
-bool IsEditingKey(int code)
-{
-    switch (code) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Insert:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return true;
-    default:
-        return false;
-    }
 }
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -334,7 +308,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         // Tab, Return, Esc and Delete too, and those keys edit and move as
         // in any edit box.
         const QString text = key->text();
-        if (!IsEditingKey(key->key()) && !text.isEmpty()) {
+        if (!gravix::IsEditingKey(key->key()) && !text.isEmpty()) {
             QChar typed = text.at(0);
             Edit1KeyPress(Edit1, typed);
             if (typed.unicode() == gravix::kRefusedChar)

@@ -199,14 +199,9 @@ struct Soak {
             }
             gravix::test::PressKey(form.get(), key, modifiers);
         } else if (kind < 96) {
-            const QPoint at = pickPoint();
-            const int notches = run.chance(0.5) ? -(1 + run.below(3)) : 1 + run.below(3);
-            run.note(QStringLiteral("wheel %1 at %2,%3").arg(notches).arg(at.x()).arg(at.y()));
-            gravix::test::TurnWheel(form.get(), at, notches);
+            gravix::test::TurnWheelAtRandom(run, form.get(), pickPoint());
         } else {
-            const QPoint at = pickPoint();
-            run.note(QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y()));
-            gravix::test::MoveTo(form.get(), at);
+            gravix::test::MoveToNoted(run, form.get(), pickPoint());
         }
         gravix::test::LetAnimatedClicksFinish(form.get());
         return closing;

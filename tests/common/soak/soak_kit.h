@@ -146,6 +146,32 @@ inline void TurnWheel(QWidget *window, QPoint at, int notches, Qt::KeyboardModif
     QCoreApplication::processEvents();
 }
 
+// A wheel turn of one to three notches either way over a point, noted.
+inline void TurnWheelAtRandom(SoakRun &run, QWidget *window, QPoint at)
+{
+    const int notches = run.chance(0.5) ? -(1 + run.below(3)) : 1 + run.below(3);
+    run.note(QStringLiteral("wheel %1 at %2,%3").arg(notches).arg(at.x()).arg(at.y()));
+    TurnWheel(window, at, notches);
+}
+
+// The pointer moved to a point, noted.
+inline void MoveToNoted(SoakRun &run, QWidget *window, QPoint at)
+{
+    run.note(QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y()));
+    MoveTo(window, at);
+}
+
+// Where the keyboard's keys go: an open menu or list, else the focus, else
+// the given window.
+inline QWidget *KeyTarget(QWidget *window)
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus;
+    return window;
+}
+
 // A random point inside a random visible control of the window, the window
 // itself included, in the window's coordinates.
 inline QPoint PointOnSomeControl(SoakRun &run, QWidget *window)

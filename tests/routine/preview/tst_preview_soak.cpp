@@ -19,8 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
-#include <deque>
-#include <random>
 
 #include "print_preview.h"
 #include "U_printpreview.h"
@@ -31,6 +29,7 @@
 #include "modal_dialog.h"
 #include "preview_fixture.h"
 #include "preview_rules.h"
+#include "soak_kit.h"
 #include "test_main.h"
 
 using namespace tsgxroutine;
@@ -38,27 +37,17 @@ using gravix::test::MessageRecorder;
 
 namespace {
 
-int EnvInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
 class PreviewSoak {
 public:
     PreviewSoak(TForm2 &form, unsigned seed, const QString &folder)
-        : form_(form), rng_(seed), seed_(seed), folder_(folder) {}
+        : form_(form), run_(seed, 40), folder_(folder) {}
 
     QString Run(int steps)
     {
-        for (int i = 0; i < steps; ++i) {
+        for (int i = 0; i < steps; ++i, run_.nextStep()) {
             const QString problem = Step();
             if (!problem.isEmpty())
-                return QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
-                    .arg(seed_)
-                    .arg(i)
-                    .arg(problem, QStringList(log_.begin(), log_.end()).join("\n  "));
+                return run_.report(problem);
         }
         return {};
     }
@@ -68,23 +57,10 @@ public:
     int typed = 0;
 
 private:
-    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int Pick(int n) { return run_.below(n); }
+    void Log(const QString &what) { run_.note(what); }
 
-    void Log(const QString &what)
-    {
-        log_.push_back(what);
-        if (log_.size() > 40)
-            log_.pop_front();
-    }
-
-    QWidget *KeyTarget()
-    {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            return popup->focusWidget() ? popup->focusWidget() : popup;
-        if (QWidget *focus = QApplication::focusWidget())
-            return focus;
-        return &form_;
-    }
+    QWidget *KeyTarget() { return gravix::test::KeyTarget(&form_); }
 
     static QString NameOf(QWidget *w)
     {
@@ -333,12 +309,10 @@ private:
     }
 
     TForm2 &form_;
-    std::mt19937 rng_;
-    unsigned seed_;
+    gravix::test::SoakRun run_;
     QString folder_;
     QString target_;
     bool editing_ = false;  // text typed into the zoom box and not yet ended
-    std::deque<QString> log_;
     MessageRecorder messages_;
 };
 
@@ -351,15 +325,14 @@ private slots:
     void randomInput_data()
     {
         QTest::addColumn<unsigned>("seed");
-        const int first = EnvInt("GRAVIX_SOAK_SEED", 1);
-        for (int i = 0; i < 3; ++i)
-            QTest::newRow(qPrintable(QString::number(first + i))) << unsigned(first + i);
+        for (const quint32 seed : gravix::test::SoakSeeds({1, 2, 3}))
+            QTest::newRow(qPrintable(QString::number(seed))) << unsigned(seed);
     }
 
     void randomInput()
     {
         QFETCH(unsigned, seed);
-        const int steps = EnvInt("GRAVIX_SOAK_STEPS", 300);
+        const int steps = gravix::test::SoakSteps(300);
         // A user's clicks in an open list are never as fast as a double click.
         QApplication::setDoubleClickInterval(20);
         QTemporaryDir folder;

@@ -18,8 +18,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWheelEvent>
-#include <deque>
-#include <random>
 
 #include "AlignEdit.h"
 #include "print_preview.h"
@@ -34,6 +32,7 @@
 #include "designer_state.h"
 #include "message_recorder.h"
 #include "modal_dialog.h"
+#include "soak_kit.h"
 #include "test_main.h"
 
 using namespace tsgxroutine;
@@ -41,27 +40,18 @@ using gravix::test::MessageRecorder;
 
 namespace {
 
-int EnvInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
 // Texts a user might paste: digits, signs, the hexadecimal forms, both
 // decimal separators, blanks, control characters, other scripts, long runs.
-QString RandomPaste(std::mt19937 &rng)
+QString RandomPaste(gravix::test::SoakRun &run)
 {
     static const QStringList pieces = {
         "0", "1", "7", "9", "42", "196", "999", "-", "+", "$", "0x", "0X", "F", "ff", "a", "z", " ", "  ",
         ".", ",", "1.5", "2,5", "e", "E5", "\t", "\n", "\r", "\x01", "\x7f", "\u00e4", "\u20ac", "\u0663",
         "\U0001F4AA", "\u00a0", "2147483647", "-2147483648", "4294967296", "$7FFFFFFF", "0x80000000"};
-    std::uniform_int_distribution<int> count(0, 5);
-    std::uniform_int_distribution<int> pick(0, int(pieces.size()) - 1);
     QString text;
-    const int n = std::uniform_int_distribution<int>(0, 9)(rng) == 0 ? 40 : count(rng);
+    const int n = run.below(10) == 0 ? 40 : run.below(6);
     for (int i = 0; i < n; ++i)
-        text += pieces.at(pick(rng));
+        text += pieces.at(run.below(int(pieces.size())));
     return text;
 }
 
@@ -113,18 +103,15 @@ CycleGrid ExpectedCycle(const Shown &in, std::int32_t maximum)
 
 class Soak {
 public:
-    Soak(TForm1 &form, unsigned seed) : form_(form), rng_(seed), seed_(seed) {}
+    Soak(TForm1 &form, unsigned seed) : form_(form), run_(seed, 40) {}
 
     // Runs the steps; returns the failure (empty when none).
     QString Run(int steps)
     {
-        for (int i = 0; i < steps; ++i) {
+        for (int i = 0; i < steps; ++i, run_.nextStep()) {
             const QString problem = Step(i);
             if (!problem.isEmpty())
-                return QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
-                    .arg(seed_)
-                    .arg(i)
-                    .arg(problem, QStringList(log_.begin(), log_.end()).join("\n  "));
+                return run_.report(problem);
         }
         return {};
     }
@@ -135,24 +122,10 @@ public:
     int exits = 0;
 
 private:
-    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int Pick(int n) { return run_.below(n); }
+    void Log(const QString &what) { run_.note(what); }
 
-    void Log(const QString &what)
-    {
-        log_.push_back(what);
-        if (log_.size() > 40)
-            log_.pop_front();
-    }
-
-    // Where the keyboard's keys go: an open menu, else the focus.
-    QWidget *KeyTarget()
-    {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            return popup->focusWidget() ? popup->focusWidget() : popup;
-        if (QWidget *focus = QApplication::focusWidget())
-            return focus;
-        return &form_;
-    }
+    QWidget *KeyTarget() { return gravix::test::KeyTarget(&form_); }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
     {
@@ -226,7 +199,7 @@ private:
 
     void Paste()
     {
-        const QString text = RandomPaste(rng_);
+        const QString text = RandomPaste(run_);
         QGuiApplication::clipboard()->setText(text);
         Log(QStringLiteral("paste %1 into the maximum").arg(QString::fromLatin1(text.toUtf8().toPercentEncoding())));
         Click(form_.Edit1);
@@ -442,9 +415,7 @@ private:
     }
 
     TForm1 &form_;
-    std::mt19937 rng_;
-    unsigned seed_;
-    std::deque<QString> log_;
+    gravix::test::SoakRun run_;
     MessageRecorder messages_;
 };
 
@@ -457,15 +428,14 @@ private slots:
     void randomInput_data()
     {
         QTest::addColumn<unsigned>("seed");
-        const int first = EnvInt("GRAVIX_SOAK_SEED", 1);
-        for (int i = 0; i < 3; ++i)
-            QTest::newRow(qPrintable(QString::number(first + i))) << unsigned(first + i);
+        for (const quint32 seed : gravix::test::SoakSeeds({1, 2, 3}))
+            QTest::newRow(qPrintable(QString::number(seed))) << unsigned(seed);
     }
 
     void randomInput()
     {
         QFETCH(unsigned, seed);
-        const int steps = EnvInt("GRAVIX_SOAK_STEPS", 700);
+        const int steps = gravix::test::SoakSteps(700);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
