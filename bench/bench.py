@@ -41,8 +41,10 @@ class Desktop:
 
     def __enter__(self):
         read_fd, write_fd = os.pipe()
+        # -noreset: a server that resets when its last client leaves refuses
+        # anyone connecting in that moment.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"], pass_fds=(write_fd,),
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(xvfb)
         os.close(write_fd)

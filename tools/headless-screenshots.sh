@@ -33,7 +33,9 @@ wait_for() {
 }
 
 # The display: Xvfb writes its number, a line, once it takes clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+# -noreset: otherwise the server resets whenever its last client leaves (a
+# probe before the window manager is up), refusing anyone connecting then.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
 pids+=($!)
 xvfb_ready() {
   kill -0 "${pids[0]}" 2>/dev/null || fail "Xvfb ended before its display came up" "$runtime/xvfb.log"

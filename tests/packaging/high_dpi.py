@@ -153,7 +153,9 @@ class HighDensityScreens(unittest.TestCase):
                     shot = desk.screenshot(f"high-dpi-{program}-{scale}x-screen")
                     client = crop(shot.path, win.geometry(), f"high-dpi-{program}-{scale}x")
                     cls.shots[program, scale] = (win.geometry(), client, window_icon_sizes(desk, win))
-                    prog.stop()
+                    code = prog.close(win)
+                    if code != 0:
+                        raise AssertionError(f"{program} at {scale}x exited with {code} when its window closed")
                     desk.wait_no_window(title)
 
     def test_each_window_doubles_and_keeps_its_layout(self):

@@ -30,6 +30,8 @@ import tempfile
 import time
 import unittest
 
+from xlib import send_delete_window
+
 BIN_DIR = os.environ.get("GRAVIX_BIN_DIR", "")
 OUT_DIR = os.environ.get("GRAVIX_E2E_OUT", os.path.join(tempfile.gettempdir(), "gravix-e2e"))
 LOG_TAIL_LINES = 40
@@ -144,12 +146,16 @@ class Program:
 
     def close(self, win, timeout=10.0):
         """Ends the program as a user does: the window manager closes its
-        window (Alt+F4 makes openbox send WM_DELETE_WINDOW), then the process
+        window (Alt+F4 makes openbox send WM_DELETE_WINDOW; on a desktop
+        without one the harness sends that message itself), then the process
         must exit by itself, so that what it does on the way out runs.
         Returns the exit code. A process still running after timeout is
         ended with SIGTERM and ProgramDidNotExit says so."""
-        self._desk.activate(win)
-        self._desk.key("alt+F4")
+        if self._desk.has_window_manager:
+            self._desk.activate(win)
+            self._desk.key("alt+F4")
+        else:
+            send_delete_window(self._desk.display, win.id)
         try:
             return self.wait_exit(timeout)
         except TimeoutError:
@@ -238,6 +244,10 @@ class Desktop:
         # How long teardown gives a program to exit once its windows close.
         self.close_timeout = 15.0
 
+    @property
+    def has_window_manager(self):
+        return self._wm
+
     # -- lifetime ---------------------------------------------------------
     def __enter__(self):
         os.makedirs(OUT_DIR, exist_ok=True)
@@ -255,8 +265,11 @@ class Desktop:
     def _start_display(self):
         rfd, wfd = os.pipe()
         xvfb = subprocess.Popen(
+            # -noreset: without a window manager the server would otherwise
+            # reset each time its last client leaves, and a program starting
+            # in that moment cannot connect.
             ["Xvfb", "-displayfd", str(wfd), "-screen", "0", f"{self.width}x{self.height}x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(wfd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(wfd)
         self._procs.append(xvfb)
