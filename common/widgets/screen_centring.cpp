@@ -30,27 +30,28 @@ QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
     return centredClientOrigin(QGuiApplication::primaryScreen()->geometry(), window->size(), frame);
 }
 
-// The frame as far as it is known: the window manager's own word on X11,
-// otherwise what Qt reports.
-QMargins knownFrame(const QWidget *window)
+}  // namespace
+
+QMargins FrameFromRectangles(const QRect &outer, const QRect &inner)
 {
-    if (auto extents = FrameExtents(window))
-        return *extents;
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
     const QMargins qt(inner.left() - outer.left(), inner.top() - outer.top(),
                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
     return qt.left() >= 0 && qt.top() >= 0 && qt.right() >= 0 && qt.bottom() >= 0 ? qt : QMargins();
 }
 
-}  // namespace
+QMargins KnownFrame(const QWidget *window)
+{
+    if (auto extents = FrameExtents(window))
+        return *extents;
+    return FrameFromRectangles(window->frameGeometry(), window->geometry());
+}
 
 void CentreOnScreen(QWidget *window)
 {
     if (!QGuiApplication::primaryScreen())
         return;
     // Placing the client area needs no trust in Qt's idea of the frame.
-    window->setGeometry(QRect(centredClientOrigin(window, knownFrame(window)), window->size()));
+    window->setGeometry(QRect(centredClientOrigin(window, KnownFrame(window)), window->size()));
 }
 
 namespace {
@@ -79,7 +80,7 @@ protected:
     {
         if (event->type() == QEvent::Show && polls_ == 0 && !poll_.isActive()) {
             if (const auto area = area_())
-                place(*area, knownFrame(window_));
+                place(*area, KnownFrame(window_));
             poll_.start();
         }
         return false;
@@ -113,7 +114,7 @@ private:
                     place(*area, *frame);
             }
         } else {
-            const QMargins frame = knownFrame(window_);
+            const QMargins frame = KnownFrame(window_);
             centred = window_->geometry().topLeft() == centredClientOrigin(*area, window_->size(), frame);
             if (!centred)
                 place(*area, frame);
@@ -138,7 +139,7 @@ std::optional<QRect> outerOf(const QWidget *anchor)
 {
     if (!anchor)
         return std::nullopt;
-    return anchor->geometry().marginsAdded(knownFrame(anchor));
+    return anchor->geometry().marginsAdded(KnownFrame(anchor));
 }
 
 }  // namespace
@@ -147,10 +148,10 @@ void CentreOnFirstShow(QWidget *window) { new FirstShowCentring(window, screenAr
 
 void CentreOverWindow(QWidget *window, const QWidget *anchor)
 {
-    const QMargins anchorFrame = knownFrame(anchor);
+    const QMargins anchorFrame = KnownFrame(anchor);
     QMargins ownFrame = anchorFrame;
     if (window->isVisible())
-        ownFrame = knownFrame(window);
+        ownFrame = KnownFrame(window);
     else if (auto announced = EstimateFrameExtents(window->windowFlags()))
         ownFrame = *announced;
     const QRect area = *outerOf(anchor);

@@ -3,9 +3,22 @@
 // its frame included. The frame is known only once the window manager has
 // framed the window, so the window is centred again before its first paint.
 
+#include <QMargins>
+#include <QRect>
+
 class QWidget;
 
 namespace gravix {
+
+// The frame round a window as far as it is known: the window manager's own
+// word on X11, otherwise Qt's idea of it.
+QMargins KnownFrame(const QWidget *window);
+
+// Qt's idea of the frame, from the outer and inner rectangles it reports.
+// Qt measures the manager's frame window, which starts out 1 x 1 before the
+// manager sizes it; a "frame" that is smaller than the window inside it is
+// not known yet, and counts as none.
+QMargins FrameFromRectangles(const QRect &outer, const QRect &inner);
 
 // Centres window now, frame included as far as it is known.
 void CentreOnScreen(QWidget *window);

@@ -187,9 +187,12 @@ void TForm2::FormActivate()
     if (!firstActivationPending_)
         return;
     firstActivationPending_ = false;
-    // The frame is known by now; keep the outer size at its minimum.
-    const QSize frame = frameGeometry().size() - size();
-    setMinimumSize((kMinimumOuterSize - frame).expandedTo(QSize(0, 0)));
+    // The frame is known by now; keep the outer size at its minimum. Qt's
+    // own idea of it may still be the manager's unsized frame window, which
+    // would make the minimum larger than the screen.
+    const QMargins frame = gravix::KnownFrame(this);
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setMinimumSize((kMinimumOuterSize - frameSize).expandedTo(QSize(0, 0)));
     // The tool bar shows before the page is made. A window can be activated
     // before it is first exposed; then the page waits for the exposure.
     QWindow *window = windowHandle();
