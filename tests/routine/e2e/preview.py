@@ -1,6 +1,7 @@
 """The routine designer end to end on a real X display: the Training Cycle
-button opens the print preview with the page, and the page is saved as PDF
-through the real save dialog by typing a path."""
+button opens the print preview with the page, the page is saved as PDF
+through the real save dialog by typing a path, and the preview shrinks no
+smaller than its least size."""
 
 import os
 import subprocess
@@ -54,6 +55,15 @@ class RoutinePreviewEndToEnd(unittest.TestCase):
             self.assertEqual(text.count("_ _ _ _ _ _ _ _ _ _ _ _ _ _"), 34)
             info = subprocess.run(["pdfinfo", pdf], check=True, stdout=subprocess.PIPE, text=True).stdout
             self.assertIn("612 x 792 pts", info)
+
+            # Dragged by its frame's lower right corner far up and left, the
+            # preview stops at its least outer size, the page still in view.
+            fx, fy, fw, fh = preview.frame_geometry()
+            desk.drag((fx + fw - 2, fy + fh - 2), (fx + 100, fy + 100))
+            wait_until(lambda: preview.frame_geometry()[2:] == (680, 440), "the least outer size",
+                       detail=lambda: f"the frame is {preview.frame_geometry()[2:]}")
+            self.assertTrue(wait_until(lambda: page_shown(desk, preview, "routine-preview-shrunk"),
+                                       "the page in the shrunk preview"))
 
             # Cancel closes the preview; the main window is back.
             desk.click(preview, *cancel_button(preview))
