@@ -97,6 +97,19 @@ class ProgramDidNotExit(AssertionError):
     """A program outlived the closing of its window and had to be terminated."""
 
 
+def stop_process(proc, timeout=5.0):
+    """Ends a process still running with SIGTERM, then SIGKILL when it
+    outlives timeout; returns its exit code."""
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+    return proc.returncode
+
+
 class Program:
     """A program started on the desktop. Its stdout and stderr go to one log
     file, so a chatty program never blocks on a pipe nobody reads."""
@@ -135,14 +148,7 @@ class Program:
 
     def stop(self):
         """SIGTERM, then SIGKILL if that is not enough; returns the exit code."""
-        if self._proc.poll() is None:
-            self._proc.terminate()
-            try:
-                self._proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self._proc.kill()
-                self._proc.wait()
-        return self._proc.returncode
+        return stop_process(self._proc)
 
     def close(self, win, timeout=10.0):
         """Ends the program as a user does: its window is closed
@@ -350,13 +356,7 @@ class Desktop:
                     not_exited.append(prog)
             prog.stop()
         for proc in reversed(self._procs):
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            stop_process(proc)
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
         problems = [f"{p.name} (pid {p.pid}) did not exit when its windows were closed; "
                     f"it was ended with SIGTERM" for p in not_exited]
