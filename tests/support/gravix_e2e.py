@@ -97,6 +97,19 @@ class ProgramDidNotExit(AssertionError):
     """A program outlived the closing of its window and had to be terminated."""
 
 
+def stop_process(proc, timeout=5.0):
+    """Ends a process still running with SIGTERM, then SIGKILL when it
+    outlives timeout; returns its exit code."""
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+    return proc.returncode
+
+
 class Program:
     """A program started on the desktop. Its stdout and stderr go to one log
     file, so a chatty program never blocks on a pipe nobody reads."""
@@ -135,27 +148,15 @@ class Program:
 
     def stop(self):
         """SIGTERM, then SIGKILL if that is not enough; returns the exit code."""
-        if self._proc.poll() is None:
-            self._proc.terminate()
-            try:
-                self._proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self._proc.kill()
-                self._proc.wait()
-        return self._proc.returncode
+        return stop_process(self._proc)
 
     def close(self, win, timeout=10.0):
-        """Ends the program as a user does: the window manager closes its
-        window (Alt+F4 makes openbox send WM_DELETE_WINDOW; on a desktop
-        without one the harness sends that message itself), then the process
-        must exit by itself, so that what it does on the way out runs.
+        """Ends the program as a user does: its window is closed
+        (Desktop.close_window), then the process must exit by itself, so
+        that what it does on the way out runs.
         Returns the exit code. A process still running after timeout is
         ended with SIGTERM and ProgramDidNotExit says so."""
-        if self._desk.has_window_manager:
-            self._desk.activate(win)
-            self._desk.key("alt+F4")
-        else:
-            send_delete_window(self._desk.display, win.id)
+        self._desk.close_window(win)
         try:
             return self.wait_exit(timeout)
         except TimeoutError:
@@ -243,10 +244,6 @@ class Desktop:
         self._a11y_bus = None
         # How long teardown gives a program to exit once its windows close.
         self.close_timeout = 15.0
-
-    @property
-    def has_window_manager(self):
-        return self._wm
 
     # -- lifetime ---------------------------------------------------------
     def __enter__(self):
@@ -354,18 +351,12 @@ class Desktop:
         # other program is stopped.
         not_exited = []
         for prog in self._programs:
-            if prog.running() and prog.name in SUITE_PROGRAMS and self._wm:
+            if prog.running() and prog.name in SUITE_PROGRAMS:
                 if not end_as_user(self, prog, self.close_timeout):
                     not_exited.append(prog)
             prog.stop()
         for proc in reversed(self._procs):
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            stop_process(proc)
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
         problems = [f"{p.name} (pid {p.pid}) did not exit when its windows were closed; "
                     f"it was ended with SIGTERM" for p in not_exited]
@@ -460,6 +451,16 @@ class Desktop:
         _run(["xdotool", "windowactivate", "--sync", str(win.id)], check=False, env=self.env)
         wait_until(lambda: self.active_window_id() == win.id, f"window {win.id} to become active",
                    timeout, detail=lambda: f"the active window is {self.active_window_id()}")
+
+    def close_window(self, win, timeout=5.0):
+        """Closes the window as a user does: Alt+F4, which makes the window
+        manager send WM_DELETE_WINDOW; without a manager the message is
+        sent directly."""
+        if self._wm:
+            self.activate(win, timeout)
+            self.key("alt+F4")
+        else:
+            send_delete_window(self.display, win.id)
 
     def click(self, win, x, y, button=1):
         """Clicks at client coordinates of the window."""
@@ -658,9 +659,9 @@ def program_windows(desk, prog):
 
 
 def end_as_user(desk, prog, timeout=15.0):
-    """Closes a program's windows one by one, newest first, with Alt+F4 as a
-    user does (a dialog before the window it blocks), until the program
-    exits by itself. Returns False when it is still running at timeout."""
+    """Closes a program's windows one by one, newest first, as a user does
+    (a dialog before the window it blocks), until the program exits by
+    itself. Returns False when it is still running at timeout."""
     deadline = time.monotonic() + timeout
     while prog.running() and time.monotonic() < deadline:
         windows = program_windows(desk, prog)
@@ -675,8 +676,7 @@ def end_as_user(desk, prog, timeout=15.0):
             continue
         win = windows[0]
         try:
-            desk.activate(win, timeout=2.0)
-            desk.key("alt+F4")
+            desk.close_window(win, timeout=2.0)
             wait_until(lambda: not prog.running() or win.id not in
                        [w.id for w in program_windows(desk, prog)], f"window {win.id} to close", 3.0)
         except (TimeoutError, subprocess.CalledProcessError):
@@ -687,19 +687,24 @@ def end_as_user(desk, prog, timeout=15.0):
 _pyatspi_bus = None
 
 
-def find_accessible(root, name=None, role=None, description=None):
-    """Depth-first search of an AT-SPI tree by accessible name, role name and
-    description; None when nothing matches."""
+def accessible_nodes(root):
+    """Every object of an AT-SPI tree, depth first in the order a screen
+    reader reads them; children gone meanwhile are passed over."""
     stack = [root]
     while stack:
         node = stack.pop()
         if node is None:
             continue
-        if ((name is None or node.name == name) and (role is None or node.getRoleName() == role)
-                and (description is None or node.description == description)):
-            return node
+        yield node
         stack.extend(node.getChildAtIndex(i) for i in range(node.childCount - 1, -1, -1))
-    return None
+
+
+def find_accessible(root, name=None, role=None, description=None):
+    """Depth-first search of an AT-SPI tree by accessible name, role name and
+    description; None when nothing matches."""
+    return next((node for node in accessible_nodes(root)
+                 if (name is None or node.name == name) and (role is None or node.getRoleName() == role)
+                 and (description is None or node.description == description)), None)
 
 
 def accessible_text(node):

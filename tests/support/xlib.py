@@ -19,6 +19,7 @@ def open_xlib():
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
                                     ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     return x11
@@ -42,8 +43,6 @@ def send_delete_window(display_name, window):
     """Asks a window to close the way a window manager does when its close
     button is pressed: the WM_DELETE_WINDOW protocol message."""
     x11 = open_xlib()
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(_Event)]
     dpy = x11.XOpenDisplay(display_name.encode())
     if not dpy:
         raise RuntimeError(f"cannot open display {display_name}")

@@ -10,7 +10,7 @@ import sys
 import time
 import unittest
 
-from gravix_e2e import Desktop, main, wait_until
+from gravix_e2e import Desktop, accessible_nodes, main, wait_until
 
 TITLE = "^Tazmer Sports Gravix$"
 APP = "Tazmer Sports Gravix Adding Machine"
@@ -25,15 +25,7 @@ def check_mark_centre(position):
 
 
 def labels(root):
-    found, stack = [], [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        if node.getRoleName() == "label":
-            found.append(node.name)
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return found
+    return [node.name for node in accessible_nodes(root) if node.getRoleName() == "label"]
 
 
 class AdderClipboardFailures(unittest.TestCase):

@@ -11,7 +11,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "e2e"))
 
 from desktop_extras import BrowserStandIn, has_state, wait_focused, wait_name  # noqa: E402
-from gravix_e2e import Desktop, find_accessible, main, wait_until  # noqa: E402
+from gravix_e2e import Desktop, main, wait_until  # noqa: E402
 
 TITLE = "^Tazmer Sports Gravix$"
 APP = "Tazmer Sports Gravix Adding Machine"

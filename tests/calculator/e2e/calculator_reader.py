@@ -4,7 +4,7 @@ the edit's text; the list's items; which control has the focus."""
 
 import pyatspi
 
-from gravix_e2e import accessible_text, find_accessible, wait_until
+from gravix_e2e import accessible_nodes, accessible_text, find_accessible, wait_until
 
 TENSION = "Click here to enter a value."
 SPRINGS = ["Position of the first spring", "Position of the second spring", "Position of the third spring"]
@@ -56,17 +56,8 @@ class CalculatorReader:
         return wait_until(read, "the list to keep still")[1]
 
     def focused(self):
-        def walk(node):
-            if node is None:
-                return None
-            if node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node
-            for i in range(node.childCount):
-                found = walk(node.getChildAtIndex(i))
-                if found is not None:
-                    return found
-            return None
-        return walk(self.app)
+        return next((node for node in accessible_nodes(self.app)
+                     if node.getState().contains(pyatspi.STATE_FOCUSED)), None)
 
     def wait_focused(self, name, role):
         def there():

@@ -9,7 +9,7 @@ import shutil
 import tempfile
 import unittest
 
-from gravix_e2e import Desktop, main, wait_until
+from gravix_e2e import Desktop, accessible_nodes, main, wait_until
 
 APP = "Tazmer Sports Gravix Calculator"
 TITLE = "^  Tazmer Sports$"
@@ -19,15 +19,8 @@ SOURCE_HELP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..
 
 def labels_containing(root, words):
     """The names of the labels under root whose name holds words."""
-    found, stack = [], [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        if node.getRoleName() == "label" and words in (node.name or ""):
-            found.append(node.name)
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return found
+    return [node.name for node in accessible_nodes(root)
+            if node.getRoleName() == "label" and words in (node.name or "")]
 
 
 class CalculatorHelpFailures(unittest.TestCase):

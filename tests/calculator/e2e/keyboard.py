@@ -97,7 +97,7 @@ class CalculatorKeyboardOnly(unittest.TestCase):
 
             # The picture buttons on Alt+P, C, D and N.
             desk.key("alt+p")
-            dlg = desk.wait_window("^Percentages$")
+            desk.wait_window("^Percentages$")
             dialog = desk.wait_accessible(app, name="Percentages", role="dialog")
             memo = desk.wait_accessible(dialog, name="Percentages", role="text")
             lines = accessible_text(memo).split("\n")

@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import unittest
 
-from gravix_e2e import Desktop, main, wait_until
+from gravix_e2e import Desktop, accessible_nodes, main
 
 WRAPPER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "routine", "e2e",
                        "in_private_mount.sh")
@@ -35,15 +35,8 @@ PROGRAMS = [
 def shown_texts(root):
     """(name, role, extents) of every named label and button under root."""
     import pyatspi
-    found, stack = [], [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        if node.getRoleName() in ("label", "push button") and node.name:
-            found.append((node.name, node.getRoleName(), node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return found
+    return [(node.name, node.getRoleName(), node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+            for node in accessible_nodes(root) if node.getRoleName() in ("label", "push button") and node.name]
 
 
 class FontsMissing(unittest.TestCase):

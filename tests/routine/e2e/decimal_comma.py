@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import unittest
 
-from gravix_e2e import Desktop, find_accessible, main, wait_until
+from gravix_e2e import Desktop, main, wait_until
 
 TITLE = "Tazmer Sports Gravix"
 

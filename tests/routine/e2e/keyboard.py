@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
-from gravix_e2e import Desktop, accessible_text, find_accessible, main, wait_until
+from gravix_e2e import Desktop, accessible_nodes, accessible_text, find_accessible, main, wait_until
 
 TITLE = "Tazmer Sports Gravix"
 MAIN = "^TSGX Routine Designer$"
@@ -24,17 +24,8 @@ def focused(app):
     """The accessible objects that have the keyboard focus (an editable combo
     box and its edit both say so)."""
     import pyatspi  # joined to the desktop's bus by accessible_app
-    found = []
-    stack = [app]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        state = node.getState()
-        if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING):
-            found.append(node)
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return found
+    return [node for node in accessible_nodes(app)
+            if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 class RoutineKeyboardOnly(unittest.TestCase):

@@ -1,6 +1,7 @@
 """The routine designer end to end on a real X display: the Training Cycle
-button opens the print preview with the page, and the page is saved as PDF
-through the real save dialog by typing a path."""
+button opens the print preview with the page, the page is saved as PDF
+through the real save dialog by typing a path, and the preview shrinks no
+smaller than its least size."""
 
 import os
 import subprocess
@@ -8,13 +9,9 @@ import tempfile
 import unittest
 
 from gravix_e2e import Desktop, main, wait_until
+from preview_page import SAVE_BUTTON, SET_RED, TOOL_BAR_HEIGHT, cancel_button, near, page_shown
 
 TITLE = "Tazmer Sports Gravix"
-SET_RED = (0xD0, 0x40, 0x40)
-
-
-def near(colour, wanted, tolerance=24):
-    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
 
 class RoutinePreviewEndToEnd(unittest.TestCase):
@@ -31,14 +28,14 @@ class RoutinePreviewEndToEnd(unittest.TestCase):
             preview = desk.wait_window(f"^{TITLE}$")
             x, y, w, h = preview.geometry()
             self.assertEqual((w, h), (766, 551))
-            shot = wait_until(lambda: self._page_shown(desk, preview), "the page in the preview")
+            shot = wait_until(lambda: page_shown(desk, preview, "routine-preview"), "the page in the preview")
             # The paper is white and carries red set lines.
-            colours = shot.region_colors(x, y + 42, w, h - 42)
+            colours = shot.region_colors(x, y + TOOL_BAR_HEIGHT, w, h - TOOL_BAR_HEIGHT)
             self.assertIn((255, 255, 255), colours)
             self.assertTrue(any(near(c, SET_RED) for c in colours))
 
             # Save as PDF: the real dialog, a typed path without suffix.
-            desk.click(preview, 120 + 50, 8 + 12)
+            desk.click(preview, *SAVE_BUTTON)
             dialog = desk.wait_window("^Save as PDF$")
             desk.activate(dialog)
             target = os.path.join(out, "e2e-routine")
@@ -59,18 +56,20 @@ class RoutinePreviewEndToEnd(unittest.TestCase):
             info = subprocess.run(["pdfinfo", pdf], check=True, stdout=subprocess.PIPE, text=True).stdout
             self.assertIn("612 x 792 pts", info)
 
+            # Dragged by its frame's lower right corner far up and left, the
+            # preview stops at its least outer size, the page still in view.
+            fx, fy, fw, fh = preview.frame_geometry()
+            desk.drag((fx + fw - 2, fy + fh - 2), (fx + 100, fy + 100))
+            wait_until(lambda: preview.frame_geometry()[2:] == (680, 440), "the least outer size",
+                       detail=lambda: f"the frame is {preview.frame_geometry()[2:]}")
+            self.assertTrue(wait_until(lambda: page_shown(desk, preview, "routine-preview-shrunk"),
+                                       "the page in the shrunk preview"))
+
             # Cancel closes the preview; the main window is back.
-            desk.click(preview, w - 98 + 44, 8 + 12)
+            desk.click(preview, *cancel_button(preview))
             desk.wait_no_window(f"^{TITLE}$")
             self.assertTrue(desk.find_windows("^TSGX Routine Designer$"))
             self.assertEqual(main_win.title(), "TSGX Routine Designer")
-
-    @staticmethod
-    def _page_shown(desk, preview):
-        x, y, w, h = preview.geometry()
-        shot = desk.screenshot("routine-preview")
-        colours = shot.region_colors(x + 1, y + 42, w - 2, h - 43)
-        return shot if any(near(c, SET_RED) for c in colours) else None
 
 
 if __name__ == "__main__":

@@ -13,18 +13,13 @@ import tempfile
 import unittest
 
 from gravix_e2e import Desktop, main, wait_until
+from preview_page import PRINT_BUTTON, cancel_button, page_centre, page_shown
 from private_cups import PrivateCups
 from x_cursor import cursor_image
 
 APP_TITLE = "Tazmer Sports Gravix"
 MAIN_TITLE = "^TSGX Routine Designer$"
 WRAPPER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "in_private_mount.sh")
-PRINT_BUTTON = (9 + 50, 8 + 12)
-SET_RED = (0xD0, 0x40, 0x40)
-
-
-def near(colour, wanted, tolerance=24):
-    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
 
 class RoutinePrintFailures(unittest.TestCase):
@@ -61,16 +56,10 @@ class RoutinePrintFailures(unittest.TestCase):
         app = desk.accessible_app(APP_TITLE)
         desk.click_accessible(desk.wait_accessible(app, name="Training Cycle", role="push button"))
         self.preview = desk.wait_window(f"^{APP_TITLE}$")
-        wait_until(self.page_shown, "the page in the preview")
-        x, y, w, h = self.preview.geometry()
-        self.page_point = (x + w // 2, y + 42 + (h - 42) // 2)
+        wait_until(lambda: page_shown(desk, self.preview, "routine-print-failures"), "the page in the preview")
+        self.page_point = page_centre(self.preview)
         desk.mouse_move(*self.page_point)
         self.idle_cursor = cursor_image(desk.display)
-
-    def page_shown(self):
-        x, y, w, h = self.preview.geometry()
-        shot = self.desk.screenshot("routine-print-failures")
-        return any(near(c, SET_RED) for c in shot.region_colors(x + 1, y + 42, w - 2, h - 43))
 
     def error_boxes(self):
         return [w for w in self.desk.find_windows(f"^{APP_TITLE}$") if w.id != self.preview.id]
@@ -102,7 +91,7 @@ class RoutinePrintFailures(unittest.TestCase):
 
     def close_program(self):
         desk = self.desk
-        desk.click(self.preview, self.preview.geometry()[2] - 98 + 44, 8 + 12)  # Cancel
+        desk.click(self.preview, *cancel_button(self.preview))
         desk.wait_no_window(f"^{APP_TITLE}$")
         self.assertEqual(self.prog.close(self.main_win), 0)
 

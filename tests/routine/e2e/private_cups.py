@@ -8,6 +8,8 @@ import subprocess
 import tempfile
 import time
 
+from gravix_e2e import stop_process
+
 CUPSD = "/usr/sbin/cupsd"
 CUPS_PDF_PPD = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
 
@@ -63,11 +65,5 @@ class PrivateCups:
             return ""
 
     def close(self):
-        if self._proc.poll() is None:
-            self._proc.terminate()
-            try:
-                self._proc.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                self._proc.kill()
-                self._proc.wait()
+        stop_process(self._proc, timeout=20)
         shutil.rmtree(self.dir, ignore_errors=True)

@@ -12,19 +12,14 @@ import subprocess
 import tempfile
 import unittest
 
-from gravix_e2e import Desktop, main, wait_until
+from gravix_e2e import Desktop, accessible_nodes, main, wait_until
+from preview_page import SAVE_BUTTON, cancel_button, page_centre, page_shown
 from x_cursor import cursor_image
 
 APP_TITLE = "Tazmer Sports Gravix"
 MAIN_TITLE = "^TSGX Routine Designer$"
 WRAPPER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "in_private_mount.sh")
-SAVE_BUTTON = (120 + 50, 8 + 12)
 OLD_BYTES = b"%PDF-1.4 an earlier routine, which a failed save must leave alone\n" * 50
-SET_RED = (0xD0, 0x40, 0x40)
-
-
-def near(colour, wanted, tolerance=24):
-    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
 
 class RoutineSaveFailures(unittest.TestCase):
@@ -51,7 +46,7 @@ class RoutineSaveFailures(unittest.TestCase):
             app = desk.accessible_app(APP_TITLE)
             desk.click_accessible(desk.wait_accessible(app, name="Training Cycle", role="push button"))
             preview = desk.wait_window(f"^{APP_TITLE}$")
-            wait_until(lambda: self.page_shown(desk, preview), "the page in the preview")
+            wait_until(lambda: page_shown(desk, preview, "routine-save-failures"), "the page in the preview")
 
             def inside(*command):
                 """A command in the program's own mount namespace, where the tmpfs is."""
@@ -59,8 +54,7 @@ class RoutineSaveFailures(unittest.TestCase):
                                       check=True, stdout=subprocess.PIPE, timeout=30).stdout
 
             self.assertIn(b"100%", inside("df", full), "the disk is full")
-            px, py, pw, ph = preview.geometry()
-            page_point = (px + pw // 2, py + 42 + (ph - 42) // 2)
+            page_point = page_centre(preview)
             desk.mouse_move(*page_point)
             idle_cursor = cursor_image(desk.display)
 
@@ -128,28 +122,15 @@ class RoutineSaveFailures(unittest.TestCase):
             wait_until(lambda: preview.title() == APP_TITLE, "the caption after saving")
             self.assertFalse(error_boxes())
 
-            desk.click(preview, preview.geometry()[2] - 98 + 44, 8 + 12)  # Cancel
+            desk.click(preview, *cancel_button(preview))
             desk.wait_no_window(f"^{APP_TITLE}$")
             self.assertEqual(prog.close(main_win), 0)
             self.assertNotIn(full, open("/proc/mounts").read(), "the tmpfs went with the program")
 
     @staticmethod
     def label_with(root, words):
-        stack = [root]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            if node.getRoleName() == "label" and words in (node.name or ""):
-                return node.name
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-        return None
-
-    @staticmethod
-    def page_shown(desk, preview):
-        x, y, w, h = preview.geometry()
-        shot = desk.screenshot("routine-save-failures")
-        return any(near(c, SET_RED) for c in shot.region_colors(x + 1, y + 42, w - 2, h - 43))
+        return next((node.name for node in accessible_nodes(root)
+                     if node.getRoleName() == "label" and words in (node.name or "")), None)
 
 
 if __name__ == "__main__":
