@@ -83,13 +83,13 @@ void TForm1::createControls()
 
     Label5 = MakeLabel(this, "Label5", {100, 35, 120, 32},
                        QStringLiteral("Check the boxes for the spring settings."),
-                       {.face = QStringLiteral("Verdana"), .pixels = 11, .text = gravix::clMaroon});
+                       {.face = QStringLiteral("Verdana"), .pixels = 11, .text = gravix::kMaroon});
     fitHeight(Label5);
 
     Label4 = MakeLabel(this, "Label4", {231, 8, 131, 39},
                        QStringLiteral("Spring position 1 is nearest to the pivot. "
                                       "Spring position 12 is farthest from the pivot."),
-                       {.face = QStringLiteral("MS Sans Serif"), .pixels = 11, .text = gravix::clNavy});
+                       {.face = QStringLiteral("MS Sans Serif"), .pixels = 11, .text = gravix::kNavy});
     fitHeight(Label4);
 
     Label3 = MakeLabel(this, "Label3", {120, 80, 91, 19}, QStringLiteral("Grip Position"), kCaption,
@@ -99,7 +99,7 @@ void TForm1::createControls()
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Grip Position"));
     ListBox1->setGeometry(125, 102, 81, 39);
-    gravix::ApplyLook(ListBox1, {.face = QStringLiteral("Tahoma"), .pixels = 13, .text = gravix::clNavy});
+    gravix::ApplyLook(ListBox1, {.face = QStringLiteral("Tahoma"), .pixels = 13, .text = gravix::kNavy});
     gravix::SetBaseColor(ListBox1, kGripListColor);
     ListBox1->SetItems({QStringLiteral("Inner Grip"), QStringLiteral("Outer Grip")}, 16);
 
@@ -111,7 +111,7 @@ void TForm1::createControls()
                        kCaptionAlignment);
 
     ResultLabel = MakeLabel(this, "ResultLabel", {100, 186, 131, 24}, QStringLiteral("0"),
-                            {.face = QStringLiteral("Lucida Console"), .pixels = 24, .text = gravix::clMaroon},
+                            {.face = QStringLiteral("Lucida Console"), .pixels = 24, .text = gravix::kMaroon},
                             Qt::AlignCenter);
     ResultLabel->setAccessibleDescription(QStringLiteral("Tension in Pounds"));
 
@@ -172,7 +172,7 @@ TickedPositions TForm1::tickedPositions() const
 void TForm1::ChangeText()
 {
     const gravix::GripPosition grip =
-        gravix::GripFromContainedText(ListBox1->SelectedText().toStdString());
+        gravix::gripFromContainedText(ListBox1->SelectedText().toStdString());
     state_.ChangeText(tickedPositions(), grip, gravix::DecimalSeparator());
     render();
 }

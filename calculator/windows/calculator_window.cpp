@@ -37,11 +37,11 @@ constexpr gravix::BgrColor kPanelColor = 0x00C5A90E;
 
 const gravix::Look kFormFont{.face = QStringLiteral("Trebuchet MS"), .pixels = 11};
 const gravix::Look kSpringLook{.face = QStringLiteral("Tahoma"), .pixels = 16};
-const gravix::Look kTensionLook{.face = QStringLiteral("Tahoma"), .pixels = 19, .text = gravix::clMaroon};
-const gravix::Look kEditLook{.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::clNavy};
+const gravix::Look kTensionLook{.face = QStringLiteral("Tahoma"), .pixels = 19, .text = gravix::kMaroon};
+const gravix::Look kEditLook{.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::kNavy};
 const gravix::Look kPositionLook{.face = QStringLiteral("Tahoma"), .pixels = 11,
-                                 .text = gravix::clBlue, .background = gravix::clAqua};
-const gravix::Look kListLook{.face = QStringLiteral("Tahoma"), .pixels = 11, .text = gravix::clNavy};
+                                 .text = gravix::kBlue, .background = gravix::kAqua};
+const gravix::Look kListLook{.face = QStringLiteral("Tahoma"), .pixels = 11, .text = gravix::kNavy};
 
 constexpr int kEditMaxLength = 3;
 constexpr int kListItemHeight = 13;
@@ -250,12 +250,12 @@ void TForm1::wireStateEvents()
         connect(item, &QRadioButton::toggled, this, [this, item](bool on) {
             if (on)
                 state_.ChooseSpringCount(
-                    gravix::ReadInteger(item->text().toStdString()).value_or(kInitialSpringCount));
+                    gravix::readInteger(item->text().toStdString()).value_or(kInitialSpringCount));
         });
     for (auto *item : GripItems)
         connect(item, &QRadioButton::toggled, this, [this, item](bool on) {
             if (on)
-                state_.ChooseGrip(gravix::GripFromExactText(item->text().toStdString()));
+                state_.ChooseGrip(gravix::gripFromExactText(item->text().toStdString()));
         });
     connect(TensionResult, &gravix::TClickLabel::clicked, this, &TForm1::TensionResultClick);
     connect(Edit1, &QLineEdit::textChanged, this,

@@ -34,7 +34,7 @@ TFormPercentage::TFormPercentage(QWidget *owner) : QDialog(owner)
     PercMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PercMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     PercMemo->document()->setDocumentMargin(kMemoMargin);
-    gravix::ApplyLook(PercMemo, {.face = QStringLiteral("Lucida Sans"), .pixels = 11, .text = gravix::clNavy});
+    gravix::ApplyLook(PercMemo, {.face = QStringLiteral("Lucida Sans"), .pixels = 11, .text = gravix::kNavy});
     gravix::SetBaseColor(PercMemo, kDialogColor);
 
     BitBtn1 = gravix::MakeButton(this, "BitBtn1", {29, 199, 75, 21}, QStringLiteral("OK"));

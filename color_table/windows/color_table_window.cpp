@@ -26,10 +26,10 @@ constexpr QSize kClientSize{614, 356};
 constexpr gravix::BgrColor kMakerPanelColor = 0xF0F0F0;
 constexpr gravix::BgrColor kSidePanelColor = 0xDBDBDB;
 constexpr gravix::BgrColor kMidPanelColor = 0xD3D3D3;
-constexpr gravix::BgrColor kSelectedGlyphColor = gravix::clMaroon;
-constexpr gravix::BgrColor kPositionColor = gravix::clNavy;
-constexpr gravix::BgrColor kTensionColor = gravix::clBlack;
-constexpr gravix::BgrColor kGlyphCellTextColor = gravix::clBlack;
+constexpr gravix::BgrColor kSelectedGlyphColor = gravix::kMaroon;
+constexpr gravix::BgrColor kPositionColor = gravix::kNavy;
+constexpr gravix::BgrColor kTensionColor = gravix::kBlack;
+constexpr gravix::BgrColor kGlyphCellTextColor = gravix::kBlack;
 
 constexpr int kMagnifierGlyphPixels = 35;
 constexpr int kSelectedGlyphPixels = 48;
@@ -111,7 +111,7 @@ void TForm1::createDeclaredControls()
     Panel1->setAccessibleName(QStringLiteral("Maker"));
     Label1 = gravix::PlaceLabel(new gravix::TClickLabel(QString(), Panel1), "Label1", {105, 14, 113, 23},
                                 QStringLiteral("Tazmer Sports"),
-                                {.face = QStringLiteral("Comic Sans MS"), .pixels = 16, .text = gravix::clBlack,
+                                {.face = QStringLiteral("Comic Sans MS"), .pixels = 16, .text = gravix::kBlack,
                                  .underline = true},
                                 kLinkAlignment);
     Label1->setCursor(Qt::PointingHandCursor);

@@ -19,7 +19,7 @@ namespace gravix {
 
 namespace {
 
-constexpr BgrColor kWindowText = clBlack;
+constexpr BgrColor kWindowText = kBlack;
 
 const QString kCommentsText = QStringLiteral("Freeware");
 const QString kCopyrightText = QStringLiteral("\u00A9 Tazmer Sports. All rights reserved.");
@@ -70,13 +70,13 @@ Look link(const char *family, int pixels, BgrColor text)
 
 AboutRows rowsFor(AboutLayout layout)
 {
-    const Look msSans = face("MS Sans Serif", 11, clBlack);
+    const Look msSans = face("MS Sans Serif", 11, kBlack);
     switch (layout) {
     case AboutLayout::Calculator:
         return {
             .client = {409, 192},
             .formColor = 0x00DCDCCC,
-            .formFont = face("Trebuchet MS", 11, clBlack),
+            .formFont = face("Trebuchet MS", 11, kBlack),
             .panel1 = {{8, 8, 393, 145}, 0x00DCDCCC},
             .product = QStringLiteral("Tazmer Sports Gravix Calculator"),
             .productName = {8, 8, 233, 17},
@@ -86,7 +86,7 @@ AboutRows rowsFor(AboutLayout layout)
             .commentsWrap = true,
             .label1 = {{8, 94, 90, 23}, face("Georgia", 19, kWindowText)},
             .panel2 = std::nullopt,
-            .label2 = {{133, 51, 126, 18}, link("Verdana", 16, clNavy)},
+            .label2 = {{133, 51, 126, 18}, link("Verdana", 16, kNavy)},
             .label2Wrap = true,
             .ok = {167, 160, 75, 25},
             .okFont = face("Trebuchet MS", 11),
@@ -100,12 +100,12 @@ AboutRows rowsFor(AboutLayout layout)
             .product = QStringLiteral("Tazmer Sports Gravix Adding Machine"),
             .productName = {8, 8, 271, 17},
             .version = {338, 8, 65, 17},
-            .copyright = LabelRow{{214, 90, 189, 13}, face("Tahoma", 11, clBlack)},
-            .comments = {{8, 90, 86, 13}, face("Tahoma", 11, clBlack)},
+            .copyright = LabelRow{{214, 90, 189, 13}, face("Tahoma", 11, kBlack)},
+            .comments = {{8, 90, 86, 13}, face("Tahoma", 11, kBlack)},
             .commentsWrap = false,
             .label1 = {{8, 61, 90, 23}, face("Georgia", 19, kWindowText)},
             .panel2 = PanelRow{{8, 128, 416, 41}, 0x00FDFFFD},
-            .label2 = {{151, 9, 113, 23}, link("Comic Sans MS", 16, clNavy)},
+            .label2 = {{151, 9, 113, 23}, link("Comic Sans MS", 16, kNavy)},
             .label2Wrap = false,
             .ok = {178, 175, 75, 25},
             .okFont = face("Verdana", 11),
@@ -125,9 +125,9 @@ AboutRows rowsFor(AboutLayout layout)
         .comments = {{8, 100, 83, 13}, {}},
         .commentsWrap = true,
         .label1 = {{8, 71, 90, 23},
-                   {.face = QStringLiteral("Georgia"), .pixels = 19, .text = clMaroon, .background = 0x00DDEEEE}},
+                   {.face = QStringLiteral("Georgia"), .pixels = 19, .text = kMaroon, .background = 0x00DDEEEE}},
         .panel2 = PanelRow{{8, 135, 480, 41}, 0x00DDFFFF},
-        .label2 = {{183, 9, 113, 23}, link("Comic Sans MS", 16, clMaroon)},
+        .label2 = {{183, 9, 113, 23}, link("Comic Sans MS", 16, kMaroon)},
         .label2Wrap = false,
         .ok = {211, 182, 75, 25},
         .okFont = face("MS Sans Serif", 11),
@@ -169,7 +169,7 @@ TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
     SetUpFixedDialog(this, "AboutBox", QStringLiteral("About"), rows.client, rows.formColor, rows.formFont);
 
     Panel1 = makePanel(this, "Panel1", rows.panel1);
-    ApplyLook(Panel1, face("MS Sans Serif", 11, clBlack));
+    ApplyLook(Panel1, face("MS Sans Serif", 11, kBlack));
 
     const Look bookAntiqua = face("Book Antiqua", 13);
     ProductName = labelFromRow(Panel1, "ProductName", {rows.productName, bookAntiqua}, rows.product);

@@ -38,7 +38,7 @@ void ShowInformationMessage(QWidget *parent, const QString &text)
 
 void ShowDefaultErrorBox(const QString &message)
 {
-    const QString shown = QString::fromStdString(WithFullStop(message.toStdString()));
+    const QString shown = QString::fromStdString(withFullStop(message.toStdString()));
     currentPresenter()(QApplication::activeWindow(),
                        {MessageKind::Error, ApplicationTitle(), shown});
 }

@@ -233,7 +233,7 @@ void TfrmTranslucent::DrawTranslucent(std::uint8_t strength)
 void TfrmTranslucent::WMENTERSIZEMOVE()
 {
     const RgbTint flat = DragColor(tint_);
-    gravix::SetWindowColor(this, gravix::Bgr(flat.red, flat.green, flat.blue));
+    gravix::SetWindowColor(this, gravix::bgr(flat.red, flat.green, flat.blue));
     imgRect->hide();
 }
 

@@ -36,7 +36,7 @@ constexpr int kToolBarHeight = 41;
 const QSize kMinimumOuterSize(680, 440);
 
 // The printable-area guides: dotted, thinnest, grey.
-constexpr gravix::BgrColor kGuideColor = gravix::clGray;
+constexpr gravix::BgrColor kGuideColor = gravix::kGray;
 
 const gravix::Look kButtonLook{.face = QStringLiteral("Tahoma"), .pixels = 13};
 const gravix::Look kToolLook{.face = QStringLiteral("Verdana"), .pixels = 11};

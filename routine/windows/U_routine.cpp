@@ -44,7 +44,7 @@ constexpr int kThumbLength = 25;
 const char *const kTagProperty = "Tag";
 
 const gravix::Look kCaptionLook{.face = QStringLiteral("Trebuchet MS"), .pixels = 16,
-                                .text = gravix::clBlack};
+                                .text = gravix::kBlack};
 const gravix::Look kValueLook{.face = QStringLiteral("Courier New"), .pixels = 16};
 
 // Labels size themselves to their text: a substitute face a little wider
@@ -95,7 +95,7 @@ TForm1::TForm1(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("TSGX Routine Designer"));
     gravix::ApplyLook(this, {.face = QStringLiteral("Tahoma"), .pixels = 11,
-                             .text = gravix::clNavy, .background = kFormColor});
+                             .text = gravix::kNavy, .background = kFormColor});
 
     CreateMenu();
     CreateControls();
@@ -171,7 +171,7 @@ void TForm1::CreateControls()
     Edit1->setGeometry(9, 20, 41, 26);
     Edit1->SetAlignment(gravix::TAlignEdit::taCenter);
     gravix::ApplyLook(Edit1, {.face = QStringLiteral("Courier New"), .pixels = 16,
-                              .text = gravix::clMaroon, .bold = true});
+                              .text = gravix::kMaroon, .bold = true});
     gravix::SetBaseColor(Edit1, kEditColor);
     Edit1->setMaxLength(3);
     Edit1->setValidator(new WholeCharacters(Edit1));
@@ -191,7 +191,7 @@ void TForm1::CreateControls()
 
     GroupBox1 = gravix::MakeGroupBox(c, "GroupBox1", {139, 57, 201, 77}, QStringLiteral(" Settings "),
                                      {.face = QStringLiteral("Trebuchet MS"), .pixels = 16,
-                                      .text = gravix::clNavy});
+                                      .text = gravix::kNavy});
     Label2 = gravix::MakeLabel(GroupBox1, "Label2", {8, 22, 106, 22}, QStringLiteral("Spring Count : "),
                                kCaptionLook);
     Label3 = gravix::MakeLabel(GroupBox1, "Label3", {120, 25, 10, 18}, {}, kValueLook);
@@ -220,7 +220,7 @@ void TForm1::CreateControls()
 
     Label6 = gravix::MakeLabel(c, "Label6", {283, 148, 43, 19},
                                Text(IntensityWord(kHeaviestPosition).value_or("")),
-                               {.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::clMaroon});
+                               {.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::kMaroon});
     Label6->setAccessibleDescription(QStringLiteral("Intensity"));
 
     StatusBar1 = new TStatusPanels(c);

@@ -68,15 +68,15 @@ std::pair<QString, QString> freshTally(const Observed &seen)
     for (int k = 1; k <= gravix::kPositionCount; ++k) {
         if (!seen.ticks[std::size_t(k - 1)])
             continue;
-        const double inner = gravix::SpringTension[std::size_t(k)];
+        const double inner = gravix::kSpringTension[std::size_t(k)];
         sum += inner;
         if (++count <= 5) {
-            const double shown = outer ? double(inner * gravix::OuterGripFactor) : inner;
-            status += QString::fromStdString(gravix::FormatGeneral(shown)) + QStringLiteral("  ");
+            const double shown = outer ? double(inner * gravix::kOuterGripFactor) : inner;
+            status += QString::fromStdString(gravix::formatGeneral(shown)) + QStringLiteral("  ");
         }
     }
-    const double total = outer ? double(sum * gravix::OuterGripFactor) : sum;
-    return {QString::fromStdString(gravix::FormatGeneral(total)), status};
+    const double total = outer ? double(sum * gravix::kOuterGripFactor) : sum;
+    return {QString::fromStdString(gravix::formatGeneral(total)), status};
 }
 
 struct Soak {

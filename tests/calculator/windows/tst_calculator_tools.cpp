@@ -142,7 +142,7 @@ void CalculatorToolsTest::percentagesDialogLaidOut()
         QCOMPARE(d->PercMemo->focusPolicy(), Qt::NoFocus);
         QCOMPARE(d->PercMemo->frameShape(), QFrame::NoFrame);
         QCOMPARE(d->PercMemo->palette().color(QPalette::Base), gravix::ToQColor(0x00DCDCDC));
-        QCOMPARE(d->PercMemo->palette().color(QPalette::Text), gravix::ToQColor(gravix::clNavy));
+        QCOMPARE(d->PercMemo->palette().color(QPalette::Text), gravix::ToQColor(gravix::kNavy));
         QCOMPARE(d->PercMemo->font().pixelSize(), 11);
         // All thirteen lines fit without scrolling.
         QCOMPARE(d->PercMemo->verticalScrollBar()->maximum(), 0);

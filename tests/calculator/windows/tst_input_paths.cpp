@@ -33,7 +33,7 @@ using tsgxcalc::test::Calculator;
 
 namespace {
 
-QString general(double tension) { return QString::fromStdString(gravix::FormatGeneral(tension)); }
+QString general(double tension) { return QString::fromStdString(gravix::formatGeneral(tension)); }
 
 // Positions of a table entry, joined as the spring labels show them.
 QString positionsOf(const gravix::SettingEntry &entry)
@@ -216,7 +216,7 @@ void InputPathsTest::listChoiceByClickAndByKeys()
     QVERIFY(c.form->ListBox1->currentRow() > 0);
     QVERIFY(c.form->TrackBar1->isHidden());
     QCOMPARE(c.form->Edit1->text(),
-             gravix::WholePart(c.form->ListBox1->currentItem()->text().toStdString()).c_str());
+             gravix::wholePart(c.form->ListBox1->currentItem()->text().toStdString()).c_str());
 }
 
 // ---------------------------------------------------------------------------
@@ -339,7 +339,7 @@ void InputPathsTest::sliderShowsChosenTable()
 {
     QFETCH(QString, path);
     Calculator c;
-    const auto outer = gravix::BuildSettingTable(2, gravix::GripPosition::Outer);
+    const auto outer = gravix::buildSettingTable(2, gravix::GripPosition::Outer);
     // Choose Outer: the radio button takes the focus from the slider.
     Calculator::clickRadio(c.form->GripItems[1]);
     QVERIFY(c.form->GripItems[1]->isChecked());
@@ -379,7 +379,7 @@ void InputPathsTest::sliderShowsChosenTable()
     QCOMPARE(c.form->state().ChosenSpringCount(), 3);
     c.wheel(slider, -1);
     QVERIFY(!slider->hasFocus());
-    const auto inner3 = gravix::BuildSettingTable(3, gravix::GripPosition::Inner);
+    const auto inner3 = gravix::buildSettingTable(3, gravix::GripPosition::Inner);
     QCOMPARE(slider->maximum(), inner3.size());
     QCOMPARE(c.tension(), general(inner3.entry(slider->value()).tension));
     QCOMPARE(c.positions(), positionsOf(inner3.entry(slider->value())));

@@ -121,8 +121,8 @@ private slots:
         QFETCH(qint64, colour);
         const SettingEntry &entry = bars_.entry(k);
         QCOMPARE(text(positionsText(entry)), positions);
-        QCOMPARE(text(gravix::FormatGeneral(entry.Inner)), inner);
-        QCOMPARE(text(gravix::FormatGeneral(entry.Outer)), outer);
+        QCOMPARE(text(gravix::formatGeneral(entry.Inner)), inner);
+        QCOMPARE(text(gravix::formatGeneral(entry.Outer)), outer);
         if (colour != kColourNotListed)
             QCOMPARE(qint64(entry.Color), colour);
     }
@@ -145,9 +145,9 @@ private slots:
     {
         int differing = 0;
         for (const auto &entry : tables_.FourSpringTable) {
-            const long double sum = gravix::ExtendedInnerSum(entry.Setting);
-            QVERIFY(entry.Outer == static_cast<double>(sum * gravix::OuterGripFactor));
-            differing += entry.Outer != gravix::OuterFromStored(entry.Inner);
+            const long double sum = gravix::extendedInnerSum(entry.Setting);
+            QVERIFY(entry.Outer == static_cast<double>(sum * gravix::kOuterGripFactor));
+            differing += entry.Outer != gravix::outerFromStored(entry.Inner);
         }
         QVERIFY2(differing > 0, "no entry tells the two ways of computing Outer apart");
     }
@@ -168,12 +168,12 @@ private slots:
         const auto three = firstLeftOut(tables_.ThreeSpringTable);
         QCOMPARE(text(positionsText(*(three - 1))), QString("5-9-12"));
         QCOMPARE(text(positionsText(*three)), QString("7-9-11"));
-        QCOMPARE(text(gravix::FormatGeneral(three->Inner)), QString("385.205"));
+        QCOMPARE(text(gravix::formatGeneral(three->Inner)), QString("385.205"));
         QCOMPARE(int(tables_.ThreeSpringTable.end() - three), 8);
         const auto four = firstLeftOut(tables_.FourSpringTable);
         QCOMPARE(text(positionsText(*(four - 1))), QString("2-5-8-12"));
         QCOMPARE(text(positionsText(*four)), QString("1-6-9-11"));
-        QCOMPARE(text(gravix::FormatGeneral(four->Inner)), QString("382.25"));
+        QCOMPARE(text(gravix::formatGeneral(four->Inner)), QString("382.25"));
         QCOMPARE(int(tables_.FourSpringTable.end() - four), 50);
     }
 

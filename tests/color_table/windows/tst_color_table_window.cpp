@@ -35,8 +35,8 @@ QStringList expectedTexts(const SettingEntry &e)
     QStringList texts{QString::number(e.Setting.positions[0])};
     for (int i = 1; i < 4; ++i)
         texts << (e.Setting.positions[i] ? QString::number(e.Setting.positions[i]) : QString());
-    texts << QString::fromStdString(gravix::FormatGeneral(e.Inner))
-          << QString::fromStdString(gravix::FormatGeneral(e.Outer));
+    texts << QString::fromStdString(gravix::formatGeneral(e.Inner))
+          << QString::fromStdString(gravix::formatGeneral(e.Outer));
     return texts;
 }
 
@@ -128,9 +128,9 @@ private slots:
         QVERIFY(form().MidLabels.val1->font().bold());
         QVERIFY(!form().LeftLabels.val1->font().bold());
         QVERIFY(QFontInfo(form().MidLabels.val1->font()).fixedPitch());
-        QCOMPARE(textColor(form().MidLabels.positions[0]), gravix::ToQColor(gravix::clNavy));
-        QCOMPARE(textColor(form().RightLabels.val2), gravix::ToQColor(gravix::clBlack));
-        QCOMPARE(textColor(form().Label2), gravix::ToQColor(gravix::clMaroon));
+        QCOMPARE(textColor(form().MidLabels.positions[0]), gravix::ToQColor(gravix::kNavy));
+        QCOMPARE(textColor(form().RightLabels.val2), gravix::ToQColor(gravix::kBlack));
+        QCOMPARE(textColor(form().Label2), gravix::ToQColor(gravix::kMaroon));
         QCOMPARE(background(form().PanelMid), gravix::ToQColor(0xD3D3D3));
         QCOMPARE(background(form().PanelLeft), gravix::ToQColor(0xDBDBDB));
         QCOMPARE(background(form().Panel1), gravix::ToQColor(0xF0F0F0));
@@ -282,7 +282,7 @@ private slots:
         const QPointF inside(9, 9);
         QEnterEvent enter(inside, cell->mapTo(&form(), inside), cell->mapToGlobal(inside));
         QApplication::sendEvent(cell, &enter);
-        QCOMPARE(background(cell), gravix::ToQColor(gravix::clWhite));
+        QCOMPARE(background(cell), gravix::ToQColor(gravix::kWhite));
         QCOMPARE(background(form().glyphCell(g == 1 ? 2 : 1)), gravix::ToQColor(kWindowGrey));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(cell, &leave);

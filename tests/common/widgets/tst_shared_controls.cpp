@@ -166,7 +166,7 @@ void SharedControlsTest::keyboardLabelDrawsAsAPlainLabel()
     QFETCH(int, alignment);
     QFETCH(bool, wrap);
     QFETCH(QRect, place);
-    const gravix::Look look{.face = face, .pixels = 16, .text = gravix::clNavy, .background = 0x00DDFFFF,
+    const gravix::Look look{.face = face, .pixels = 16, .text = gravix::kNavy, .background = 0x00DDFFFF,
                             .underline = underline};
     QWidget window;
     window.resize(300, 100);
