@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "AlignEdit.h"
-#include "ThinTrackBar.h"
+#include "thin_slider.h"
 #include "bevel_panel.h"
 #include "calculator_window.h"
 #include "click_label.h"

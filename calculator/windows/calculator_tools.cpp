@@ -66,14 +66,14 @@ QString TForm1::tensionInHand() const
 
 void TForm1::invalidInput()
 {
-    gravix::ShowErrorMessage(this, kInvalidInput);
+    gravix::showErrorMessage(this, kInvalidInput);
     if (!Edit1->isHidden())
         Edit1->setText(kEditAfterError);
 }
 
 void TForm1::SpeedButtonP1Click()
 {
-    const char sep = gravix::DecimalSeparator();
+    const char sep = gravix::decimalSeparator();
     const auto base = ReadPercentageBase(tensionInHand().toStdString(), state_.Browsing(), sep);
     if (!base) {
         invalidInput();
@@ -93,7 +93,7 @@ void TForm1::SpeedButtonP1Click()
 
 void TForm1::SpeedButtonConvClick()
 {
-    const char sep = gravix::DecimalSeparator();
+    const char sep = gravix::decimalSeparator();
     const auto pounds = ReadConversionValue(tensionInHand().toStdString(), sep);
     if (!pounds) {
         invalidInput();
@@ -119,7 +119,7 @@ void TForm1::SpeedButtonDateTimeClick()
     const QLocale locale;
     const QString longTime = fromStd(
         WithoutTimeZone(locale.timeFormat(QLocale::LongFormat).toStdString()));
-    gravix::ShowInformationMessage(this, locale.toString(now.date(), QLocale::ShortFormat)
+    gravix::showInformationMessage(this, locale.toString(now.date(), QLocale::ShortFormat)
                                              + QLatin1Char('\n') + locale.toString(now.time(), longTime));
 }
 
@@ -127,7 +127,7 @@ void TForm1::SpeedButtonCenterClick()
 {
     // The shared centring reads the real frame from the window manager, so it
     // needs no second pass once Qt has learnt the frame.
-    gravix::CentreOnScreen(this);
+    gravix::centreOnScreen(this);
 }
 
 void TForm1::HelpRequested()
@@ -144,14 +144,14 @@ void TForm1::ShowHelpTopic(int context)
     std::vector<HelpTopic> topics;
     QString problem;
     if (!LoadHelpTopics(HelpFile(), topics, problem)) {
-        gravix::ShowErrorMessage(this, problem);
+        gravix::showErrorMessage(this, problem);
         return;
     }
     if (!helpWindow_)
         helpWindow_ = new THelpWindow(this);
     helpWindow_->SetTopics(std::move(topics));
     if (!helpWindow_->ShowTopic(context)) {
-        gravix::ShowErrorMessage(
+        gravix::showErrorMessage(
             this, QStringLiteral("The help file \"%1\" has no topic for context %2.")
                       .arg(QDir::toNativeSeparators(HelpFile()))
                       .arg(context));

@@ -18,9 +18,9 @@ class QToolButton;
 
 namespace gravix {
 class TAlignEdit;
-class TBevelPanel;
-class TClickLabel;
-class TThinTrackBar;
+class BevelPanel;
+class ClickLabel;
+class ThinSlider;
 }  // namespace gravix
 
 namespace tsgxcalc {
@@ -42,7 +42,7 @@ public:
     QLabel *Spring2Label = nullptr;
     QLabel *Spring3Label = nullptr;
     QLabel *ResultLabel = nullptr;
-    gravix::TClickLabel *TensionResult = nullptr;
+    gravix::ClickLabel *TensionResult = nullptr;
     gravix::TAlignEdit *Edit1 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button3 = nullptr;
@@ -51,12 +51,12 @@ public:
     QToolButton *SpeedButtonDateTime = nullptr;
     QToolButton *SpeedButtonP1 = nullptr;
     QToolButton *SpeedButtonConv = nullptr;
-    gravix::TThinTrackBar *TrackBar1 = nullptr;
-    gravix::TBevelPanel *PanelTrack = nullptr;
+    gravix::ThinSlider *TrackBar1 = nullptr;
+    gravix::BevelPanel *PanelTrack = nullptr;
     std::array<QToolButton *, 4> PageSizeButtons{};  // SpeedButton7 .. SpeedButton10
     QLabel *tbPosLabel = nullptr;
     TChoiceList *ListBox1 = nullptr;
-    gravix::TBevelPanel *Panel1 = nullptr;
+    gravix::BevelPanel *Panel1 = nullptr;
     std::array<QToolButton *, 6> RangeButtons{};  // SpeedButton1 .. SpeedButton6
     QPushButton *Button2 = nullptr;
 

@@ -22,7 +22,7 @@ bool RefusesKeyPress(const QKeyEvent &event)
             return refused(char16_t(key - Qt::Key_A + 1));
         return false;  // word moves, Ctrl+Insert and the like
     }
-    if (gravix::IsEditingKey(key))
+    if (gravix::isEditingKey(key))
         return false;
     // A key held with Alt is an accelerator or nothing: it types no character.
     if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier))

@@ -1,6 +1,6 @@
 #pragma once
 // Which key presses reach the numeric edit. Keys are judged by their key
-// code, not by the text they carry (gravix::IsEditingKey): navigation and
+// code, not by the text they carry (gravix::isEditingKey): navigation and
 // editing keys work as in any edit box, and of the keys that type characters
 // only the digits get through. Control+letter types that letter's control
 // character (Ctrl+V is 22) and is refused with the rest; a key held with Alt

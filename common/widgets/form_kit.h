@@ -33,30 +33,30 @@ struct Look {
 };
 
 // Text colour for labels (WindowText) and edits, lists and memos (Text).
-void SetTextColor(QWidget *widget, BgrColor color);
+void setTextColor(QWidget *widget, BgrColor color);
 // Fills the widget's own area (forms, labels, panels).
-void SetWindowColor(QWidget *widget, BgrColor color);
+void setWindowColor(QWidget *widget, BgrColor color);
 // The background of an edit, list or memo.
-void SetBaseColor(QWidget *widget, BgrColor color);
+void setBaseColor(QWidget *widget, BgrColor color);
 // The desktop's own colours, for a control whose form sets others: its
 // window-text colour for the text, its window colour as the control's fill.
-void SetSystemTextColor(QWidget *widget);
-void SetSystemWindowColor(QWidget *widget);
-void ApplyLook(QWidget *widget, const Look &look);
+void setSystemTextColor(QWidget *widget);
+void setSystemWindowColor(QWidget *widget);
+void applyLook(QWidget *widget, const Look &look);
 
-QLabel *MakeLabel(QWidget *parent, const char *name, QRect place, const QString &text = {},
+QLabel *makeLabel(QWidget *parent, const char *name, QRect place, const QString &text = {},
                   const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
-// What MakeLabel does to a label it makes, for a label of a class of its own
+// What makeLabel does to a label it makes, for a label of a class of its own
 // (a link, a bar, a glyph cell) that the form constructs itself.
-void SetUpLabel(QLabel *label, const char *name, QRect place, const QString &text = {},
+void setUpLabel(QLabel *label, const char *name, QRect place, const QString &text = {},
                 const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 template <class Label>
-Label *PlaceLabel(Label *label, const char *name, QRect place, const QString &text = {},
+Label *placeLabel(Label *label, const char *name, QRect place, const QString &text = {},
                   const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    SetUpLabel(label, name, place, text, look, alignment);
+    setUpLabel(label, name, place, text, look, alignment);
     return label;
 }
 
@@ -64,21 +64,21 @@ Label *PlaceLabel(Label *label, const char *name, QRect place, const QString &te
 enum class TabStop { Yes, No };
 
 // A push button that never becomes the default by taking the focus.
-QPushButton *MakeButton(QWidget *parent, const char *name, QRect place, const QString &caption,
+QPushButton *makeButton(QWidget *parent, const char *name, QRect place, const QString &caption,
                         const Look &look = {}, TabStop tabStop = TabStop::Yes);
 
 // Picture and toggle buttons never take the keyboard focus.
-QToolButton *MakeSpeedButton(QWidget *parent, const char *name, QRect place,
+QToolButton *makeToolButton(QWidget *parent, const char *name, QRect place,
                              const QString &caption = {});
 
-QGroupBox *MakeGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
+QGroupBox *makeGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
                         const Look &look = {});
 
 // Title-bar buttons of a window that cannot be resized: system menu, minimise, close.
-Qt::WindowFlags FixedMainWindowFlags();
+Qt::WindowFlags fixedMainWindowFlags();
 
 // A fixed-size modal dialog: caption, client size, colour and form font.
-void SetUpFixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize client,
+void setUpFixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize client,
                       BgrColor color, const Look &font);
 
 }  // namespace gravix

@@ -13,7 +13,7 @@ namespace tsgxroutine {
 
 namespace {
 
-QColor Shade(gravix::BgrColor c, bool grey) { return gravix::ToQColor(grey ? GrayOf(c) : c); }
+QColor Shade(gravix::BgrColor c, bool grey) { return gravix::toQColor(grey ? GrayOf(c) : c); }
 
 QRectF ToRectF(const PageRect &r)
 {

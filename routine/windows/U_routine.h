@@ -21,7 +21,7 @@ class QPushButton;
 
 namespace gravix {
 class TAlignEdit;
-class TThinTrackBar;
+class ThinSlider;
 }  // namespace gravix
 
 namespace tsgxroutine {
@@ -62,7 +62,7 @@ public:
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
-    gravix::TThinTrackBar *ThinTrackBar1 = nullptr;
+    gravix::ThinSlider *ThinTrackBar1 = nullptr;
     QLabel *Label6 = nullptr;
     TStatusPanels *StatusBar1 = nullptr;
 

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "UAbout.h"
+#include "about_box.h"
 #include "adder_window.h"
 #include "check_list_box.h"
 #include "click_label.h"
@@ -119,7 +119,7 @@ struct Soak {
     // opened, Esc that does nothing, then OK, Enter or the close box.
     void insideDialog(QWidget *modal)
     {
-        auto *box = qobject_cast<gravix::TAboutBox *>(modal);
+        auto *box = qobject_cast<gravix::AboutBox *>(modal);
         if (!box) {
             inDialog = QStringLiteral("a modal window other than the About box came up: %1").arg(modal->objectName());
             return;
@@ -320,8 +320,8 @@ private slots:
         const int steps = gravix::test::SoakSteps(1000);
         for (const quint32 seed : gravix::test::SoakSeeds({7, 20240612})) {
             Soak soak(seed);
-            const auto previous = gravix::SetUrlOpener([&soak](const QUrl &url) { soak.opened << url; });
-            auto restore = qScopeGuard([&] { gravix::SetUrlOpener(previous); });
+            const auto previous = gravix::setUrlOpener([&soak](const QUrl &url) { soak.opened << url; });
+            auto restore = qScopeGuard([&] { gravix::setUrlOpener(previous); });
             for (int i = 0; i < steps; ++i) {
                 soak.run.nextStep();
                 const Observed before = soak.observe();

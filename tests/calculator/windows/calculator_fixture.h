@@ -17,7 +17,7 @@
 
 #include "AlignEdit.h"
 #include "click_label.h"
-#include "ThinTrackBar.h"
+#include "thin_slider.h"
 #include "calculator_window.h"
 #include "message_recorder.h"
 

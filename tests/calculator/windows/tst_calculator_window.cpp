@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "UAbout.h"
+#include "about_box.h"
 #include "bevel_panel.h"
 #include "calculator_fixture.h"
 #include "modal_dialog.h"
@@ -474,12 +474,12 @@ void CalculatorWindowTest::windowActivationDoesNotRefind()
 void CalculatorWindowTest::aboutBoxOpensAndIsFreed()
 {
     Calculator c;
-    QPointer<gravix::TAboutBox> seen;
+    QPointer<gravix::AboutBox> seen;
     QString product;
     QWidget *owner = nullptr;
-    const auto shown = gravix::test::whileShown<gravix::TAboutBox>(
+    const auto shown = gravix::test::whileShown<gravix::AboutBox>(
         [&] { QTest::mouseClick(c.form->ButtonAbout, Qt::LeftButton); },
-        [&](gravix::TAboutBox *box) {
+        [&](gravix::AboutBox *box) {
             seen = box;
             product = box->ProductName->text();
             owner = box->parentWidget();

@@ -8,14 +8,14 @@
 #include "bevel_panel.h"
 #include "click_label.h"
 #include "form_kit.h"
-#include "UAbout.h"
+#include "about_box.h"
 #include "qt_colors.h"
 #include "modal_dialog.h"
 #include "test_main.h"
 #include "url_opener.h"
 
 using gravix::AboutLayout;
-using gravix::TAboutBox;
+using gravix::AboutBox;
 
 Q_DECLARE_METATYPE(AboutLayout)
 
@@ -44,10 +44,10 @@ private:
 void AboutBoxTest::init()
 {
     opened_.clear();
-    previous_ = gravix::SetUrlOpener([this](const QUrl &url) { opened_ << url; });
+    previous_ = gravix::setUrlOpener([this](const QUrl &url) { opened_ << url; });
 }
 
-void AboutBoxTest::cleanup() { gravix::SetUrlOpener(previous_); }
+void AboutBoxTest::cleanup() { gravix::setUrlOpener(previous_); }
 
 void AboutBoxTest::layouts_data()
 {
@@ -80,7 +80,7 @@ void AboutBoxTest::layouts()
     QFETCH(QString, label2Parent);
     QFETCH(QRect, label2);
     QFETCH(QRect, ok);
-    TAboutBox box(layout);
+    AboutBox box(layout);
     QCOMPARE(box.windowTitle(), QString("About"));
     QCOMPARE(box.size(), client);
     QCOMPARE(box.minimumSize(), client);
@@ -104,7 +104,7 @@ void AboutBoxTest::layouts()
 
 void AboutBoxTest::linksOpenAndKeepTheBoxOpen()
 {
-    TAboutBox box(AboutLayout::RoutineDesigner);
+    AboutBox box(AboutLayout::RoutineDesigner);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.Label1, Qt::LeftButton);
@@ -115,7 +115,7 @@ void AboutBoxTest::linksOpenAndKeepTheBoxOpen()
 
 void AboutBoxTest::escapeDoesNotClose()
 {
-    TAboutBox box(AboutLayout::Calculator);
+    AboutBox box(AboutLayout::Calculator);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::keyClick(&box, Qt::Key_Escape);
@@ -125,14 +125,14 @@ void AboutBoxTest::escapeDoesNotClose()
 
 void AboutBoxTest::enterAndCloseBoxEnd()
 {
-    TAboutBox viaEnter(AboutLayout::AddingMachine);
+    AboutBox viaEnter(AboutLayout::AddingMachine);
     viaEnter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viaEnter));
     QTest::keyClick(&viaEnter, Qt::Key_Return);
     QVERIFY(!viaEnter.isVisible());
     QCOMPARE(viaEnter.result(), int(QDialog::Accepted));
 
-    TAboutBox viaClose(AboutLayout::AddingMachine);
+    AboutBox viaClose(AboutLayout::AddingMachine);
     viaClose.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viaClose));
     QVERIFY(viaClose.close());
@@ -145,12 +145,12 @@ void AboutBoxTest::eachRequestBuildsAndFreesANewBox()
     owner.resize(600, 400);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    QList<QPointer<TAboutBox>> seen;
+    QList<QPointer<AboutBox>> seen;
     QList<bool> openAfterLink;
     for (int round = 0; round < 2; ++round) {
-        const auto about = gravix::test::whileShown<TAboutBox>(
-            [&] { gravix::ShowAboutBox(AboutLayout::Calculator, &owner); },
-            [&](TAboutBox *box) {
+        const auto about = gravix::test::whileShown<AboutBox>(
+            [&] { gravix::showAboutBox(AboutLayout::Calculator, &owner); },
+            [&](AboutBox *box) {
                 seen << box;
                 // Nothing carries over: the box opens fresh, a link click does not end it.
                 QTest::mouseClick(box->Label2, Qt::LeftButton);
@@ -183,19 +183,19 @@ void AboutBoxTest::centredFrameOverFrame()
     QFETCH(AboutLayout, layout);
     QFETCH(bool, owned);
     QFETCH(QSize, mainClient);
-    QWidget main(nullptr, gravix::FixedMainWindowFlags());
+    QWidget main(nullptr, gravix::fixedMainWindowFlags());
     main.setFixedSize(mainClient);
     main.move(150, 90);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QRect boxFrame;
-    const auto about = gravix::test::whileShown<TAboutBox>(
-        [&] { gravix::ShowAboutBox(layout, owned ? &main : nullptr, owned ? nullptr : &main); },
-        [&](TAboutBox *box) {
+    const auto about = gravix::test::whileShown<AboutBox>(
+        [&] { gravix::showAboutBox(layout, owned ? &main : nullptr, owned ? nullptr : &main); },
+        [&](AboutBox *box) {
             boxFrame = box->frameGeometry();
             QTest::keyClick(box, Qt::Key_Return);
         },
-        [](TAboutBox *box) { return QTest::qWaitForWindowExposed(box); });
+        [](AboutBox *box) { return QTest::qWaitForWindowExposed(box); });
     QVERIFY(about.shown && about.closedByAct && !about.timedOut);
     const QRect mainFrame = main.frameGeometry();
     QVERIFY(boxFrame.isValid());
@@ -224,7 +224,7 @@ void AboutBoxTest::linksByKeyboard_data()
 void AboutBoxTest::linksByKeyboard()
 {
     QFETCH(AboutLayout, layout);
-    TAboutBox box(layout);
+    AboutBox box(layout);
     box.show();
     box.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&box));
@@ -262,11 +262,11 @@ void AboutBoxTest::linksByKeyboard()
 // where it leads, and can press it; every label is read by what it shows.
 void AboutBoxTest::linksForScreenReaders()
 {
-    TAboutBox box(AboutLayout::AddingMachine);
+    AboutBox box(AboutLayout::AddingMachine);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const struct {
-        gravix::TClickLabel *label;
+        gravix::ClickLabel *label;
         QString name;
         QUrl address;
     } links[] = {{box.Label1, "Palmhall", gravix::kCommunitySiteUrl},
@@ -292,7 +292,7 @@ void AboutBoxTest::linksForScreenReaders()
     QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box.OKButton);
     QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
     for (const AboutLayout layout : {AboutLayout::Calculator, AboutLayout::AddingMachine, AboutLayout::RoutineDesigner}) {
-        TAboutBox other(layout);
+        AboutBox other(layout);
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         QCOMPARE(gravix::test::UnnamedControls(&other), QStringList());

@@ -4,12 +4,12 @@
 #include <QPushButton>
 
 #include "AlignEdit.h"
-#include "ThinTrackBar.h"
+#include "thin_slider.h"
 #include "click_label.h"
 #include "form_kit.h"
 
 using gravix::TAlignEdit;
-using gravix::TThinTrackBar;
+using gravix::ThinSlider;
 
 class SharedControlsTest : public QObject {
     Q_OBJECT
@@ -18,9 +18,9 @@ private slots:
     void alignEditChanges_data();
     void alignEditChanges();
     void alignEditSameValueKeepsEverything();
-    void trackBarEnteredFromAnotherControl();
-    void trackBarNotEnteredOnWindowReturn();
-    void trackBarShowsNoRangeHighlight();
+    void thinSliderEnteredFromAnotherControl();
+    void thinSliderNotEnteredOnWindowReturn();
+    void thinSliderShowsNoRangeHighlight();
     void keyboardLabelDrawsAsAPlainLabel_data();
     void keyboardLabelDrawsAsAPlainLabel();
 };
@@ -67,13 +67,13 @@ void SharedControlsTest::alignEditSameValueKeepsEverything()
     QCOMPARE(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
-void SharedControlsTest::trackBarEnteredFromAnotherControl()
+void SharedControlsTest::thinSliderEnteredFromAnotherControl()
 {
     QWidget window;
     auto *other = new QPushButton("other", &window);
-    auto *bar = new TThinTrackBar(&window);
+    auto *bar = new ThinSlider(&window);
     bar->move(0, 40);
-    QSignalSpy entered(bar, &TThinTrackBar::entered);
+    QSignalSpy entered(bar, &ThinSlider::focusEntered);
     bar->setFocus();
     window.show();
     QApplication::setActiveWindow(&window);
@@ -87,11 +87,11 @@ void SharedControlsTest::trackBarEnteredFromAnotherControl()
     QCOMPARE(entered.count(), 2);
 }
 
-void SharedControlsTest::trackBarNotEnteredOnWindowReturn()
+void SharedControlsTest::thinSliderNotEnteredOnWindowReturn()
 {
     QWidget window;
-    auto *bar = new TThinTrackBar(&window);
-    QSignalSpy entered(bar, &TThinTrackBar::entered);
+    auto *bar = new ThinSlider(&window);
+    QSignalSpy entered(bar, &ThinSlider::focusEntered);
     bar->setFocus();
     window.show();
     QApplication::setActiveWindow(&window);
@@ -108,11 +108,11 @@ void SharedControlsTest::trackBarNotEnteredOnWindowReturn()
     QCOMPARE(entered.count(), 1);
 }
 
-void SharedControlsTest::trackBarShowsNoRangeHighlight()
+void SharedControlsTest::thinSliderShowsNoRangeHighlight()
 {
     // A slider whose style fills the part before the handle with the
-    // highlight colour would show a range; the thin bar never does.
-    TThinTrackBar bar;
+    // highlight colour would show a range; the thin slider never does.
+    ThinSlider bar;
     QPalette pal = bar.palette();
     pal.setColor(QPalette::Highlight, QColor(255, 0, 255));
     bar.setPalette(pal);
@@ -170,12 +170,12 @@ void SharedControlsTest::keyboardLabelDrawsAsAPlainLabel()
                             .underline = underline};
     QWidget window;
     window.resize(300, 100);
-    QLabel *plain = gravix::MakeLabel(&window, "plain", place, text, look, Qt::Alignment(alignment));
+    QLabel *plain = gravix::makeLabel(&window, "plain", place, text, look, Qt::Alignment(alignment));
     plain->setWordWrap(wrap);
-    auto *capable = gravix::PlaceLabel(new gravix::TClickLabel(QString(), &window), "capable",
+    auto *capable = gravix::placeLabel(new gravix::ClickLabel(QString(), &window), "capable",
                                        place.translated(150, 0), text, look, Qt::Alignment(alignment));
     capable->setWordWrap(wrap);
-    capable->SetKeyboardCapable(gravix::TClickLabel::Kind::Link);
+    capable->setKeyboardCapable(gravix::ClickLabel::Kind::Link);
     auto *other = new QPushButton("other", &window);
     other->setGeometry(0, 60, 80, 25);
     other->setFocus();

@@ -19,8 +19,8 @@
 #include "AlignEdit.h"
 #include "print_preview.h"
 #include "status_panels.h"
-#include "ThinTrackBar.h"
-#include "UAbout.h"
+#include "thin_slider.h"
+#include "about_box.h"
 #include "U_printpreview.h"
 #include "U_routine.h"
 #include "accessible_tree.h"
@@ -354,7 +354,7 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        gravix::TThinTrackBar *slider = form.ThinTrackBar1;
+        gravix::ThinSlider *slider = form.ThinTrackBar1;
         slider->setValue(start);
         // Tab from the button before it, as the keyboard order has it.
         form.ButtonCycle->setFocus();
@@ -824,16 +824,16 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QPointer<gravix::TAboutBox> about;
+        QPointer<gravix::AboutBox> about;
         QWidget *owner = &form;
-        const auto shown = gravix::test::whileShown<gravix::TAboutBox>(
+        const auto shown = gravix::test::whileShown<gravix::AboutBox>(
             [&] {
                 if (fromMenu)
                     ChooseFromMenu(form, form.About1);
                 else
                     QTest::mouseClick(form.ButtonAbout, Qt::LeftButton);
             },
-            [&](gravix::TAboutBox *box) {
+            [&](gravix::AboutBox *box) {
                 about = box;
                 owner = box->parentWidget();
                 QTest::mouseClick(box->OKButton, Qt::LeftButton);

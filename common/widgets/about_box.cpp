@@ -1,4 +1,4 @@
-#include "UAbout.h"
+#include "about_box.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -134,42 +134,42 @@ AboutRows rowsFor(AboutLayout layout)
     };
 }
 
-TBevelPanel *makePanel(QWidget *parent, const char *name, const PanelRow &row)
+BevelPanel *makePanel(QWidget *parent, const char *name, const PanelRow &row)
 {
-    auto *panel = new TBevelPanel(parent, TBevelPanel::bvLowered, TBevelPanel::bvRaised);
+    auto *panel = new BevelPanel(parent, BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setGeometry(row.place);
-    panel->setColor(ToQColor(row.color));
+    panel->setColor(toQColor(row.color));
     return panel;
 }
 
 QLabel *labelFromRow(QWidget *parent, const char *name, const LabelRow &row, const QString &text)
 {
-    return MakeLabel(parent, name, row.place, text, row.look, kAboutLabelAlignment);
+    return makeLabel(parent, name, row.place, text, row.look, kAboutLabelAlignment);
 }
 
 // A link the mouse clicks and the keyboard reaches by Tab and presses by
 // Enter; a screen reader hears where it leads.
-TClickLabel *linkFromRow(QWidget *parent, const char *name, const LabelRow &row, const QString &text,
+ClickLabel *linkFromRow(QWidget *parent, const char *name, const LabelRow &row, const QString &text,
                          const QUrl &address)
 {
-    auto *label = PlaceLabel(new TClickLabel(QString(), parent), name, row.place, text, row.look,
+    auto *label = placeLabel(new ClickLabel(QString(), parent), name, row.place, text, row.look,
                              kAboutLabelAlignment);
     label->setCursor(Qt::PointingHandCursor);
-    label->SetKeyboardCapable(TClickLabel::Kind::Link);
+    label->setKeyboardCapable(ClickLabel::Kind::Link);
     label->setAccessibleDescription(QStringLiteral("Opens ") + address.toString());
     return label;
 }
 
 }  // namespace
 
-TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
+AboutBox::AboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
 {
     const AboutRows rows = rowsFor(layout);
-    SetUpFixedDialog(this, "AboutBox", QStringLiteral("About"), rows.client, rows.formColor, rows.formFont);
+    setUpFixedDialog(this, "AboutBox", QStringLiteral("About"), rows.client, rows.formColor, rows.formFont);
 
     Panel1 = makePanel(this, "Panel1", rows.panel1);
-    ApplyLook(Panel1, face("MS Sans Serif", 11, kBlack));
+    applyLook(Panel1, face("MS Sans Serif", 11, kBlack));
 
     const Look bookAntiqua = face("Book Antiqua", 13);
     ProductName = labelFromRow(Panel1, "ProductName", {rows.productName, bookAntiqua}, rows.product);
@@ -182,16 +182,16 @@ TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
 
     Label1 = linkFromRow(Panel1, "Label1", rows.label1, QStringLiteral("Palmhall"),
                          kCommunitySiteUrl);
-    connect(Label1, &TClickLabel::clicked, this, &TAboutBox::Label1Click);
+    connect(Label1, &ClickLabel::clicked, this, &AboutBox::Label1Click);
 
     if (rows.panel2)
         Panel2 = makePanel(this, "Panel2", *rows.panel2);
     Label2 = linkFromRow(Panel2 ? static_cast<QWidget *>(Panel2) : Panel1, "Label2", rows.label2,
                       QStringLiteral("Tazmer Sports"), kMakerSiteUrl);
     Label2->setWordWrap(rows.label2Wrap);
-    connect(Label2, &TClickLabel::clicked, this, &TAboutBox::Label2Click);
+    connect(Label2, &ClickLabel::clicked, this, &AboutBox::Label2Click);
 
-    OKButton = MakeButton(this, "OKButton", rows.ok, QStringLiteral("OK"), rows.okFont);
+    OKButton = makeButton(this, "OKButton", rows.ok, QStringLiteral("OK"), rows.okFont);
     OKButton->setAutoDefault(true);  // a dialog's button, as Qt makes it
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -201,11 +201,11 @@ TAboutBox::TAboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
     OKButton->setFocus();
 }
 
-void TAboutBox::Label1Click() { OpenUrl(kCommunitySiteUrl); }
+void AboutBox::Label1Click() { openUrl(kCommunitySiteUrl); }
 
-void TAboutBox::Label2Click() { OpenUrl(kMakerSiteUrl); }
+void AboutBox::Label2Click() { openUrl(kMakerSiteUrl); }
 
-void TAboutBox::keyPressEvent(QKeyEvent *event)
+void AboutBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -214,12 +214,12 @@ void TAboutBox::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowAboutBox(AboutLayout layout, QWidget *owner, QWidget *centreOver)
+void showAboutBox(AboutLayout layout, QWidget *owner, QWidget *centreOver)
 {
-    auto box = std::make_unique<TAboutBox>(layout, owner);
+    auto box = std::make_unique<AboutBox>(layout, owner);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     if (QWidget *anchor = centreOver ? centreOver : owner)
-        CentreOverWindow(box.get(), anchor);
+        centreOverWindow(box.get(), anchor);
     box->exec();
 }
 

@@ -9,25 +9,25 @@ class QPushButton;
 
 namespace gravix {
 
-class TBevelPanel;
-class TClickLabel;
+class BevelPanel;
+class ClickLabel;
 
 enum class AboutLayout { Calculator, AddingMachine, RoutineDesigner };
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(AboutLayout layout, QWidget *owner = nullptr);
+    explicit AboutBox(AboutLayout layout, QWidget *owner = nullptr);
 
-    TBevelPanel *Panel1 = nullptr;
+    BevelPanel *Panel1 = nullptr;
     QLabel *ProductName = nullptr;
     QLabel *Version = nullptr;
     QLabel *Copyright = nullptr;  // absent in the calculator's layout
     QLabel *Comments = nullptr;
     QPushButton *OKButton = nullptr;
-    TClickLabel *Label1 = nullptr;
-    TBevelPanel *Panel2 = nullptr;  // absent in the calculator's layout
-    TClickLabel *Label2 = nullptr;
+    ClickLabel *Label1 = nullptr;
+    BevelPanel *Panel2 = nullptr;  // absent in the calculator's layout
+    ClickLabel *Label2 = nullptr;
 
 public slots:
     void Label1Click();
@@ -40,6 +40,6 @@ protected:
 
 // A new box each time, modal, freed on every way out. With no owner it is
 // still centred over centreOver.
-void ShowAboutBox(AboutLayout layout, QWidget *owner, QWidget *centreOver = nullptr);
+void showAboutBox(AboutLayout layout, QWidget *owner, QWidget *centreOver = nullptr);
 
 }  // namespace gravix
