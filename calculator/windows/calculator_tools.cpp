@@ -21,6 +21,7 @@
 #include "help_topics.h"
 #include "help_window.h"
 #include "message_boxes.h"
+#include "qt_text.h"
 #include "screen_centring.h"
 #include "tool_values.h"
 
@@ -43,8 +44,6 @@ void centreOver(QWidget *dialog, const QWidget *owner)
                         CentredOrigin(client.y(), client.height(), dialog->height()),
                         dialog->width(), dialog->height());
 }
-
-QString fromStd(const std::string &text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -83,7 +82,7 @@ void TForm1::SpeedButtonP1Click()
         auto form = std::make_unique<TFormPercentage>(this);
         form->PercMemo->clear();
         for (const auto &line : PercentageLines(*base, sep))
-            form->PercMemo->appendPlainText(fromStd(line));
+            form->PercMemo->appendPlainText(gravix::toQString(line));
         centreOver(form.get(), this);
         form->exec();
     } catch (const std::exception &) {
@@ -102,10 +101,10 @@ void TForm1::SpeedButtonConvClick()
     try {
         auto form = std::make_unique<TFormConvert>(this);
         const ConversionTexts texts = ConvertPounds(*pounds, sep);
-        TFormConvert::SetValue(form->PoundLabel, fromStd(texts.pounds));
-        TFormConvert::SetValue(form->SlugLabel, fromStd(texts.slugs));
-        TFormConvert::SetValue(form->KilogLabel, fromStd(texts.kilograms));
-        TFormConvert::SetValue(form->NewtonLabel, fromStd(texts.newtons));
+        TFormConvert::SetValue(form->PoundLabel, gravix::toQString(texts.pounds));
+        TFormConvert::SetValue(form->SlugLabel, gravix::toQString(texts.slugs));
+        TFormConvert::SetValue(form->KilogLabel, gravix::toQString(texts.kilograms));
+        TFormConvert::SetValue(form->NewtonLabel, gravix::toQString(texts.newtons));
         centreOver(form.get(), this);
         form->exec();
     } catch (const std::exception &) {
@@ -117,7 +116,7 @@ void TForm1::SpeedButtonDateTimeClick()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
-    const QString longTime = fromStd(
+    const QString longTime = gravix::toQString(
         WithoutTimeZone(locale.timeFormat(QLocale::LongFormat).toStdString()));
     gravix::showInformationMessage(this, locale.toString(now.date(), QLocale::ShortFormat)
                                              + QLatin1Char('\n') + locale.toString(now.time(), longTime));

@@ -21,6 +21,7 @@
 #include "form_kit.h"
 #include "number_text.h"
 #include "qt_colors.h"
+#include "qt_text.h"
 #include "radio_group_keys.h"
 #include "screen_centring.h"
 #include "speed_button_pictures.h"
@@ -59,8 +60,6 @@ constexpr int kRadioTop = 16;
 constexpr int kRadioBottomMargin = 4;
 constexpr int kRadioSideMargin = 8;
 constexpr int kRadioHeight = 18;
-
-QString fromStd(const std::string &text) { return QString::fromStdString(text); }
 
 template <std::size_t N>
 QGroupBox *makeRadioGroup(QWidget *parent, const char *name, QRect place, const QString &caption,
@@ -114,12 +113,10 @@ TToggleGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
     return group;
 }
 
-gravix::BevelPanel *makePanel(QWidget *parent, const char *name, QRect place, const QString &tip)
+// A raised panel in the panel colour, named for a screen reader by its tool tip.
+gravix::BevelPanel *makeTippedPanel(QWidget *parent, const char *name, QRect place, const QString &tip)
 {
-    auto *panel = new gravix::BevelPanel(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(place);
-    panel->setColor(gravix::toQColor(kPanelColor));
+    auto *panel = gravix::makePanel(parent, name, place, kPanelColor);
     panel->setToolTip(tip);
     panel->setAccessibleName(tip);
     return panel;
@@ -164,7 +161,7 @@ TForm1::TForm1(QWidget *parent)
     Edit1->setMaxLength(kEditMaxLength);
     gravix::applyLook(Edit1, kEditLook);
     gravix::setBaseColor(Edit1, kEditColor);
-    Edit1->setText(fromStd(state_.EditText()));
+    Edit1->setText(gravix::toQString(state_.EditText()));
     Edit1->installEventFilter(this);
 
     Button1 = gravix::makeButton(this, "Button1", {126, 169, 91, 22}, QStringLiteral("&Find Settings"));
@@ -190,7 +187,7 @@ TForm1::TForm1(QWidget *parent)
     TrackBar1->setTickInterval(1);
     TrackBar1->setSingleStep(1);
 
-    PanelTrack = makePanel(this, "PanelTrack", {228, 8, 34, 137}, QStringLiteral("PageSize Setting"));
+    PanelTrack = makeTippedPanel(this, "PanelTrack", {228, 8, 34, 137}, QStringLiteral("PageSize Setting"));
     auto *pageGroup = makeToggleGroup(this, PanelTrack, 7, {{6, 6}, {6, 32}, {6, 58}, {6, 84}},
                                       {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
                                        QStringLiteral("10")},
@@ -211,7 +208,7 @@ TForm1::TForm1(QWidget *parent)
     ListBox1->setStyleSheet(
         QStringLiteral("QListWidget::item { height: %1px; padding: 0px; }").arg(kListItemHeight));
 
-    Panel1 = makePanel(this, "Panel1", {8, 311, 254, 42}, QStringLiteral("Tension List Setting"));
+    Panel1 = makeTippedPanel(this, "Panel1", {8, 311, 254, 42}, QStringLiteral("Tension List Setting"));
     auto *rangeGroup = makeToggleGroup(this, Panel1, 1, {{6, 10}, {34, 10}, {63, 10}, {91, 10}, {120, 10}, {149, 10}},
                                        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                         QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
@@ -312,13 +309,13 @@ void TForm1::render()
     const ClientSize client = state_.Client();
     setFixedSize(client.width, client.height);
     setWindowTitle(QString::fromLatin1(state_.Caption().c_str()));
-    ResultLabel->setText(fromStd(state_.ResultText()));
+    ResultLabel->setText(gravix::toQString(state_.ResultText()));
 
-    tbPosLabel->setText(fromStd(state_.PositionText()));
-    TensionResult->setText(fromStd(state_.ShownTension()));
+    tbPosLabel->setText(gravix::toQString(state_.PositionText()));
+    TensionResult->setText(gravix::toQString(state_.ShownTension()));
     QLabel *springLabels[] = {Spring1Label, Spring2Label, Spring3Label};
     for (std::size_t i = 0; i < std::size(springLabels); ++i)
-        springLabels[i]->setText(fromStd(state_.SpringTexts()[i]));
+        springLabels[i]->setText(gravix::toQString(state_.SpringTexts()[i]));
     {
         // The state already holds what a position change would show.
         const QSignalBlocker quiet(TrackBar1);
@@ -328,7 +325,7 @@ void TForm1::render()
     }
     if (shownEditWrites_ != state_.EditWrites()) {
         shownEditWrites_ = state_.EditWrites();
-        Edit1->setText(fromStd(state_.EditText()));
+        Edit1->setText(gravix::toQString(state_.EditText()));
     }
     if (shownListFills_ != state_.ListFills()) {
         shownListFills_ = state_.ListFills();
@@ -340,7 +337,7 @@ void TForm1::FillTensionList()
 {
     ListBox1->clear();
     for (const std::string &item : state_.ListItems())
-        ListBox1->addItem(fromStd(item));
+        ListBox1->addItem(gravix::toQString(item));
 }
 
 void TForm1::showState()

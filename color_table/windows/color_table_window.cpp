@@ -12,6 +12,7 @@
 #include "glyph_text.h"
 #include "keyboard_moves.h"
 #include "qt_colors.h"
+#include "qt_text.h"
 #include "screen_centring.h"
 #include "spoken_texts.h"
 #include "url_opener.h"
@@ -37,9 +38,6 @@ constexpr int kGlyphCellPixels = 16;  // 12 points at 96 dpi
 constexpr QSize kBarSize{10, 20};
 constexpr QSize kGlyphCellSize{18, 18};
 
-// The link's text sits centred in its height, as it always has.
-constexpr Qt::Alignment kLinkAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-
 // The six labels of a setting panel; the names carry the panel's prefix.
 struct PanelLabelRow {
     const char *name;
@@ -56,19 +54,7 @@ constexpr PanelLabelRow kPanelLabelRows[] = {
     {"val2Label", {5, 114, 90, 20}, kTensionColor, "outer grip tension in pounds"},
 };
 
-QString fromStd(const std::string &text) { return QString::fromStdString(text); }
-
 QRect placed(Place place, QSize size) { return {QPoint(place.left, place.top), size}; }
-
-gravix::BevelPanel *makePanel(QWidget *parent, const char *name, QRect place, gravix::BgrColor color,
-                               gravix::BevelPanel::Bevel outer, gravix::BevelPanel::Bevel inner)
-{
-    auto *panel = new gravix::BevelPanel(parent, outer, inner);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(place);
-    panel->setColor(gravix::toQColor(color));
-    return panel;
-}
 
 }  // namespace
 
@@ -106,18 +92,13 @@ void TForm1::createDeclaredControls()
     MagMid->setAccessibleDescription(QStringLiteral("Colour and glyph of the marked bar"));
     MagRight->setAccessibleDescription(QStringLiteral("Colour of the bar after the marked one"));
 
-    Panel1 = makePanel(this, "Panel1", {145, 144, 324, 52}, kMakerPanelColor, BevelPanel::Bevel::Lowered,
-                       BevelPanel::Bevel::Raised);
+    Panel1 = gravix::makePanel(this, "Panel1", {145, 144, 324, 52}, kMakerPanelColor, BevelPanel::Bevel::Lowered,
+                               BevelPanel::Bevel::Raised);
     Panel1->setAccessibleName(QStringLiteral("Maker"));
-    Label1 = gravix::placeLabel(new gravix::ClickLabel(QString(), Panel1), "Label1", {105, 14, 113, 23},
-                                QStringLiteral("Tazmer Sports"),
-                                {.face = QStringLiteral("Comic Sans MS"), .pixels = 16, .text = gravix::kBlack,
-                                 .underline = true},
-                                kLinkAlignment);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setKeyboardCapable(gravix::ClickLabel::Kind::Link);
-    Label1->setAccessibleDescription(QStringLiteral("Opens ") + gravix::kMakerSiteUrl.toString());
-    connect(Label1, &gravix::ClickLabel::clicked, this, &TForm1::Label1Click);
+    Label1 = gravix::makeLinkLabel(Panel1, "Label1", {105, 14, 113, 23}, QStringLiteral("Tazmer Sports"),
+                                   {.face = QStringLiteral("Comic Sans MS"), .pixels = 16, .text = gravix::kBlack,
+                                    .underline = true},
+                                   gravix::kMakerSiteUrl);
 
     PanelLeft = createSettingPanel("PanelLeft", "a", 145, kSidePanelColor, false, LeftLabels);
     PanelMid = createSettingPanel("PanelMid", "", 257, kMidPanelColor, true, MidLabels);
@@ -142,8 +123,8 @@ void TForm1::createDeclaredControls()
 gravix::BevelPanel *TForm1::createSettingPanel(const char *name, const char *prefix, int left,
                                                 gravix::BgrColor color, bool bold, SettingLabels &labels)
 {
-    auto *panel = makePanel(this, name, {left, 208, 100, 140}, color, gravix::BevelPanel::Bevel::Raised,
-                            gravix::BevelPanel::Bevel::Lowered);
+    auto *panel = gravix::makePanel(this, name, {left, 208, 100, 140}, color, gravix::BevelPanel::Bevel::Raised,
+                                    gravix::BevelPanel::Bevel::Lowered);
     std::array<QLabel *, std::size(kPanelLabelRows)> made{};
     for (std::size_t i = 0; i < made.size(); ++i) {
         const PanelLabelRow &row = kPanelLabelRows[i];
@@ -173,8 +154,8 @@ void TForm1::FormCreate()
                                        placed(BarPlace(k), kBarSize), {}, {.background = entry.Color},
                                        Qt::AlignCenter);
         bar->setKeyboardCapable(gravix::ClickLabel::Kind::Button);
-        bar->setAccessibleName(fromStd(BarName(k, 0)));
-        bar->setDescriptionSource([&entry, separator] { return fromStd(BarDescription(entry, separator)); });
+        bar->setAccessibleName(gravix::toQString(BarName(k, 0)));
+        bar->setDescriptionSource([&entry, separator] { return gravix::toQString(BarDescription(entry, separator)); });
         bar->setFocusFrameColor(gravix::toQColor(InverseColor(entry.Color)));
         bar->setFocusPolicy(k == barStop_ ? Qt::TabFocus : Qt::NoFocus);
         bar->setCursor(Qt::CrossCursor);
@@ -228,7 +209,7 @@ void TForm1::BarClick(QLabel *sender)
 
     ShowSettingPanels(view.bar, BarTableSize);
 
-    sender->setAccessibleName(fromStd(BarName(view.bar, view.mark)));
+    sender->setAccessibleName(gravix::toQString(BarName(view.bar, view.mark)));
     nameSwatch(MagMid, view.magMid, view.mark);
     nameSwatch(MagLeft, view.magLeft);
     nameSwatch(MagRight, view.magRight);
@@ -239,7 +220,7 @@ void TForm1::BarClick(QLabel *sender)
 void TForm1::nameSwatch(QLabel *swatch, gravix::BgrColor color, std::uint8_t mark)
 {
     // A swatch back in the window's colour shows nothing.
-    QString name = color == kWindowColor && !mark ? QString() : fromStd(ColorText(color));
+    QString name = color == kWindowColor && !mark ? QString() : gravix::toQString(ColorText(color));
     if (mark)
         name += QStringLiteral(", ") + QString::fromLatin1(GlyphName(mark));
     swatch->setAccessibleName(name);
@@ -337,9 +318,9 @@ void TForm1::fillSettingLabels(const SettingLabels &labels, int k)
 {
     const PanelTexts texts = PanelTextsOf(state_.bars().entry(k), gravix::decimalSeparator());
     for (std::size_t i = 0; i < labels.positions.size(); ++i)
-        labels.positions[i]->setText(QString::fromStdString(texts.positions[i]));
-    labels.val1->setText(QString::fromStdString(texts.inner));
-    labels.val2->setText(QString::fromStdString(texts.outer));
+        labels.positions[i]->setText(gravix::toQString(texts.positions[i]));
+    labels.val1->setText(gravix::toQString(texts.inner));
+    labels.val2->setText(gravix::toQString(texts.outer));
 }
 
 void TForm1::ShowSettingPanels(int k, int n)
@@ -375,8 +356,6 @@ void TForm1::GlyphClick(QLabel *sender)
         glyphCell(other)->setChecked(other == g);
     moveGlyphStop(g, focusedGlyph() != 0);
 }
-
-void TForm1::Label1Click() { gravix::openUrl(gravix::kMakerSiteUrl); }
 
 void TForm1::ExitButtonClick() { close(); }
 

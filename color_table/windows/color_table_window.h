@@ -52,7 +52,6 @@ public slots:
     void GlyphMouseEnter(QLabel *sender);
     void GlyphMouseLeave(QLabel *sender);
     void GlyphClick(QLabel *sender);
-    void Label1Click();
     void ExitButtonClick();
 
 protected:

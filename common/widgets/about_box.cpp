@@ -11,7 +11,6 @@
 #include "click_label.h"
 #include "colors.h"
 #include "form_kit.h"
-#include "qt_colors.h"
 #include "screen_centring.h"
 #include "url_opener.h"
 
@@ -43,17 +42,17 @@ struct AboutRows {
     QSize client;
     BgrColor formColor;
     Look formFont;
-    PanelRow panel1;  // the form's colour where it has none of its own
+    PanelRow productPanel;  // the form's colour where it has none of its own
     QString product;
     QRect productName;
     QRect version;
     std::optional<LabelRow> copyright;
     LabelRow comments;
     bool commentsWrap = false;
-    LabelRow label1;
-    std::optional<PanelRow> panel2;  // without it the maker's link sits in Panel1
-    LabelRow label2;
-    bool label2Wrap = false;
+    LabelRow communityLink;
+    std::optional<PanelRow> makerPanel;  // without it the maker's link sits in the product panel
+    LabelRow makerLink;
+    bool makerLinkWraps = false;
     QRect ok;
     Look okFont;
 };
@@ -63,7 +62,7 @@ Look face(const char *family, int pixels, std::optional<BgrColor> text = {})
     return {.face = QString::fromLatin1(family), .pixels = pixels, .text = text};
 }
 
-Look link(const char *family, int pixels, BgrColor text)
+Look linkFace(const char *family, int pixels, BgrColor text)
 {
     return {.face = QString::fromLatin1(family), .pixels = pixels, .text = text, .underline = true};
 }
@@ -77,17 +76,17 @@ AboutRows rowsFor(AboutLayout layout)
             .client = {409, 192},
             .formColor = 0x00DCDCCC,
             .formFont = face("Trebuchet MS", 11, kBlack),
-            .panel1 = {{8, 8, 393, 145}, 0x00DCDCCC},
+            .productPanel = {{8, 8, 393, 145}, 0x00DCDCCC},
             .product = QStringLiteral("Tazmer Sports Gravix Calculator"),
             .productName = {8, 8, 233, 17},
             .version = {312, 8, 65, 17},
             .copyright = std::nullopt,
             .comments = {{8, 122, 83, 13}, {}},
             .commentsWrap = true,
-            .label1 = {{8, 94, 90, 23}, face("Georgia", 19, kWindowText)},
-            .panel2 = std::nullopt,
-            .label2 = {{133, 51, 126, 18}, link("Verdana", 16, kNavy)},
-            .label2Wrap = true,
+            .communityLink = {{8, 94, 90, 23}, face("Georgia", 19, kWindowText)},
+            .makerPanel = std::nullopt,
+            .makerLink = {{133, 51, 126, 18}, linkFace("Verdana", 16, kNavy)},
+            .makerLinkWraps = true,
             .ok = {167, 160, 75, 25},
             .okFont = face("Trebuchet MS", 11),
         };
@@ -96,17 +95,17 @@ AboutRows rowsFor(AboutLayout layout)
             .client = {432, 207},
             .formColor = 0x00F8FFF8,
             .formFont = msSans,
-            .panel1 = {{8, 8, 413, 114}, 0x00FDFFFD},
+            .productPanel = {{8, 8, 413, 114}, 0x00FDFFFD},
             .product = QStringLiteral("Tazmer Sports Gravix Adding Machine"),
             .productName = {8, 8, 271, 17},
             .version = {338, 8, 65, 17},
             .copyright = LabelRow{{214, 90, 189, 13}, face("Tahoma", 11, kBlack)},
             .comments = {{8, 90, 86, 13}, face("Tahoma", 11, kBlack)},
             .commentsWrap = false,
-            .label1 = {{8, 61, 90, 23}, face("Georgia", 19, kWindowText)},
-            .panel2 = PanelRow{{8, 128, 416, 41}, 0x00FDFFFD},
-            .label2 = {{151, 9, 113, 23}, link("Comic Sans MS", 16, kNavy)},
-            .label2Wrap = false,
+            .communityLink = {{8, 61, 90, 23}, face("Georgia", 19, kWindowText)},
+            .makerPanel = PanelRow{{8, 128, 416, 41}, 0x00FDFFFD},
+            .makerLink = {{151, 9, 113, 23}, linkFace("Comic Sans MS", 16, kNavy)},
+            .makerLinkWraps = false,
             .ok = {178, 175, 75, 25},
             .okFont = face("Verdana", 11),
         };
@@ -117,30 +116,26 @@ AboutRows rowsFor(AboutLayout layout)
         .client = {496, 214},
         .formColor = 0x00DDEEEE,
         .formFont = msSans,
-        .panel1 = {{9, 8, 478, 121}, 0x00DDEEEE},
+        .productPanel = {{9, 8, 478, 121}, 0x00DDEEEE},
         .product = QStringLiteral("Tazmer Sports Gravix Routine Designer"),
         .productName = {8, 8, 273, 17},
         .version = {405, 8, 65, 17},
         .copyright = LabelRow{{283, 100, 187, 13}, msSans},
         .comments = {{8, 100, 83, 13}, {}},
         .commentsWrap = true,
-        .label1 = {{8, 71, 90, 23},
+        .communityLink = {{8, 71, 90, 23},
                    {.face = QStringLiteral("Georgia"), .pixels = 19, .text = kMaroon, .background = 0x00DDEEEE}},
-        .panel2 = PanelRow{{8, 135, 480, 41}, 0x00DDFFFF},
-        .label2 = {{183, 9, 113, 23}, link("Comic Sans MS", 16, kMaroon)},
-        .label2Wrap = false,
+        .makerPanel = PanelRow{{8, 135, 480, 41}, 0x00DDFFFF},
+        .makerLink = {{183, 9, 113, 23}, linkFace("Comic Sans MS", 16, kMaroon)},
+        .makerLinkWraps = false,
         .ok = {211, 182, 75, 25},
         .okFont = face("MS Sans Serif", 11),
     };
 }
 
-BevelPanel *makePanel(QWidget *parent, const char *name, const PanelRow &row)
+BevelPanel *panelFromRow(QWidget *parent, const char *name, const PanelRow &row)
 {
-    auto *panel = new BevelPanel(parent, BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(row.place);
-    panel->setColor(toQColor(row.color));
-    return panel;
+    return makePanel(parent, name, row.place, row.color, BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised);
 }
 
 QLabel *labelFromRow(QWidget *parent, const char *name, const LabelRow &row, const QString &text)
@@ -148,62 +143,45 @@ QLabel *labelFromRow(QWidget *parent, const char *name, const LabelRow &row, con
     return makeLabel(parent, name, row.place, text, row.look, kAboutLabelAlignment);
 }
 
-// A link the mouse clicks and the keyboard reaches by Tab and presses by
-// Enter; a screen reader hears where it leads.
-ClickLabel *linkFromRow(QWidget *parent, const char *name, const LabelRow &row, const QString &text,
-                         const QUrl &address)
-{
-    auto *label = placeLabel(new ClickLabel(QString(), parent), name, row.place, text, row.look,
-                             kAboutLabelAlignment);
-    label->setCursor(Qt::PointingHandCursor);
-    label->setKeyboardCapable(ClickLabel::Kind::Link);
-    label->setAccessibleDescription(QStringLiteral("Opens ") + address.toString());
-    return label;
-}
-
 }  // namespace
 
 AboutBox::AboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
 {
     const AboutRows rows = rowsFor(layout);
-    setUpFixedDialog(this, "AboutBox", QStringLiteral("About"), rows.client, rows.formColor, rows.formFont);
+    setUpFixedDialog(this, "aboutBox", QStringLiteral("About"), rows.client, rows.formColor, rows.formFont);
 
-    Panel1 = makePanel(this, "Panel1", rows.panel1);
-    applyLook(Panel1, face("MS Sans Serif", 11, kBlack));
+    BevelPanel *productPanel = panelFromRow(this, "productPanel", rows.productPanel);
+    applyLook(productPanel, face("MS Sans Serif", 11, kBlack));
 
     const Look bookAntiqua = face("Book Antiqua", 13);
-    ProductName = labelFromRow(Panel1, "ProductName", {rows.productName, bookAntiqua}, rows.product);
-    Version = labelFromRow(Panel1, "Version", {rows.version, bookAntiqua},
-                        QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+    labelFromRow(productPanel, "productName", {rows.productName, bookAntiqua}, rows.product);
+    labelFromRow(productPanel, "version", {rows.version, bookAntiqua},
+                 QStringLiteral("Version ") + QCoreApplication::applicationVersion());
     if (rows.copyright)
-        Copyright = labelFromRow(Panel1, "Copyright", *rows.copyright, kCopyrightText);
-    Comments = labelFromRow(Panel1, "Comments", rows.comments, kCommentsText);
-    Comments->setWordWrap(rows.commentsWrap);
+        labelFromRow(productPanel, "copyright", *rows.copyright, kCopyrightText);
+    QLabel *comments = labelFromRow(productPanel, "comments", rows.comments, kCommentsText);
+    comments->setWordWrap(rows.commentsWrap);
 
-    Label1 = linkFromRow(Panel1, "Label1", rows.label1, QStringLiteral("Palmhall"),
-                         kCommunitySiteUrl);
-    connect(Label1, &ClickLabel::clicked, this, &AboutBox::Label1Click);
+    ClickLabel *communityLink = makeLinkLabel(productPanel, "communityLink", rows.communityLink.place,
+                                              QStringLiteral("Palmhall"), rows.communityLink.look,
+                                              kCommunitySiteUrl);
 
-    if (rows.panel2)
-        Panel2 = makePanel(this, "Panel2", *rows.panel2);
-    Label2 = linkFromRow(Panel2 ? static_cast<QWidget *>(Panel2) : Panel1, "Label2", rows.label2,
-                      QStringLiteral("Tazmer Sports"), kMakerSiteUrl);
-    Label2->setWordWrap(rows.label2Wrap);
-    connect(Label2, &ClickLabel::clicked, this, &AboutBox::Label2Click);
+    QWidget *makerParent = productPanel;
+    if (rows.makerPanel)
+        makerParent = panelFromRow(this, "makerPanel", *rows.makerPanel);
+    ClickLabel *makerLink = makeLinkLabel(makerParent, "makerLink", rows.makerLink.place,
+                                          QStringLiteral("Tazmer Sports"), rows.makerLink.look, kMakerSiteUrl);
+    makerLink->setWordWrap(rows.makerLinkWraps);
 
-    OKButton = makeButton(this, "OKButton", rows.ok, QStringLiteral("OK"), rows.okFont);
-    OKButton->setAutoDefault(true);  // a dialog's button, as Qt makes it
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *okButton = makeButton(this, "okButton", rows.ok, QStringLiteral("OK"), rows.okFont);
+    okButton->setAutoDefault(true);  // a dialog's button, as Qt makes it
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     // OK first, then the links in reading order.
-    setTabOrder(OKButton, Label1);
-    setTabOrder(Label1, Label2);
-    OKButton->setFocus();
+    setTabOrder(okButton, communityLink);
+    setTabOrder(communityLink, makerLink);
+    okButton->setFocus();
 }
-
-void AboutBox::Label1Click() { openUrl(kCommunitySiteUrl); }
-
-void AboutBox::Label2Click() { openUrl(kMakerSiteUrl); }
 
 void AboutBox::keyPressEvent(QKeyEvent *event)
 {

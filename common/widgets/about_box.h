@@ -4,34 +4,19 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace gravix {
-
-class BevelPanel;
-class ClickLabel;
 
 enum class AboutLayout { Calculator, AddingMachine, RoutineDesigner };
 
+// Its controls are found by their object names: "productPanel" with
+// "productName", "version", "copyright" (not in the calculator's layout),
+// "comments" and "communityLink"; "makerPanel" (not in the calculator's
+// layout, whose maker's link sits in the product panel) with "makerLink";
+// "okButton".
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(AboutLayout layout, QWidget *owner = nullptr);
-
-    BevelPanel *Panel1 = nullptr;
-    QLabel *ProductName = nullptr;
-    QLabel *Version = nullptr;
-    QLabel *Copyright = nullptr;  // absent in the calculator's layout
-    QLabel *Comments = nullptr;
-    QPushButton *OKButton = nullptr;
-    ClickLabel *Label1 = nullptr;
-    BevelPanel *Panel2 = nullptr;  // absent in the calculator's layout
-    ClickLabel *Label2 = nullptr;
-
-public slots:
-    void Label1Click();
-    void Label2Click();
 
 protected:
     // Esc does not close the box; only OK, Enter or the close box do.

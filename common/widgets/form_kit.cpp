@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "click_label.h"
 #include "font_substitutions.h"
 #include "qt_colors.h"
+#include "url_opener.h"
 
 namespace gravix {
 
@@ -85,6 +87,29 @@ void setUpLabel(QLabel *label, const char *name, QRect place, const QString &tex
     label->setGeometry(place);
     label->setAlignment(alignment);
     applyLook(label, look);
+}
+
+ClickLabel *makeLinkLabel(QWidget *parent, const char *name, QRect place, const QString &text,
+                          const Look &look, const QUrl &address)
+{
+    // Left, and centred in its height, as links have always sat.
+    auto *label = placeLabel(new ClickLabel(QString(), parent), name, place, text, look,
+                             Qt::AlignLeft | Qt::AlignVCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setKeyboardCapable(ClickLabel::Kind::Link);
+    label->setAccessibleDescription(QStringLiteral("Opens ") + address.toString());
+    QObject::connect(label, &ClickLabel::clicked, label, [address] { openUrl(address); });
+    return label;
+}
+
+BevelPanel *makePanel(QWidget *parent, const char *name, QRect place, BgrColor color,
+                      BevelPanel::Bevel outer, BevelPanel::Bevel inner)
+{
+    auto *panel = new BevelPanel(parent, outer, inner);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(place);
+    panel->setColor(toQColor(color));
+    return panel;
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, QRect place, const QString &caption,

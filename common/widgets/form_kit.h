@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+#include "bevel_panel.h"
 #include "colors.h"
 
 class QDialog;
@@ -16,9 +17,12 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class QUrl;
 class QWidget;
 
 namespace gravix {
+
+class ClickLabel;
 
 // How a control's text looks; what is left out stays as inherited. Every
 // member has an initialiser, so a designated initialiser names only what it
@@ -59,6 +63,16 @@ Label *placeLabel(Label *label, const char *name, QRect place, const QString &te
     setUpLabel(label, name, place, text, look, alignment);
     return label;
 }
+
+// A link in a label: the hand cursor; Tab reaches it and Enter presses it; a
+// screen reader hears where it leads; a click opens the address.
+ClickLabel *makeLinkLabel(QWidget *parent, const char *name, QRect place, const QString &text,
+                          const Look &look, const QUrl &address);
+
+// A bevelled panel filled with a colour of its own.
+BevelPanel *makePanel(QWidget *parent, const char *name, QRect place, BgrColor color,
+                      BevelPanel::Bevel outer = BevelPanel::Bevel::Raised,
+                      BevelPanel::Bevel inner = BevelPanel::Bevel::None);
 
 // Whether a push button is a stop of the keyboard order.
 enum class TabStop { Yes, No };

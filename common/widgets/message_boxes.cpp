@@ -5,6 +5,7 @@
 
 #include "application_frame.h"
 #include "number_text.h"
+#include "qt_text.h"
 
 namespace gravix {
 
@@ -38,7 +39,7 @@ void showInformationMessage(QWidget *parent, const QString &text)
 
 void showDefaultErrorBox(const QString &message)
 {
-    const QString shown = QString::fromStdString(withFullStop(message.toStdString()));
+    const QString shown = toQString(withFullStop(message.toStdString()));
     currentPresenter()(QApplication::activeWindow(),
                        {MessageKind::Error, applicationTitle(), shown});
 }

@@ -363,9 +363,9 @@ void AdderWindowTest::aboutBoxOpensModally()
     const auto about = gravix::test::whileShown<gravix::AboutBox>(
         [&] { QTest::mouseClick(form_->ButtonAbout, Qt::LeftButton); },
         [&](gravix::AboutBox *box) {
-            product = box->ProductName->text();
+            product = box->findChild<QLabel *>(QStringLiteral("productName"))->text();
             ownedByForm = box->parentWidget() == form_.get();
-            QTest::mouseClick(box->OKButton, Qt::LeftButton);
+            QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
         },
         {}, kDialogTimeoutMs);
     QVERIFY2(about.shown, "no About box came up");

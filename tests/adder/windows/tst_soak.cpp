@@ -125,10 +125,13 @@ struct Soak {
             return;
         }
         ++aboutBoxes;
+        auto *okButton = box->findChild<QPushButton *>(QStringLiteral("okButton"));
+        auto *communityLink = box->findChild<QWidget *>(QStringLiteral("communityLink"));
+        auto *makerLink = box->findChild<QWidget *>(QStringLiteral("makerLink"));
         for (int n = run.below(5); n > 0; --n) {
             const int what = run.below(4);
             if (what == 0) {
-                auto *link = run.chance(0.5) ? box->Label1 : box->Label2;
+                auto *link = run.chance(0.5) ? communityLink : makerLink;
                 run.note(QStringLiteral("  About: click on %1").arg(link->objectName()));
                 gravix::test::ClickAt(box, link->mapTo(box, link->rect().center()));
                 ++expectedOpened;
@@ -138,12 +141,12 @@ struct Soak {
                                                                : KeyStroke{Qt::Key_Space, {}};
                 // Keys reach the box's focus widget, active window or not.
                 QWidget *focused = box->focusWidget();
-                if (stroke.first == Qt::Key_Space && focused == box->OKButton)
+                if (stroke.first == Qt::Key_Space && focused == okButton)
                     continue;  // that would end the box; the end comes below
                 run.note(QStringLiteral("  About: key %1 on %2")
                              .arg(gravix::test::KeyText(stroke.first, stroke.second))
                              .arg(gravix::test::ControlName(focused)));
-                if (stroke.first == Qt::Key_Space && (focused == box->Label1 || focused == box->Label2))
+                if (stroke.first == Qt::Key_Space && (focused == communityLink || focused == makerLink))
                     ++expectedOpened;
                 gravix::test::PressKey(box, stroke.first, stroke.second);
                 if (!box->isVisible()) {
@@ -156,11 +159,11 @@ struct Soak {
         switch (run.below(3)) {
         case 0:
             run.note(QStringLiteral("  About: click OK"));
-            gravix::test::ClickAt(box, box->OKButton->mapTo(box, box->OKButton->rect().center()));
+            gravix::test::ClickAt(box, okButton->mapTo(box, okButton->rect().center()));
             break;
         case 1:
             run.note(QStringLiteral("  About: Enter"));
-            box->OKButton->setFocus(Qt::TabFocusReason);
+            okButton->setFocus(Qt::TabFocusReason);
             gravix::test::PressKey(box, Qt::Key_Return);
             break;
         default:

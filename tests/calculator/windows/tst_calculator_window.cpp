@@ -481,7 +481,7 @@ void CalculatorWindowTest::aboutBoxOpensAndIsFreed()
         [&] { QTest::mouseClick(c.form->ButtonAbout, Qt::LeftButton); },
         [&](gravix::AboutBox *box) {
             seen = box;
-            product = box->ProductName->text();
+            product = box->findChild<QLabel *>(QStringLiteral("productName"))->text();
             owner = box->parentWidget();
             QTest::keyClick(box, Qt::Key_Return);
         });

@@ -295,7 +295,7 @@ private:
                 } else if (auto *about = qobject_cast<gravix::AboutBox *>(dialog)) {
                     ++abouts;
                     Log("About box closed with OK");
-                    QTest::mouseClick(about->OKButton, Qt::LeftButton);
+                    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
                 } else {
                     modalProblem = QStringLiteral("unexpected dialog %1").arg(dialog->metaObject()->className());
                 }

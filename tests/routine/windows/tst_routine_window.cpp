@@ -836,7 +836,7 @@ private slots:
             [&](gravix::AboutBox *box) {
                 about = box;
                 owner = box->parentWidget();
-                QTest::mouseClick(box->OKButton, Qt::LeftButton);
+                QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
             });
         QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
         QVERIFY(owner == nullptr);
