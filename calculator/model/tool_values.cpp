@@ -79,11 +79,6 @@ ConversionTexts ConvertPounds(float pounds, char decimalSeparator)
             fourDecimals(times(pounds, kNewtonsPerPound), decimalSeparator)};
 }
 
-int CentredOrigin(int areaStart, int areaExtent, int windowExtent)
-{
-    return areaStart + (areaExtent - windowExtent) / 2;
-}
-
 std::string WithoutTimeZone(std::string_view timeFormat)
 {
     std::string out;

@@ -33,18 +33,6 @@ const QString kInvalidInput =
     QStringLiteral("Invalid input.\n\nAvoid this error by entering integers only.");
 const QString kEditAfterError = QStringLiteral("170");
 
-// Centred over the owner: client area over client area. Dialog and owner
-// wear the same frame, so their outer windows are centred alike, and the
-// client position does not depend on the window manager having told us the
-// frame yet.
-void centreOver(QWidget *dialog, const QWidget *owner)
-{
-    const QRect client = owner->geometry();
-    dialog->setGeometry(CentredOrigin(client.x(), client.width(), dialog->width()),
-                        CentredOrigin(client.y(), client.height(), dialog->height()),
-                        dialog->width(), dialog->height());
-}
-
 }  // namespace
 
 void TForm1::wireToolButtons()
@@ -83,7 +71,7 @@ void TForm1::SpeedButtonP1Click()
         form->PercMemo->clear();
         for (const auto &line : PercentageLines(*base, sep))
             form->PercMemo->appendPlainText(gravix::toQString(line));
-        centreOver(form.get(), this);
+        gravix::centreOverWindow(form.get(), this);
         form->exec();
     } catch (const std::exception &) {
         invalidInput();
@@ -105,7 +93,7 @@ void TForm1::SpeedButtonConvClick()
         TFormConvert::SetValue(form->SlugLabel, gravix::toQString(texts.slugs));
         TFormConvert::SetValue(form->KilogLabel, gravix::toQString(texts.kilograms));
         TFormConvert::SetValue(form->NewtonLabel, gravix::toQString(texts.newtons));
-        centreOver(form.get(), this);
+        gravix::centreOverWindow(form.get(), this);
         form->exec();
     } catch (const std::exception &) {
         invalidInput();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "centring.h"
 #include "x11_desktop.h"
 
 namespace gravix {
@@ -21,8 +22,8 @@ QPoint centredClientOrigin(const QRect &area, const QSize &client, const QMargin
 {
     const int outerWidth = client.width() + frame.left() + frame.right();
     const int outerHeight = client.height() + frame.top() + frame.bottom();
-    return {area.x() + (area.width() - outerWidth) / 2 + frame.left(),
-            area.y() + (area.height() - outerHeight) / 2 + frame.top()};
+    return {centredOrigin(area.x(), area.width(), outerWidth) + frame.left(),
+            centredOrigin(area.y(), area.height(), outerHeight) + frame.top()};
 }
 
 QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
