@@ -12,7 +12,7 @@
 #include <QShortcutEvent>
 #include <QToolButton>
 
-#include "AlignEdit.h"
+#include "numeric_edit.h"
 #include "thin_slider.h"
 #include "bevel_panel.h"
 #include "calculator_window.h"

@@ -12,7 +12,7 @@
 #include <exception>
 #include <memory>
 
-#include "AlignEdit.h"
+#include "numeric_edit.h"
 #include "click_label.h"
 #include "form_convert.h"
 #include "form_percentage.h"

@@ -10,15 +10,14 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "AlignEdit.h"
 #include "bevel_panel.h"
 #include "click_label.h"
 #include "thin_slider.h"
 #include "about_box.h"
 #include "application_frame.h"
 #include "colors.h"
-#include "edit_keys.h"
 #include "form_kit.h"
+#include "numeric_edit.h"
 #include "number_text.h"
 #include "qt_colors.h"
 #include "qt_text.h"
@@ -26,7 +25,6 @@
 #include "screen_centring.h"
 #include "speed_button_pictures.h"
 #include "toggle_group.h"
-#include "typed_key.h"
 
 namespace tsgxcalc {
 
@@ -153,16 +151,14 @@ TForm1::TForm1(QWidget *parent)
     TensionResult->setCursor(Qt::UpArrowCursor);
     TensionResult->setToolTip(QStringLiteral("Click here to enter a value."));
 
-    Edit1 = new gravix::TAlignEdit(this);
+    Edit1 = new gravix::NumericEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAccessibleName(QStringLiteral("Wanted tension"));
     Edit1->setGeometry(148, 135, 41, 27);
-    Edit1->SetAlignment(gravix::TAlignEdit::taCenter);
     Edit1->setMaxLength(kEditMaxLength);
     gravix::applyLook(Edit1, kEditLook);
     gravix::setBaseColor(Edit1, kEditColor);
     Edit1->setText(gravix::toQString(state_.EditText()));
-    Edit1->installEventFilter(this);
 
     Button1 = gravix::makeButton(this, "Button1", {126, 169, 91, 22}, QStringLiteral("&Find Settings"));
     Button3 = gravix::makeButton(this, "Button3", {126, 199, 91, 22}, QStringLiteral("&Show List"));
@@ -424,13 +420,8 @@ void TForm1::PageSizeButtonClick(int button)
 
 void TForm1::ButtonAboutClick() { gravix::showAboutBox(gravix::AboutLayout::Calculator, this); }
 
-QChar TForm1::Edit1KeyPress(QChar key) { return QChar(gravix::DigitKeyPress(key.unicode())); }
-
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress
-        && RefusesKeyPress(*static_cast<QKeyEvent *>(event)))
-        return true;
     if (clickOnKey(watched, event))
         return true;
     return QWidget::eventFilter(watched, event);

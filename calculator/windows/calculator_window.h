@@ -17,9 +17,9 @@ class QRadioButton;
 class QToolButton;
 
 namespace gravix {
-class TAlignEdit;
 class BevelPanel;
 class ClickLabel;
+class NumericEdit;
 class ThinSlider;
 }  // namespace gravix
 
@@ -43,7 +43,7 @@ public:
     QLabel *Spring3Label = nullptr;
     QLabel *ResultLabel = nullptr;
     gravix::ClickLabel *TensionResult = nullptr;
-    gravix::TAlignEdit *Edit1 = nullptr;
+    gravix::NumericEdit *Edit1 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button3 = nullptr;
     QPushButton *ButtonAbout = nullptr;
@@ -63,10 +63,6 @@ public:
     const CalculatorState &state() const { return state_; }
     ListRange listRange() const { return state_.Range(); }
     const gravix::SettingTable &table(int springs) const { return state_.Table(springs); }
-
-    // The edit's rule for a typed character: anything but digits and
-    // backspace becomes 0. Which key presses count as typing: edit_keys.h.
-    static QChar Edit1KeyPress(QChar key);
 
 public slots:
     void FormCreate();

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -14,21 +13,18 @@
 #include <exception>
 #include <memory>
 
-#include "AlignEdit.h"
 #include "status_panels.h"
 #include "thin_slider.h"
 #include "thumb_length_style.h"
-#include "whole_characters.h"
+#include "numeric_edit.h"
 #include "about_box.h"
 #include "U_printpreview.h"
 #include "application_frame.h"
 #include "colors.h"
 #include "cycle_page.h"
-#include "editing_keys.h"
 #include "form_kit.h"
 #include "message_boxes.h"
 #include "screen_centring.h"
-#include "typed_key.h"
 
 namespace tsgxroutine {
 
@@ -166,15 +162,13 @@ void TForm1::CreateControls()
 
     Label1 = gravix::makeLabel(c, "Label1", {8, 4, 101, 13}, QStringLiteral("Estimated Maximum :"));
 
-    Edit1 = new gravix::TAlignEdit(c);
+    Edit1 = new gravix::NumericEdit(c);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(9, 20, 41, 26);
-    Edit1->SetAlignment(gravix::TAlignEdit::taCenter);
     gravix::applyLook(Edit1, {.face = QStringLiteral("Courier New"), .pixels = 16,
                               .text = gravix::kMaroon, .bold = true});
     gravix::setBaseColor(Edit1, kEditColor);
     Edit1->setMaxLength(3);
-    Edit1->setValidator(new WholeCharacters(Edit1));
     Edit1->setText(QStringLiteral("196"));
     Edit1->setToolTip(QStringLiteral("Tension in Pounds"));
     Edit1->setAccessibleName(QStringLiteral("Estimated Maximum"));
@@ -245,7 +239,6 @@ void TForm1::CreateControls()
 
 void TForm1::ConnectHandlers()
 {
-    Edit1->installEventFilter(this);
     connect(ButtonCycle, &QPushButton::clicked, this, [this] { ButtonCycleClick(ButtonCycle); });
     connect(Print1, &QAction::triggered, this, [this] { ButtonCycleClick(Print1); });
     connect(ButtonAbout, &QPushButton::clicked, this, [this] { ButtonAboutClick(ButtonAbout); });
@@ -292,30 +285,6 @@ void TForm1::SetGripPostion(QObject *Sender)
 {
     Designer.SetGripPosition(TagOf(Sender));
     ShowDesigner();
-}
-
-void TForm1::Edit1KeyPress(QObject *, QChar &Key)
-{
-    Key = QChar(gravix::DigitKeyPress(Key.unicode()));
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // Only typed characters reach the handler. Keys are told apart by
-        // their code, not their text: the platform attaches characters to
-        // Tab, Return, Esc and Delete too, and those keys edit and move as
-        // in any edit box.
-        const QString text = key->text();
-        if (!gravix::isEditingKey(key->key()) && !text.isEmpty()) {
-            QChar typed = text.at(0);
-            Edit1KeyPress(Edit1, typed);
-            if (typed.unicode() == gravix::kRefusedChar)
-                return true;  // the box never sees it
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::ThinTrackBar1Change(QObject *)

@@ -15,7 +15,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "AlignEdit.h"
+#include "numeric_edit.h"
 #include "click_label.h"
 #include "thin_slider.h"
 #include "calculator_window.h"

@@ -1,71 +1,22 @@
 #include <QtTest>
 
-#include <QLineEdit>
 #include <QPushButton>
 
-#include "AlignEdit.h"
 #include "thin_slider.h"
 #include "click_label.h"
 #include "form_kit.h"
 
-using gravix::TAlignEdit;
 using gravix::ThinSlider;
 
 class SharedControlsTest : public QObject {
     Q_OBJECT
 private slots:
-    void alignEditStartsLeft();
-    void alignEditChanges_data();
-    void alignEditChanges();
-    void alignEditSameValueKeepsEverything();
     void thinSliderEnteredFromAnotherControl();
     void thinSliderNotEnteredOnWindowReturn();
     void thinSliderShowsNoRangeHighlight();
     void keyboardLabelDrawsAsAPlainLabel_data();
     void keyboardLabelDrawsAsAPlainLabel();
 };
-
-void SharedControlsTest::alignEditStartsLeft()
-{
-    TAlignEdit edit;
-    QCOMPARE(edit.Alignment(), TAlignEdit::taLeftJustify);
-    QCOMPARE(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-}
-
-void SharedControlsTest::alignEditChanges_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("horizontal");
-    QTest::newRow("right") << int(TAlignEdit::taRightJustify) << int(Qt::AlignRight);
-    QTest::newRow("centre") << int(TAlignEdit::taCenter) << int(Qt::AlignHCenter);
-    QTest::newRow("left again") << int(TAlignEdit::taLeftJustify) << int(Qt::AlignLeft);
-}
-
-void SharedControlsTest::alignEditChanges()
-{
-    QFETCH(int, value);
-    QFETCH(int, horizontal);
-    TAlignEdit edit;
-    edit.SetAlignment(TAlignEdit::taCenter);
-    edit.setText("196");
-    edit.SetAlignment(TAlignEdit::TAlignment(value));
-    QCOMPARE(int(edit.Alignment()), value);
-    QCOMPARE(int(edit.alignment() & Qt::AlignHorizontal_Mask), horizontal);
-    QCOMPARE(edit.text(), QString("196"));
-    // The property system sees the same value.
-    QCOMPARE(edit.property("Alignment").toInt(), value);
-}
-
-void SharedControlsTest::alignEditSameValueKeepsEverything()
-{
-    TAlignEdit edit;
-    edit.SetAlignment(TAlignEdit::taRightJustify);
-    edit.setText("12345");
-    edit.setSelection(1, 2);
-    edit.SetAlignment(TAlignEdit::taRightJustify);
-    QCOMPARE(edit.selectedText(), QString("23"));
-    QCOMPARE(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-}
 
 void SharedControlsTest::thinSliderEnteredFromAnotherControl()
 {

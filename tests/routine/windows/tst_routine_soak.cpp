@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-#include "AlignEdit.h"
+#include "numeric_edit.h"
 #include "print_preview.h"
 #include "thin_slider.h"
 #include "about_box.h"
