@@ -100,7 +100,7 @@ TToggleGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
         const int id = firstId + int(i);
         const QByteArray name = QStringLiteral("SpeedButton%1").arg(id).toLatin1();
         auto *b = gravix::makeToolButton(panel, name.constData(),
-                                          QRect(places[i], QSize(kToggleSide, kToggleSide)), captions[i]);
+                                         QRect(places[i], QSize(kToggleSide, kToggleSide)), captions[i]);
         b->setAccessibleName(accessiblePrefix + captions[i]);
         b->setCheckable(true);
         // The first starts down; set before it joins the group, so that it

@@ -121,7 +121,7 @@ void TForm1::createDeclaredControls()
 }
 
 gravix::BevelPanel *TForm1::createSettingPanel(const char *name, const char *prefix, int left,
-                                                gravix::BgrColor color, bool bold, SettingLabels &labels)
+                                               gravix::BgrColor color, bool bold, SettingLabels &labels)
 {
     auto *panel = gravix::makePanel(this, name, {left, 208, 100, 140}, color, gravix::BevelPanel::Bevel::Raised,
                                     gravix::BevelPanel::Bevel::Lowered);

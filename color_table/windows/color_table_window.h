@@ -62,7 +62,7 @@ private:
     void FormCreate();
     void createDeclaredControls();
     gravix::BevelPanel *createSettingPanel(const char *name, const char *prefix, int left,
-                                            gravix::BgrColor color, bool bold, SettingLabels &labels);
+                                           gravix::BgrColor color, bool bold, SettingLabels &labels);
     void fillSettingLabels(const SettingLabels &labels, int k);
     // Moves the strip's or the grid's one stop of the keyboard order to bar k
     // or glyph cell g; the focus follows where it was in the strip or grid.

@@ -83,7 +83,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, QRect place, const QS
 
 // Picture and toggle buttons never take the keyboard focus.
 QToolButton *makeToolButton(QWidget *parent, const char *name, QRect place,
-                             const QString &caption = {});
+                            const QString &caption = {});
 
 QGroupBox *makeGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
                         const Look &look = {});
