@@ -40,9 +40,9 @@ struct PanelRow {
 // One tool's layout of the box, row by row.
 struct AboutRows {
     QSize client;
-    BgrColor formColor;
-    Look formFont;
-    PanelRow productPanel;  // the form's colour where it has none of its own
+    BgrColor boxColor;
+    Look boxFont;
+    PanelRow productPanel;  // the box's colour where it has none of its own
     QString product;
     QRect productName;
     QRect version;
@@ -74,8 +74,8 @@ AboutRows rowsFor(AboutLayout layout)
     case AboutLayout::Calculator:
         return {
             .client = {409, 192},
-            .formColor = 0x00DCDCCC,
-            .formFont = face("Trebuchet MS", 11, kBlack),
+            .boxColor = 0x00DCDCCC,
+            .boxFont = face("Trebuchet MS", 11, kBlack),
             .productPanel = {{8, 8, 393, 145}, 0x00DCDCCC},
             .product = QStringLiteral("Tazmer Sports Gravix Calculator"),
             .productName = {8, 8, 233, 17},
@@ -93,8 +93,8 @@ AboutRows rowsFor(AboutLayout layout)
     case AboutLayout::AddingMachine:
         return {
             .client = {432, 207},
-            .formColor = 0x00F8FFF8,
-            .formFont = msSans,
+            .boxColor = 0x00F8FFF8,
+            .boxFont = msSans,
             .productPanel = {{8, 8, 413, 114}, 0x00FDFFFD},
             .product = QStringLiteral("Tazmer Sports Gravix Adding Machine"),
             .productName = {8, 8, 271, 17},
@@ -114,8 +114,8 @@ AboutRows rowsFor(AboutLayout layout)
     }
     return {
         .client = {496, 214},
-        .formColor = 0x00DDEEEE,
-        .formFont = msSans,
+        .boxColor = 0x00DDEEEE,
+        .boxFont = msSans,
         .productPanel = {{9, 8, 478, 121}, 0x00DDEEEE},
         .product = QStringLiteral("Tazmer Sports Gravix Routine Designer"),
         .productName = {8, 8, 273, 17},
@@ -148,7 +148,7 @@ QLabel *labelFromRow(QWidget *parent, const char *name, const LabelRow &row, con
 AboutBox::AboutBox(AboutLayout layout, QWidget *owner) : QDialog(owner)
 {
     const AboutRows rows = rowsFor(layout);
-    setUpFixedDialog(this, "aboutBox", QStringLiteral("About"), rows.client, rows.formColor, rows.formFont);
+    setUpFixedDialog(this, "aboutBox", QStringLiteral("About"), rows.client, rows.boxColor, rows.boxFont);
 
     BevelPanel *productPanel = panelFromRow(this, "productPanel", rows.productPanel);
     applyLook(productPanel, face("MS Sans Serif", 11, kBlack));

@@ -1,7 +1,7 @@
 #pragma once
-// The few steps every form repeats when it creates its controls, in one
+// The few steps every window repeats when it creates its controls, in one
 // argument order: parent, object name, place (left, top, width, height in the
-// client area), caption, look. A form's constructor then reads as the list of
+// client area), caption, look. A window's constructor then reads as the list of
 // its controls. Labels always show plain text: a caption is never markup.
 
 #include <QRect>
@@ -38,11 +38,11 @@ struct Look {
 
 // Text colour for labels (WindowText) and edits, lists and memos (Text).
 void setTextColor(QWidget *widget, BgrColor color);
-// Fills the widget's own area (forms, labels, panels).
+// Fills the widget's own area (windows, labels, panels).
 void setWindowColor(QWidget *widget, BgrColor color);
 // The background of an edit, list or memo.
 void setBaseColor(QWidget *widget, BgrColor color);
-// The desktop's own colours, for a control whose form sets others: its
+// The desktop's own colours, for a control whose window sets others: its
 // window-text colour for the text, its window colour as the control's fill.
 void setSystemTextColor(QWidget *widget);
 void setSystemWindowColor(QWidget *widget);
@@ -52,7 +52,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect place, const QString 
                   const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 // What makeLabel does to a label it makes, for a label of a class of its own
-// (a link, a bar, a glyph cell) that the form constructs itself.
+// (a link, a bar, a glyph cell) that the window constructs itself.
 void setUpLabel(QLabel *label, const char *name, QRect place, const QString &text = {},
                 const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
@@ -91,7 +91,7 @@ QGroupBox *makeGroupBox(QWidget *parent, const char *name, QRect place, const QS
 // Title-bar buttons of a window that cannot be resized: system menu, minimise, close.
 Qt::WindowFlags fixedMainWindowFlags();
 
-// A fixed-size modal dialog: caption, client size, colour and form font.
+// A fixed-size modal dialog: caption, client size, colour and font.
 void setUpFixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize client,
                       BgrColor color, const Look &font);
 
