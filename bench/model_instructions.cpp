@@ -25,7 +25,7 @@ void SettingTables()
     for (int springs = 1; springs <= 3; ++springs)
         for (const auto grip : {gravix::GripPosition::Inner, gravix::GripPosition::Outer})
             for (const auto sort : {gravix::SortMethod::Bubble, gravix::SortMethod::Exchange}) {
-                const gravix::SettingTable table = gravix::BuildSettingTable(springs, grip, sort);
+                const gravix::SettingTable table = gravix::buildSettingTable(springs, grip, sort);
                 sink = sink + table.entries.back().tension;
             }
 }

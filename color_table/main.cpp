@@ -29,7 +29,7 @@ int main(int argc, char **argv)
                                            [] { return std::make_unique<tintgrid::TForm1>(); });
     } catch (const std::exception &e) {
         // Without its table the window cannot be built: say why and stop.
-        gravix::ShowDefaultErrorBox(QString::fromLocal8Bit(e.what()));
+        gravix::showDefaultErrorBox(QString::fromLocal8Bit(e.what()));
         return 1;
     }
     form->show();

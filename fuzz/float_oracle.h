@@ -1,6 +1,6 @@
 #pragma once
 // An independent reading of a decimal number text, for comparing with
-// ReadFloat: the grammar by a regular expression, the value by strtod on a
+// readFloat: the grammar by a regular expression, the value by strtod on a
 // copy with '.' as separator, and the range rule on what strtod gives.
 
 #include <cerrno>

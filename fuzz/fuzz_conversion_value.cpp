@@ -17,7 +17,7 @@ void checkFourDecimals(const std::string &text, char separator, double expected,
     const auto point = text.find(separator);
     FUZZ_CHECK(point != std::string::npos && text.size() - point == 5, "%s \"%s\"",
                std::string(what).c_str(), text.c_str());
-    const auto back = gravix::ReadFloat(text, separator);
+    const auto back = gravix::readFloat(text, separator);
     FUZZ_CHECK(back.has_value(), "%s \"%s\" reads back as nothing", std::string(what).c_str(), text.c_str());
     // Half a unit in the fourth decimal, plus the single precision's step.
     const double tolerance = 0.00005 + std::fabs(expected) * 1e-6;

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         const std::string &line = lines[static_cast<std::size_t>(i - 4)];
         const std::string head = std::to_string(i * 10) + " percent : ";
         FUZZ_CHECK(line.starts_with(head), "line \"%s\"", line.c_str());
-        const auto value = gravix::ReadFloat(line.substr(head.size()), separator);
+        const auto value = gravix::readFloat(line.substr(head.size()), separator);
         FUZZ_CHECK(value.has_value(), "line \"%s\" has no number", line.c_str());
         const double exact = *base * i / 10.0;
         FUZZ_CHECK(std::fabs(*value - exact) <= 1e-9 * std::max(1.0, exact), "line \"%s\", base %u",

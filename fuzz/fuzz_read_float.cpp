@@ -1,4 +1,4 @@
-// The calculator's shown tension: ReadFloat with either decimal separator,
+// The calculator's shown tension: readFloat with either decimal separator,
 // against an independent reading, and the search it drives: a text that is
 // no number searches for 190.1, any other for its value.
 #include <cmath>
@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
 {
     const std::string_view text = gravix::fuzz::AsText(data, size);
     for (const char separator : {'.', ','}) {
-        const auto read = gravix::ReadFloat(text, separator);
+        const auto read = gravix::readFloat(text, separator);
         const auto oracle = gravix::fuzz::OracleFloat(text, separator);
-        FUZZ_CHECK(read.has_value() == oracle.has_value(), "text \"%s\" sep '%c': ReadFloat %s, oracle %s",
+        FUZZ_CHECK(read.has_value() == oracle.has_value(), "text \"%s\" sep '%c': readFloat %s, oracle %s",
                    Shown(text).c_str(), separator, read ? "accepts" : "rejects",
                    oracle ? "accepts" : "rejects");
         if (!read)
@@ -57,12 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         state.FindSettings();
         state.TakeUpSlider();
         const std::string shown = text.empty() ? "30" : std::string(text);
-        const double wanted = gravix::ReadFloat(shown, '.').value_or(tsgxcalc::kUnreadableWanted);
+        const double wanted = gravix::readFloat(shown, '.').value_or(tsgxcalc::kUnreadableWanted);
         const int expected = firstReaching(state.Table(3), wanted);
         FUZZ_CHECK(state.SliderPosition() == expected, "text \"%s\": slider %d, expected %d",
                    Shown(text).c_str(), state.SliderPosition(), expected);
         FUZZ_CHECK(state.ShownTension() == shown || state.ShownTension()
-                       == gravix::FormatGeneral(state.Table(3).entry(expected).tension, '.'),
+                       == gravix::formatGeneral(state.Table(3).entry(expected).tension, '.'),
                    "text \"%s\": shows \"%s\"", Shown(text).c_str(), Shown(state.ShownTension()).c_str());
     }
     return 0;

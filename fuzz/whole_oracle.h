@@ -1,7 +1,7 @@
 #pragma once
 // An independent reading of a whole-number text as the suite's integer edits
 // take it (blanks, a sign, then decimal digits or hexadecimal ones after "$"
-// or "0x", within 32 signed bits), for comparing with ReadInteger and the
+// or "0x", within 32 signed bits), for comparing with readInteger and the
 // routine designer's maximum: the grammar by a regular expression, the value
 // by from_chars.
 

@@ -14,17 +14,17 @@ Tally Recalculate(const TickedPositions &ticked, gravix::GripPosition grip,
         if (!ticked[i])
             continue;
         ++tally.tickedCount;
-        double v = gravix::SpringTension[i + 1];
+        double v = gravix::kSpringTension[i + 1];
         sum += v;  // a double store after every addition
         if (outer)
-            v = gravix::OuterFromStored(v);
+            v = gravix::outerFromStored(v);
         if (tally.tickedCount <= kStatusValues)
-            tally.statusText += gravix::FormatGeneral(v, decimalSeparator) + "  ";
+            tally.statusText += gravix::formatGeneral(v, decimalSeparator) + "  ";
     }
     if (outer)
-        sum = gravix::OuterFromStored(sum);
+        sum = gravix::outerFromStored(sum);
     tally.total = sum;
-    tally.totalText = gravix::FormatGeneral(sum, decimalSeparator);
+    tally.totalText = gravix::formatGeneral(sum, decimalSeparator);
     return tally;
 }
 

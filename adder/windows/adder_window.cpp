@@ -10,7 +10,7 @@
 #include "check_list_box.h"
 #include "single_list_box.h"
 #include "status_bar.h"
-#include "UAbout.h"
+#include "about_box.h"
 #include "application_frame.h"
 #include "button_keys.h"
 #include "clipboard_writer.h"
@@ -45,15 +45,15 @@ void fitHeight(QLabel *label)
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<ClipboardWriter> clipboard, QWidget *parent)
-    : QWidget(parent, gravix::FixedMainWindowFlags()),
+    : QWidget(parent, gravix::fixedMainWindowFlags()),
       clipboard_(clipboard ? std::move(clipboard) : std::make_unique<SystemClipboardWriter>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
     setFixedSize(368, 247);
-    gravix::CentreOnFirstShow(this);
-    gravix::SetWindowColor(this, kFormColor);
-    setFont(gravix::PixelFont("MS Sans Serif", 11));
+    gravix::centreOnFirstShow(this);
+    gravix::setWindowColor(this, kFormColor);
+    setFont(gravix::pixelFont("MS Sans Serif", 11));
 
     createControls();
     FormCreate();
@@ -64,61 +64,61 @@ TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
-    using gravix::MakeButton;
-    using gravix::MakeLabel;
+    using gravix::makeButton;
+    using gravix::makeLabel;
 
-    Label2 = MakeLabel(this, "Label2", {6, 8, 107, 19}, QStringLiteral("Spring Position"), kCaption,
+    Label2 = makeLabel(this, "Label2", {6, 8, 107, 19}, QStringLiteral("Spring Position"), kCaption,
                        kCaptionAlignment);
 
     CheckListBox1 = new TCheckListBox(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setAccessibleName(QStringLiteral("Spring Position"));
     CheckListBox1->setGeometry(39, 32, 41, 160);
-    gravix::ApplyLook(CheckListBox1, {.face = QStringLiteral("Verdana"), .pixels = 11});
-    gravix::SetBaseColor(CheckListBox1, kCream);
+    gravix::applyLook(CheckListBox1, {.face = QStringLiteral("Verdana"), .pixels = 11});
+    gravix::setBaseColor(CheckListBox1, kCream);
     QStringList positions;
     for (int k = 1; k <= gravix::kPositionCount; ++k)
         positions << QString::number(k);
     CheckListBox1->SetItems(positions, 13);
 
-    Label5 = MakeLabel(this, "Label5", {100, 35, 120, 32},
+    Label5 = makeLabel(this, "Label5", {100, 35, 120, 32},
                        QStringLiteral("Check the boxes for the spring settings."),
-                       {.face = QStringLiteral("Verdana"), .pixels = 11, .text = gravix::clMaroon});
+                       {.face = QStringLiteral("Verdana"), .pixels = 11, .text = gravix::kMaroon});
     fitHeight(Label5);
 
-    Label4 = MakeLabel(this, "Label4", {231, 8, 131, 39},
+    Label4 = makeLabel(this, "Label4", {231, 8, 131, 39},
                        QStringLiteral("Spring position 1 is nearest to the pivot. "
                                       "Spring position 12 is farthest from the pivot."),
-                       {.face = QStringLiteral("MS Sans Serif"), .pixels = 11, .text = gravix::clNavy});
+                       {.face = QStringLiteral("MS Sans Serif"), .pixels = 11, .text = gravix::kNavy});
     fitHeight(Label4);
 
-    Label3 = MakeLabel(this, "Label3", {120, 80, 91, 19}, QStringLiteral("Grip Position"), kCaption,
+    Label3 = makeLabel(this, "Label3", {120, 80, 91, 19}, QStringLiteral("Grip Position"), kCaption,
                        kCaptionAlignment);
 
     ListBox1 = new TSingleListBox(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Grip Position"));
     ListBox1->setGeometry(125, 102, 81, 39);
-    gravix::ApplyLook(ListBox1, {.face = QStringLiteral("Tahoma"), .pixels = 13, .text = gravix::clNavy});
-    gravix::SetBaseColor(ListBox1, kGripListColor);
+    gravix::applyLook(ListBox1, {.face = QStringLiteral("Tahoma"), .pixels = 13, .text = gravix::kNavy});
+    gravix::setBaseColor(ListBox1, kGripListColor);
     ListBox1->SetItems({QStringLiteral("Inner Grip"), QStringLiteral("Outer Grip")}, 16);
 
-    ButtonClipBoard = MakeButton(this, "ButtonClipBoard", {231, 96, 131, 21},
+    ButtonClipBoard = makeButton(this, "ButtonClipBoard", {231, 96, 131, 21},
                                  QStringLiteral("Copy to Clipboard"), kButton);
-    ButtonAbout = MakeButton(this, "ButtonAbout", {231, 120, 131, 21}, QStringLiteral("&About"), kButton);
+    ButtonAbout = makeButton(this, "ButtonAbout", {231, 120, 131, 21}, QStringLiteral("&About"), kButton);
 
-    Label1 = MakeLabel(this, "Label1", {100, 161, 131, 19}, QStringLiteral("Tension in Pounds"), kCaption,
+    Label1 = makeLabel(this, "Label1", {100, 161, 131, 19}, QStringLiteral("Tension in Pounds"), kCaption,
                        kCaptionAlignment);
 
-    ResultLabel = MakeLabel(this, "ResultLabel", {100, 186, 131, 24}, QStringLiteral("0"),
-                            {.face = QStringLiteral("Lucida Console"), .pixels = 24, .text = gravix::clMaroon},
+    ResultLabel = makeLabel(this, "ResultLabel", {100, 186, 131, 24}, QStringLiteral("0"),
+                            {.face = QStringLiteral("Lucida Console"), .pixels = 24, .text = gravix::kMaroon},
                             Qt::AlignCenter);
     ResultLabel->setAccessibleDescription(QStringLiteral("Tension in Pounds"));
 
-    ButtonClear = MakeButton(this, "ButtonClear", {37, 194, 45, 21}, QStringLiteral("Clear"), kButton);
+    ButtonClear = makeButton(this, "ButtonClear", {37, 194, 45, 21}, QStringLiteral("Clear"), kButton);
     ButtonClear->hide();
 
-    ButtonExit = MakeButton(this, "ButtonExit", {300, 194, 61, 21}, QStringLiteral("- E&xit -"), kButton);
+    ButtonExit = makeButton(this, "ButtonExit", {300, 194, 61, 21}, QStringLiteral("- E&xit -"), kButton);
     ButtonExit->setAccessibleName(QStringLiteral("Exit"));
     // Esc presses Exit, as a cancel button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -132,7 +132,7 @@ void TForm1::createControls()
 
     // A focused button is pressed by Enter as well as Space.
     for (QPushButton *button : {ButtonClipBoard, ButtonAbout, ButtonClear, ButtonExit})
-        gravix::EnterPressesWhenFocused(button);
+        gravix::enterPressesWhenFocused(button);
 
     setTabOrder(CheckListBox1, ListBox1);
     setTabOrder(ListBox1, ButtonClear);
@@ -172,14 +172,14 @@ TickedPositions TForm1::tickedPositions() const
 void TForm1::ChangeText()
 {
     const gravix::GripPosition grip =
-        gravix::GripFromContainedText(ListBox1->SelectedText().toStdString());
-    state_.ChangeText(tickedPositions(), grip, gravix::DecimalSeparator());
+        gravix::gripFromContainedText(ListBox1->SelectedText().toStdString());
+    state_.ChangeText(tickedPositions(), grip, gravix::decimalSeparator());
     render();
 }
 
 void TForm1::ButtonClearClick()
 {
-    state_.Clear(gravix::DecimalSeparator());
+    state_.Clear(gravix::decimalSeparator());
     // Unticking here runs no recalculation per item.
     for (int i = 0; i < CheckListBox1->Count() && i < gravix::kPositionCount; ++i)
         if (CheckListBox1->Checked(i) != state_.ticked()[i])
@@ -206,12 +206,12 @@ void TForm1::ButtonClipBoardClick()
 
 void TForm1::ClipboardErrorHandler()
 {
-    gravix::ShowErrorMessage(this, QStringLiteral("Cannot open clipboard"));
+    gravix::showErrorMessage(this, QStringLiteral("Cannot open clipboard"));
 }
 
 void TForm1::ButtonAboutClick()
 {
-    gravix::ShowAboutBox(gravix::AboutLayout::AddingMachine, this);
+    gravix::showAboutBox(gravix::AboutLayout::AddingMachine, this);
 }
 
 void TForm1::ButtonExitClick() { close(); }

@@ -12,7 +12,7 @@ CalculatorState::CalculatorState(char decimalSeparator)
     : separator_(decimalSeparator), sliderMaximum_(TrackBarMaximum(kInitialSpringCount))
 {
     for (int n = 1; n <= 3; ++n)
-        tables_[static_cast<std::size_t>(n - 1)] = gravix::BuildSettingTable(n, gravix::GripPosition::Inner);
+        tables_[static_cast<std::size_t>(n - 1)] = gravix::buildSettingTable(n, gravix::GripPosition::Inner);
     listRange_ = RangeForButton(kFirstRangeButton);
     buildChosenTable();
     sliderTable_ = Table(springs_);
@@ -72,14 +72,14 @@ const gravix::SettingTable &CalculatorState::Table(int springs) const
 
 void CalculatorState::buildChosenTable()
 {
-    tables_[static_cast<std::size_t>(springs_ - 1)] = gravix::BuildSettingTable(springs_, grip_);
+    tables_[static_cast<std::size_t>(springs_ - 1)] = gravix::buildSettingTable(springs_, grip_);
 }
 
 void CalculatorState::fillList()
 {
     listItems_.clear();
     for (double tension : TensionsInRange(Table(springs_), listRange_))
-        listItems_.push_back(gravix::FormatGeneral(tension, separator_));
+        listItems_.push_back(gravix::formatGeneral(tension, separator_));
     ++listFills_;
 }
 
@@ -87,7 +87,7 @@ void CalculatorState::fillList()
 // spring count and grip, and the shown tension is searched for in it.
 void CalculatorState::takeUpSlider()
 {
-    const double wanted = gravix::ReadFloat(shownTension_, separator_).value_or(kUnreadableWanted);
+    const double wanted = gravix::readFloat(shownTension_, separator_).value_or(kUnreadableWanted);
     sliderMaximum_ = TrackBarMaximum(springs_);
     if (sliderPosition_ > sliderMaximum_)
         sliderPosition_ = sliderMaximum_;
@@ -105,7 +105,7 @@ bool CalculatorState::sliderTableIsChosen() const
 
 void CalculatorState::findSetting(double wanted)
 {
-    const int k = gravix::FindSetting(sliderTable_, wanted);
+    const int k = gravix::findSetting(sliderTable_, wanted);
     sliderPosition_ = k;
     showSetting(k);
 }
@@ -119,7 +119,7 @@ void CalculatorState::showSetting(int entry)
         return;
     const auto &e = table.entry(entry);
     positionText_ = std::to_string(entry);
-    shownTension_ = gravix::FormatGeneral(e.tension, separator_);
+    shownTension_ = gravix::formatGeneral(e.tension, separator_);
     for (std::size_t i = 0; i < springTexts_.size(); ++i) {
         const int position = e.setting.positions[i];
         // The first position always shows; the others only where a spring sits.
@@ -185,7 +185,7 @@ void CalculatorState::MoveSlider(int position)
 void CalculatorState::ClickTension()
 {
     beginEvent();
-    const std::string whole = gravix::WholePart(shownTension_, separator_);
+    const std::string whole = gravix::wholePart(shownTension_, separator_);
     enterEntry();
     putIntoEdit(whole);
     focus_ = FocusMove::Edit;
@@ -223,7 +223,7 @@ void CalculatorState::ChooseListItem(int row)
     if (browsing_)
         enterEntry();
     if (row >= 0 && static_cast<std::size_t>(row) < listItems_.size())
-        putIntoEdit(gravix::WholePart(listItems_[static_cast<std::size_t>(row)], separator_));
+        putIntoEdit(gravix::wholePart(listItems_[static_cast<std::size_t>(row)], separator_));
 }
 
 void CalculatorState::ChooseRange(int button)

@@ -20,7 +20,7 @@ std::optional<std::uint16_t> asBase(long long value)
 
 std::string fourDecimals(float value, char decimalSeparator)
 {
-    return gravix::FormatFixedHalfUp(static_cast<double>(value), 4, decimalSeparator);
+    return gravix::formatFixedHalfUp(static_cast<double>(value), 4, decimalSeparator);
 }
 
 float times(float pounds, long double factor)
@@ -34,14 +34,14 @@ std::optional<std::uint16_t> ReadPercentageBase(std::string_view text, bool brow
                                                 char decimalSeparator)
 {
     if (browsing) {
-        const auto tension = gravix::ReadFloat(text, decimalSeparator);
+        const auto tension = gravix::readFloat(text, decimalSeparator);
         if (!tension || !std::isfinite(*tension))
             return std::nullopt;
         if (*tension < -0.5 || *tension > static_cast<double>(kMaxBase) + 0.5)
             return std::nullopt;
-        return asBase(gravix::RoundHalfEven(*tension));
+        return asBase(gravix::roundHalfEven(*tension));
     }
-    const auto whole = gravix::ReadInteger(text);
+    const auto whole = gravix::readInteger(text);
     if (!whole)
         return std::nullopt;
     return asBase(*whole);
@@ -54,14 +54,14 @@ std::vector<std::string> PercentageLines(std::uint16_t base, char decimalSeparat
     for (int i = 4; i <= 16; ++i) {
         const long double value = tenth * static_cast<long double>(i);
         lines.push_back(std::to_string(i * 10) + " percent : "
-                        + gravix::FormatGeneral(static_cast<double>(value), decimalSeparator));
+                        + gravix::formatGeneral(static_cast<double>(value), decimalSeparator));
     }
     return lines;
 }
 
 std::optional<float> ReadConversionValue(std::string_view text, char decimalSeparator)
 {
-    const auto value = gravix::ReadFloat(text, decimalSeparator);
+    const auto value = gravix::readFloat(text, decimalSeparator);
     if (!value)
         return std::nullopt;
     const auto single = static_cast<float>(*value);
@@ -77,11 +77,6 @@ ConversionTexts ConvertPounds(float pounds, char decimalSeparator)
             fourDecimals(times(pounds, kSlugsPerPound), decimalSeparator),
             fourDecimals(times(pounds, kKilogramsPerPound), decimalSeparator),
             fourDecimals(times(pounds, kNewtonsPerPound), decimalSeparator)};
-}
-
-int CentredOrigin(int areaStart, int areaExtent, int windowExtent)
-{
-    return areaStart + (areaExtent - windowExtent) / 2;
 }
 
 std::string WithoutTimeZone(std::string_view timeFormat)

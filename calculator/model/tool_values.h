@@ -43,10 +43,6 @@ struct ConversionTexts {
 // to single, then written with four decimals rounded half up.
 ConversionTexts ConvertPounds(float pounds, char decimalSeparator);
 
-// Origin of a window of windowExtent centred in an area; the remainder of
-// the halving is dropped ((1024 - 276) / 2 = 374).
-int CentredOrigin(int areaStart, int areaExtent, int windowExtent);
-
 // A QLocale-style time format without its time-zone fields ("t" .. "tttt")
 // and the blanks before them: the long time is hours, minutes and seconds.
 std::string WithoutTimeZone(std::string_view timeFormat);

@@ -12,8 +12,8 @@
 #include <QShortcutEvent>
 #include <QToolButton>
 
-#include "AlignEdit.h"
-#include "ThinTrackBar.h"
+#include "numeric_edit.h"
+#include "thin_slider.h"
 #include "bevel_panel.h"
 #include "calculator_window.h"
 #include "click_label.h"

@@ -12,7 +12,7 @@
 #include <exception>
 #include <memory>
 
-#include "AlignEdit.h"
+#include "numeric_edit.h"
 #include "click_label.h"
 #include "form_convert.h"
 #include "form_percentage.h"
@@ -21,6 +21,7 @@
 #include "help_topics.h"
 #include "help_window.h"
 #include "message_boxes.h"
+#include "qt_text.h"
 #include "screen_centring.h"
 #include "tool_values.h"
 
@@ -31,20 +32,6 @@ namespace {
 const QString kInvalidInput =
     QStringLiteral("Invalid input.\n\nAvoid this error by entering integers only.");
 const QString kEditAfterError = QStringLiteral("170");
-
-// Centred over the owner: client area over client area. Dialog and owner
-// wear the same frame, so their outer windows are centred alike, and the
-// client position does not depend on the window manager having told us the
-// frame yet.
-void centreOver(QWidget *dialog, const QWidget *owner)
-{
-    const QRect client = owner->geometry();
-    dialog->setGeometry(CentredOrigin(client.x(), client.width(), dialog->width()),
-                        CentredOrigin(client.y(), client.height(), dialog->height()),
-                        dialog->width(), dialog->height());
-}
-
-QString fromStd(const std::string &text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -66,14 +53,14 @@ QString TForm1::tensionInHand() const
 
 void TForm1::invalidInput()
 {
-    gravix::ShowErrorMessage(this, kInvalidInput);
+    gravix::showErrorMessage(this, kInvalidInput);
     if (!Edit1->isHidden())
         Edit1->setText(kEditAfterError);
 }
 
 void TForm1::SpeedButtonP1Click()
 {
-    const char sep = gravix::DecimalSeparator();
+    const char sep = gravix::decimalSeparator();
     const auto base = ReadPercentageBase(tensionInHand().toStdString(), state_.Browsing(), sep);
     if (!base) {
         invalidInput();
@@ -83,8 +70,8 @@ void TForm1::SpeedButtonP1Click()
         auto form = std::make_unique<TFormPercentage>(this);
         form->PercMemo->clear();
         for (const auto &line : PercentageLines(*base, sep))
-            form->PercMemo->appendPlainText(fromStd(line));
-        centreOver(form.get(), this);
+            form->PercMemo->appendPlainText(gravix::toQString(line));
+        gravix::centreOverWindow(form.get(), this);
         form->exec();
     } catch (const std::exception &) {
         invalidInput();
@@ -93,7 +80,7 @@ void TForm1::SpeedButtonP1Click()
 
 void TForm1::SpeedButtonConvClick()
 {
-    const char sep = gravix::DecimalSeparator();
+    const char sep = gravix::decimalSeparator();
     const auto pounds = ReadConversionValue(tensionInHand().toStdString(), sep);
     if (!pounds) {
         invalidInput();
@@ -102,11 +89,11 @@ void TForm1::SpeedButtonConvClick()
     try {
         auto form = std::make_unique<TFormConvert>(this);
         const ConversionTexts texts = ConvertPounds(*pounds, sep);
-        TFormConvert::SetValue(form->PoundLabel, fromStd(texts.pounds));
-        TFormConvert::SetValue(form->SlugLabel, fromStd(texts.slugs));
-        TFormConvert::SetValue(form->KilogLabel, fromStd(texts.kilograms));
-        TFormConvert::SetValue(form->NewtonLabel, fromStd(texts.newtons));
-        centreOver(form.get(), this);
+        TFormConvert::SetValue(form->PoundLabel, gravix::toQString(texts.pounds));
+        TFormConvert::SetValue(form->SlugLabel, gravix::toQString(texts.slugs));
+        TFormConvert::SetValue(form->KilogLabel, gravix::toQString(texts.kilograms));
+        TFormConvert::SetValue(form->NewtonLabel, gravix::toQString(texts.newtons));
+        gravix::centreOverWindow(form.get(), this);
         form->exec();
     } catch (const std::exception &) {
         invalidInput();
@@ -117,9 +104,9 @@ void TForm1::SpeedButtonDateTimeClick()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
-    const QString longTime = fromStd(
+    const QString longTime = gravix::toQString(
         WithoutTimeZone(locale.timeFormat(QLocale::LongFormat).toStdString()));
-    gravix::ShowInformationMessage(this, locale.toString(now.date(), QLocale::ShortFormat)
+    gravix::showInformationMessage(this, locale.toString(now.date(), QLocale::ShortFormat)
                                              + QLatin1Char('\n') + locale.toString(now.time(), longTime));
 }
 
@@ -127,7 +114,7 @@ void TForm1::SpeedButtonCenterClick()
 {
     // The shared centring reads the real frame from the window manager, so it
     // needs no second pass once Qt has learnt the frame.
-    gravix::CentreOnScreen(this);
+    gravix::centreOnScreen(this);
 }
 
 void TForm1::HelpRequested()
@@ -144,14 +131,14 @@ void TForm1::ShowHelpTopic(int context)
     std::vector<HelpTopic> topics;
     QString problem;
     if (!LoadHelpTopics(HelpFile(), topics, problem)) {
-        gravix::ShowErrorMessage(this, problem);
+        gravix::showErrorMessage(this, problem);
         return;
     }
     if (!helpWindow_)
         helpWindow_ = new THelpWindow(this);
     helpWindow_->SetTopics(std::move(topics));
     if (!helpWindow_->ShowTopic(context)) {
-        gravix::ShowErrorMessage(
+        gravix::showErrorMessage(
             this, QStringLiteral("The help file \"%1\" has no topic for context %2.")
                       .arg(QDir::toNativeSeparators(HelpFile()))
                       .arg(context));

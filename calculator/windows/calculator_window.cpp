@@ -10,22 +10,21 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "AlignEdit.h"
 #include "bevel_panel.h"
 #include "click_label.h"
-#include "ThinTrackBar.h"
-#include "UAbout.h"
+#include "thin_slider.h"
+#include "about_box.h"
 #include "application_frame.h"
 #include "colors.h"
-#include "edit_keys.h"
 #include "form_kit.h"
+#include "numeric_edit.h"
 #include "number_text.h"
 #include "qt_colors.h"
+#include "qt_text.h"
 #include "radio_group_keys.h"
 #include "screen_centring.h"
 #include "speed_button_pictures.h"
 #include "toggle_group.h"
-#include "typed_key.h"
 
 namespace tsgxcalc {
 
@@ -37,11 +36,11 @@ constexpr gravix::BgrColor kPanelColor = 0x00C5A90E;
 
 const gravix::Look kFormFont{.face = QStringLiteral("Trebuchet MS"), .pixels = 11};
 const gravix::Look kSpringLook{.face = QStringLiteral("Tahoma"), .pixels = 16};
-const gravix::Look kTensionLook{.face = QStringLiteral("Tahoma"), .pixels = 19, .text = gravix::clMaroon};
-const gravix::Look kEditLook{.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::clNavy};
+const gravix::Look kTensionLook{.face = QStringLiteral("Tahoma"), .pixels = 19, .text = gravix::kMaroon};
+const gravix::Look kEditLook{.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::kNavy};
 const gravix::Look kPositionLook{.face = QStringLiteral("Tahoma"), .pixels = 11,
-                                 .text = gravix::clBlue, .background = gravix::clAqua};
-const gravix::Look kListLook{.face = QStringLiteral("Tahoma"), .pixels = 11, .text = gravix::clNavy};
+                                 .text = gravix::kBlue, .background = gravix::kAqua};
+const gravix::Look kListLook{.face = QStringLiteral("Tahoma"), .pixels = 11, .text = gravix::kNavy};
 
 constexpr int kEditMaxLength = 3;
 constexpr int kListItemHeight = 13;
@@ -60,14 +59,12 @@ constexpr int kRadioBottomMargin = 4;
 constexpr int kRadioSideMargin = 8;
 constexpr int kRadioHeight = 18;
 
-QString fromStd(const std::string &text) { return QString::fromStdString(text); }
-
 template <std::size_t N>
 QGroupBox *makeRadioGroup(QWidget *parent, const char *name, QRect place, const QString &caption,
                           std::array<QRadioButton *, N> &items,
                           const std::array<const char *, N> &captions, std::size_t selected)
 {
-    auto *group = gravix::MakeGroupBox(parent, name, place, caption);
+    auto *group = gravix::makeGroupBox(parent, name, place, caption);
     const int itemHeight = (place.height() - kRadioTop - kRadioBottomMargin) / int(N);
     for (std::size_t i = 0; i < N; ++i) {
         items[i] = new QRadioButton(QString::fromLatin1(captions[i]), group);
@@ -83,7 +80,7 @@ QGroupBox *makeRadioGroup(QWidget *parent, const char *name, QRect place, const 
 QToolButton *makePictureButton(QWidget *parent, const char *name, int left, const QPixmap &picture,
                                const QString &tip)
 {
-    auto *button = gravix::MakeSpeedButton(
+    auto *button = gravix::makeToolButton(
         parent, name, QRect(left, kPictureRow, kPictureButtonSide, kPictureButtonSide));
     button->setIcon(QIcon(picture));
     button->setIconSize(kPictureSize);
@@ -102,8 +99,8 @@ TToggleGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
     for (std::size_t i = 0; i < places.size(); ++i) {
         const int id = firstId + int(i);
         const QByteArray name = QStringLiteral("SpeedButton%1").arg(id).toLatin1();
-        auto *b = gravix::MakeSpeedButton(panel, name.constData(),
-                                          QRect(places[i], QSize(kToggleSide, kToggleSide)), captions[i]);
+        auto *b = gravix::makeToolButton(panel, name.constData(),
+                                         QRect(places[i], QSize(kToggleSide, kToggleSide)), captions[i]);
         b->setAccessibleName(accessiblePrefix + captions[i]);
         b->setCheckable(true);
         // The first starts down; set before it joins the group, so that it
@@ -114,12 +111,10 @@ TToggleGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
     return group;
 }
 
-gravix::TBevelPanel *makePanel(QWidget *parent, const char *name, QRect place, const QString &tip)
+// A raised panel in the panel colour, named for a screen reader by its tool tip.
+gravix::BevelPanel *makeTippedPanel(QWidget *parent, const char *name, QRect place, const QString &tip)
 {
-    auto *panel = new gravix::TBevelPanel(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(place);
-    panel->setColor(gravix::ToQColor(kPanelColor));
+    auto *panel = gravix::makePanel(parent, name, place, kPanelColor);
     panel->setToolTip(tip);
     panel->setAccessibleName(tip);
     return panel;
@@ -128,11 +123,11 @@ gravix::TBevelPanel *makePanel(QWidget *parent, const char *name, QRect place, c
 }  // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent, gravix::FixedMainWindowFlags()), state_(gravix::DecimalSeparator())
+    : QWidget(parent, gravix::fixedMainWindowFlags()), state_(gravix::decimalSeparator())
 {
     setObjectName(QStringLiteral("Form1"));
-    gravix::SetWindowColor(this, kFormColor);
-    gravix::ApplyLook(this, kFormFont);
+    gravix::setWindowColor(this, kFormColor);
+    gravix::applyLook(this, kFormFont);
 
     SpringGroup1 = makeRadioGroup<3>(this, "SpringGroup1", {8, 8, 100, 97},
                                      QStringLiteral(" Spring Count "), SpringItems, {"1", "2", "3"},
@@ -140,36 +135,34 @@ TForm1::TForm1(QWidget *parent)
     GripGroup2 = makeRadioGroup<2>(this, "GripGroup2", {117, 8, 100, 97},
                                    QStringLiteral(" Grip Position "), GripItems, {"Inner", "Outer"}, 0);
 
-    SpringPosLabel = gravix::MakeLabel(this, "SpringPosLabel", {18, 113, 79, 16},
+    SpringPosLabel = gravix::makeLabel(this, "SpringPosLabel", {18, 113, 79, 16},
                                        QStringLiteral("Spring Positions"));
-    Spring1Label = gravix::MakeLabel(this, "Spring1Label", {39, 135, 36, 20}, {}, kSpringLook, Qt::AlignCenter);
-    Spring2Label = gravix::MakeLabel(this, "Spring2Label", {39, 163, 36, 20}, {}, kSpringLook, Qt::AlignCenter);
-    Spring3Label = gravix::MakeLabel(this, "Spring3Label", {39, 191, 36, 20}, {}, kSpringLook, Qt::AlignCenter);
-    ResultLabel = gravix::MakeLabel(this, "ResultLabel", {125, 113, 86, 16}, {}, {},
+    Spring1Label = gravix::makeLabel(this, "Spring1Label", {39, 135, 36, 20}, {}, kSpringLook, Qt::AlignCenter);
+    Spring2Label = gravix::makeLabel(this, "Spring2Label", {39, 163, 36, 20}, {}, kSpringLook, Qt::AlignCenter);
+    Spring3Label = gravix::makeLabel(this, "Spring3Label", {39, 191, 36, 20}, {}, kSpringLook, Qt::AlignCenter);
+    ResultLabel = gravix::makeLabel(this, "ResultLabel", {125, 113, 86, 16}, {}, {},
                                     Qt::AlignHCenter | Qt::AlignTop);
 
-    TensionResult = new gravix::TClickLabel({}, this);
+    TensionResult = new gravix::ClickLabel({}, this);
     TensionResult->setObjectName(QStringLiteral("TensionResult"));
     TensionResult->setGeometry(117, 133, 100, 32);
     TensionResult->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    gravix::ApplyLook(TensionResult, kTensionLook);
+    gravix::applyLook(TensionResult, kTensionLook);
     TensionResult->setCursor(Qt::UpArrowCursor);
     TensionResult->setToolTip(QStringLiteral("Click here to enter a value."));
 
-    Edit1 = new gravix::TAlignEdit(this);
+    Edit1 = new gravix::NumericEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAccessibleName(QStringLiteral("Wanted tension"));
     Edit1->setGeometry(148, 135, 41, 27);
-    Edit1->SetAlignment(gravix::TAlignEdit::taCenter);
     Edit1->setMaxLength(kEditMaxLength);
-    gravix::ApplyLook(Edit1, kEditLook);
-    gravix::SetBaseColor(Edit1, kEditColor);
-    Edit1->setText(fromStd(state_.EditText()));
-    Edit1->installEventFilter(this);
+    gravix::applyLook(Edit1, kEditLook);
+    gravix::setBaseColor(Edit1, kEditColor);
+    Edit1->setText(gravix::toQString(state_.EditText()));
 
-    Button1 = gravix::MakeButton(this, "Button1", {126, 169, 91, 22}, QStringLiteral("&Find Settings"));
-    Button3 = gravix::MakeButton(this, "Button3", {126, 199, 91, 22}, QStringLiteral("&Show List"));
-    ButtonAbout = gravix::MakeButton(this, "ButtonAbout", {126, 229, 91, 22}, QStringLiteral("&About"),
+    Button1 = gravix::makeButton(this, "Button1", {126, 169, 91, 22}, QStringLiteral("&Find Settings"));
+    Button3 = gravix::makeButton(this, "Button3", {126, 199, 91, 22}, QStringLiteral("&Show List"));
+    ButtonAbout = gravix::makeButton(this, "ButtonAbout", {126, 229, 91, 22}, QStringLiteral("&About"),
                                      {}, gravix::TabStop::No);
 
     SpeedButtonCenter = makePictureButton(this, "SpeedButtonCenter", 8, CentreLinesPicture(),
@@ -181,7 +174,7 @@ TForm1::TForm1(QWidget *parent)
     SpeedButtonConv = makePictureButton(this, "SpeedButtonConv", 92, PocketCalculatorPicture(),
                                         QStringLiteral("Conversion"));
 
-    TrackBar1 = new gravix::TThinTrackBar(this);
+    TrackBar1 = new gravix::ThinSlider(this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setAccessibleName(QStringLiteral("Settings by tension"));
     TrackBar1->setGeometry(8, 256, 254, 41);
@@ -190,14 +183,14 @@ TForm1::TForm1(QWidget *parent)
     TrackBar1->setTickInterval(1);
     TrackBar1->setSingleStep(1);
 
-    PanelTrack = makePanel(this, "PanelTrack", {228, 8, 34, 137}, QStringLiteral("PageSize Setting"));
+    PanelTrack = makeTippedPanel(this, "PanelTrack", {228, 8, 34, 137}, QStringLiteral("PageSize Setting"));
     auto *pageGroup = makeToggleGroup(this, PanelTrack, 7, {{6, 6}, {6, 32}, {6, 58}, {6, 84}},
                                       {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
                                        QStringLiteral("10")},
                                       QStringLiteral("Page size "));
     for (std::size_t i = 0; i < PageSizeButtons.size(); ++i)
         PageSizeButtons[i] = qobject_cast<QToolButton *>(pageGroup->buttons().at(qsizetype(i)));
-    tbPosLabel = gravix::MakeLabel(PanelTrack, "tbPosLabel", {2, 116, 30, 15}, {}, kPositionLook,
+    tbPosLabel = gravix::makeLabel(PanelTrack, "tbPosLabel", {2, 116, 30, 15}, {}, kPositionLook,
                                    Qt::AlignCenter);
     tbPosLabel->setToolTip(QStringLiteral("TrackBar Position"));
 
@@ -205,20 +198,20 @@ TForm1::TForm1(QWidget *parent)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Tension list"));
     ListBox1->setGeometry(272, 8, 82, 345);
-    gravix::ApplyLook(ListBox1, kListLook);
-    gravix::SetBaseColor(ListBox1, kEditColor);
+    gravix::applyLook(ListBox1, kListLook);
+    gravix::setBaseColor(ListBox1, kEditColor);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setStyleSheet(
         QStringLiteral("QListWidget::item { height: %1px; padding: 0px; }").arg(kListItemHeight));
 
-    Panel1 = makePanel(this, "Panel1", {8, 311, 254, 42}, QStringLiteral("Tension List Setting"));
+    Panel1 = makeTippedPanel(this, "Panel1", {8, 311, 254, 42}, QStringLiteral("Tension List Setting"));
     auto *rangeGroup = makeToggleGroup(this, Panel1, 1, {{6, 10}, {34, 10}, {63, 10}, {91, 10}, {120, 10}, {149, 10}},
                                        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                         QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
                                        QStringLiteral("List range "));
     for (std::size_t i = 0; i < RangeButtons.size(); ++i)
         RangeButtons[i] = qobject_cast<QToolButton *>(rangeGroup->buttons().at(qsizetype(i)));
-    Button2 = gravix::MakeButton(Panel1, "Button2", {188, 10, 60, 22}, QStringLiteral("&Hide List"), {},
+    Button2 = gravix::makeButton(Panel1, "Button2", {188, 10, 60, 22}, QStringLiteral("&Hide List"), {},
                                  gravix::TabStop::No);
 
     // Keyboard order: slider, spring count, grip, edit, Find Settings, list, Show List.
@@ -237,7 +230,7 @@ TForm1::TForm1(QWidget *parent)
     wireKeyboard();
     describeForScreenReaders();
 
-    gravix::CentreOnFirstShow(this);
+    gravix::centreOnFirstShow(this);
     FormCreate();
     // First in the keyboard order: it takes the focus when the window first shows.
     TrackBar1->setFocus();
@@ -250,14 +243,14 @@ void TForm1::wireStateEvents()
         connect(item, &QRadioButton::toggled, this, [this, item](bool on) {
             if (on)
                 state_.ChooseSpringCount(
-                    gravix::ReadInteger(item->text().toStdString()).value_or(kInitialSpringCount));
+                    gravix::readInteger(item->text().toStdString()).value_or(kInitialSpringCount));
         });
     for (auto *item : GripItems)
         connect(item, &QRadioButton::toggled, this, [this, item](bool on) {
             if (on)
-                state_.ChooseGrip(gravix::GripFromExactText(item->text().toStdString()));
+                state_.ChooseGrip(gravix::gripFromExactText(item->text().toStdString()));
         });
-    connect(TensionResult, &gravix::TClickLabel::clicked, this, &TForm1::TensionResultClick);
+    connect(TensionResult, &gravix::ClickLabel::clicked, this, &TForm1::TensionResultClick);
     connect(Edit1, &QLineEdit::textChanged, this,
             [this](const QString &text) { state_.EditChanged(text.toStdString()); });
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -265,7 +258,7 @@ void TForm1::wireStateEvents()
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
-    connect(TrackBar1, &gravix::TThinTrackBar::entered, this, &TForm1::TrackBar1Enter);
+    connect(TrackBar1, &gravix::ThinSlider::focusEntered, this, &TForm1::TrackBar1Enter);
     // Only the user's choice of an item counts; the focus arriving in the list
     // makes a row current too, and must leave the edit and the state alone.
     connect(ListBox1, &TChoiceList::chosen, this, &TForm1::SelectTension);
@@ -312,13 +305,13 @@ void TForm1::render()
     const ClientSize client = state_.Client();
     setFixedSize(client.width, client.height);
     setWindowTitle(QString::fromLatin1(state_.Caption().c_str()));
-    ResultLabel->setText(fromStd(state_.ResultText()));
+    ResultLabel->setText(gravix::toQString(state_.ResultText()));
 
-    tbPosLabel->setText(fromStd(state_.PositionText()));
-    TensionResult->setText(fromStd(state_.ShownTension()));
+    tbPosLabel->setText(gravix::toQString(state_.PositionText()));
+    TensionResult->setText(gravix::toQString(state_.ShownTension()));
     QLabel *springLabels[] = {Spring1Label, Spring2Label, Spring3Label};
     for (std::size_t i = 0; i < std::size(springLabels); ++i)
-        springLabels[i]->setText(fromStd(state_.SpringTexts()[i]));
+        springLabels[i]->setText(gravix::toQString(state_.SpringTexts()[i]));
     {
         // The state already holds what a position change would show.
         const QSignalBlocker quiet(TrackBar1);
@@ -328,7 +321,7 @@ void TForm1::render()
     }
     if (shownEditWrites_ != state_.EditWrites()) {
         shownEditWrites_ = state_.EditWrites();
-        Edit1->setText(fromStd(state_.EditText()));
+        Edit1->setText(gravix::toQString(state_.EditText()));
     }
     if (shownListFills_ != state_.ListFills()) {
         shownListFills_ = state_.ListFills();
@@ -340,7 +333,7 @@ void TForm1::FillTensionList()
 {
     ListBox1->clear();
     for (const std::string &item : state_.ListItems())
-        ListBox1->addItem(fromStd(item));
+        ListBox1->addItem(gravix::toQString(item));
 }
 
 void TForm1::showState()
@@ -425,15 +418,10 @@ void TForm1::PageSizeButtonClick(int button)
     showState();
 }
 
-void TForm1::ButtonAboutClick() { gravix::ShowAboutBox(gravix::AboutLayout::Calculator, this); }
-
-QChar TForm1::Edit1KeyPress(QChar key) { return QChar(gravix::DigitKeyPress(key.unicode())); }
+void TForm1::ButtonAboutClick() { gravix::showAboutBox(gravix::AboutLayout::Calculator, this); }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress
-        && RefusesKeyPress(*static_cast<QKeyEvent *>(event)))
-        return true;
     if (clickOnKey(watched, event))
         return true;
     return QWidget::eventFilter(watched, event);

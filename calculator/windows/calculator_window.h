@@ -17,10 +17,10 @@ class QRadioButton;
 class QToolButton;
 
 namespace gravix {
-class TAlignEdit;
-class TBevelPanel;
-class TClickLabel;
-class TThinTrackBar;
+class BevelPanel;
+class ClickLabel;
+class NumericEdit;
+class ThinSlider;
 }  // namespace gravix
 
 namespace tsgxcalc {
@@ -42,8 +42,8 @@ public:
     QLabel *Spring2Label = nullptr;
     QLabel *Spring3Label = nullptr;
     QLabel *ResultLabel = nullptr;
-    gravix::TClickLabel *TensionResult = nullptr;
-    gravix::TAlignEdit *Edit1 = nullptr;
+    gravix::ClickLabel *TensionResult = nullptr;
+    gravix::NumericEdit *Edit1 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button3 = nullptr;
     QPushButton *ButtonAbout = nullptr;
@@ -51,22 +51,18 @@ public:
     QToolButton *SpeedButtonDateTime = nullptr;
     QToolButton *SpeedButtonP1 = nullptr;
     QToolButton *SpeedButtonConv = nullptr;
-    gravix::TThinTrackBar *TrackBar1 = nullptr;
-    gravix::TBevelPanel *PanelTrack = nullptr;
+    gravix::ThinSlider *TrackBar1 = nullptr;
+    gravix::BevelPanel *PanelTrack = nullptr;
     std::array<QToolButton *, 4> PageSizeButtons{};  // SpeedButton7 .. SpeedButton10
     QLabel *tbPosLabel = nullptr;
     TChoiceList *ListBox1 = nullptr;
-    gravix::TBevelPanel *Panel1 = nullptr;
+    gravix::BevelPanel *Panel1 = nullptr;
     std::array<QToolButton *, 6> RangeButtons{};  // SpeedButton1 .. SpeedButton6
     QPushButton *Button2 = nullptr;
 
     const CalculatorState &state() const { return state_; }
     ListRange listRange() const { return state_.Range(); }
     const gravix::SettingTable &table(int springs) const { return state_.Table(springs); }
-
-    // The edit's rule for a typed character: anything but digits and
-    // backspace becomes 0. Which key presses count as typing: edit_keys.h.
-    static QChar Edit1KeyPress(QChar key);
 
 public slots:
     void FormCreate();

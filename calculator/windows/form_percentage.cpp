@@ -19,7 +19,7 @@ constexpr int kMemoMargin = 1;
 
 TFormPercentage::TFormPercentage(QWidget *owner) : QDialog(owner)
 {
-    gravix::SetUpFixedDialog(this, "FormPercentage", QStringLiteral("Percentages"), kClient,
+    gravix::setUpFixedDialog(this, "FormPercentage", QStringLiteral("Percentages"), kClient,
                              kDialogColor, {.face = QStringLiteral("Trebuchet MS"), .pixels = 11});
 
     PercMemo = new QPlainTextEdit(this);
@@ -34,10 +34,10 @@ TFormPercentage::TFormPercentage(QWidget *owner) : QDialog(owner)
     PercMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PercMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     PercMemo->document()->setDocumentMargin(kMemoMargin);
-    gravix::ApplyLook(PercMemo, {.face = QStringLiteral("Lucida Sans"), .pixels = 11, .text = gravix::clNavy});
-    gravix::SetBaseColor(PercMemo, kDialogColor);
+    gravix::applyLook(PercMemo, {.face = QStringLiteral("Lucida Sans"), .pixels = 11, .text = gravix::kNavy});
+    gravix::setBaseColor(PercMemo, kDialogColor);
 
-    BitBtn1 = gravix::MakeButton(this, "BitBtn1", {29, 199, 75, 21}, QStringLiteral("OK"));
+    BitBtn1 = gravix::makeButton(this, "BitBtn1", {29, 199, 75, 21}, QStringLiteral("OK"));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }

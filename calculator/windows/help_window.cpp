@@ -39,7 +39,7 @@ QString HelpFile() { return helpFileStorage(); }
 
 QString DefaultHelpFile()
 {
-    return gravix::ProgramDataFile(
+    return gravix::programDataFile(
         QString::fromLatin1(kHelpFileName.data(), qsizetype(kHelpFileName.size())));
 }
 
@@ -76,7 +76,7 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix Calculator Help"));
     resize(kStartSize);
-    gravix::CentreOnFirstShow(this);
+    gravix::centreOnFirstShow(this);
 
     TopicList = new QListWidget(this);
     TopicList->setObjectName(QStringLiteral("TopicList"));
@@ -89,7 +89,7 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     TopicText->setAccessibleName(QStringLiteral("Help topic"));
     TopicText->setAccessibleDescription(QStringLiteral("The page of the chosen topic; Tab reaches its links, Esc closes the help"));
     TopicText->setOpenLinks(false);
-    gravix::ApplyLook(TopicText, {.face = QStringLiteral("Tahoma"), .pixels = 13});
+    gravix::applyLook(TopicText, {.face = QStringLiteral("Tahoma"), .pixels = 13});
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);

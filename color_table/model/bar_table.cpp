@@ -9,14 +9,14 @@
 
 namespace tintgrid {
 
-void SortByInner(std::span<SettingEntry> entries) { gravix::BubbleSortBy(entries, &SettingEntry::Inner); }
+void SortByInner(std::span<SettingEntry> entries) { gravix::bubbleSortBy(entries, &SettingEntry::Inner); }
 
 namespace {
 
 std::vector<SettingEntry> buildCountTable(int springs)
 {
     std::vector<SettingEntry> table;
-    for (const auto &setting : gravix::EnumerateSettings(springs))
+    for (const auto &setting : gravix::enumerateSettings(springs))
         table.push_back(MakeSettingEntry(setting));
     // One spring is already ascending in position order.
     if (springs > 1)

@@ -66,8 +66,8 @@ PanelTexts PanelTextsOf(const SettingEntry &entry, char decimalSeparator)
     texts.positions[0] = std::to_string(positions[0]);
     for (std::size_t i = 1; i < positions.size(); ++i)
         texts.positions[i] = positions[i] != 0 ? std::to_string(positions[i]) : std::string();
-    texts.inner = gravix::FormatGeneral(entry.Inner, decimalSeparator);
-    texts.outer = gravix::FormatGeneral(entry.Outer, decimalSeparator);
+    texts.inner = gravix::formatGeneral(entry.Inner, decimalSeparator);
+    texts.outer = gravix::formatGeneral(entry.Outer, decimalSeparator);
     return texts;
 }
 

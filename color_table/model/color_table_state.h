@@ -19,7 +19,7 @@ namespace tintgrid {
 // without a neighbour returns to it; glyph cells rest in it.
 inline constexpr gravix::BgrColor kWindowColor = 0xDFDFDF;
 // A glyph cell under the mouse, whether or not it is the selected glyph.
-inline constexpr gravix::BgrColor kGlyphHoverColor = gravix::clWhite;
+inline constexpr gravix::BgrColor kGlyphHoverColor = gravix::kWhite;
 
 // Bars lie in five rows of fifty; glyph cells in a 5 x 5 grid.
 inline constexpr int kBarsPerRow = 50;

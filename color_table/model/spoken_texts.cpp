@@ -26,8 +26,8 @@ std::string BarDescription(const SettingEntry &entry, char decimalSeparator)
         positions += std::to_string(position);
     }
     const bool one = entry.Setting.positions[1] == 0;
-    return (one ? "Spring at " : "Springs at ") + positions + "; inner grip " + gravix::FormatGeneral(entry.Inner, decimalSeparator)
-           + ", outer grip " + gravix::FormatGeneral(entry.Outer, decimalSeparator) + " pounds";
+    return (one ? "Spring at " : "Springs at ") + positions + "; inner grip " + gravix::formatGeneral(entry.Inner, decimalSeparator)
+           + ", outer grip " + gravix::formatGeneral(entry.Outer, decimalSeparator) + " pounds";
 }
 
 std::string ColorText(gravix::BgrColor color)

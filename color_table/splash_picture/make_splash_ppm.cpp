@@ -103,7 +103,7 @@ int main(int argc, char **argv)
         const auto colour = bars.entry(k).Color;
         const int col = (k - 1) % 10, row = (k - 1) / 10;
         canvas.fill(gridLeft + col * (cellWidth + gapX), gridTop + row * (cellHeight + gapY), cellWidth, cellHeight,
-                    Rgb{gravix::RedOf(colour), gravix::GreenOf(colour), gravix::BlueOf(colour)});
+                    Rgb{gravix::redOf(colour), gravix::greenOf(colour), gravix::blueOf(colour)});
     }
 
     if (!canvas.write(argv[1])) {

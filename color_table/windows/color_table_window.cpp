@@ -12,6 +12,7 @@
 #include "glyph_text.h"
 #include "keyboard_moves.h"
 #include "qt_colors.h"
+#include "qt_text.h"
 #include "screen_centring.h"
 #include "spoken_texts.h"
 #include "url_opener.h"
@@ -26,19 +27,16 @@ constexpr QSize kClientSize{614, 356};
 constexpr gravix::BgrColor kMakerPanelColor = 0xF0F0F0;
 constexpr gravix::BgrColor kSidePanelColor = 0xDBDBDB;
 constexpr gravix::BgrColor kMidPanelColor = 0xD3D3D3;
-constexpr gravix::BgrColor kSelectedGlyphColor = gravix::clMaroon;
-constexpr gravix::BgrColor kPositionColor = gravix::clNavy;
-constexpr gravix::BgrColor kTensionColor = gravix::clBlack;
-constexpr gravix::BgrColor kGlyphCellTextColor = gravix::clBlack;
+constexpr gravix::BgrColor kSelectedGlyphColor = gravix::kMaroon;
+constexpr gravix::BgrColor kPositionColor = gravix::kNavy;
+constexpr gravix::BgrColor kTensionColor = gravix::kBlack;
+constexpr gravix::BgrColor kGlyphCellTextColor = gravix::kBlack;
 
 constexpr int kMagnifierGlyphPixels = 35;
 constexpr int kSelectedGlyphPixels = 48;
 constexpr int kGlyphCellPixels = 16;  // 12 points at 96 dpi
 constexpr QSize kBarSize{10, 20};
 constexpr QSize kGlyphCellSize{18, 18};
-
-// The link's text sits centred in its height, as it always has.
-constexpr Qt::Alignment kLinkAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 // The six labels of a setting panel; the names carry the panel's prefix.
 struct PanelLabelRow {
@@ -56,68 +54,51 @@ constexpr PanelLabelRow kPanelLabelRows[] = {
     {"val2Label", {5, 114, 90, 20}, kTensionColor, "outer grip tension in pounds"},
 };
 
-QString fromStd(const std::string &text) { return QString::fromStdString(text); }
-
 QRect placed(Place place, QSize size) { return {QPoint(place.left, place.top), size}; }
-
-gravix::TBevelPanel *makePanel(QWidget *parent, const char *name, QRect place, gravix::BgrColor color,
-                               gravix::TBevelPanel::Bevel outer, gravix::TBevelPanel::Bevel inner)
-{
-    auto *panel = new gravix::TBevelPanel(parent, outer, inner);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(place);
-    panel->setColor(gravix::ToQColor(color));
-    return panel;
-}
 
 }  // namespace
 
 // The tables are built first, before any control: the bars read them.
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent, gravix::FixedMainWindowFlags()), state_(BuildBarTable())
+    : QWidget(parent, gravix::fixedMainWindowFlags()), state_(BuildBarTable())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix Color Table"));
     setFixedSize(kClientSize);
-    setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 11));
-    gravix::SetWindowColor(this, kWindowColor);
+    setFont(gravix::pixelFont(QStringLiteral("Tahoma"), 11));
+    gravix::setWindowColor(this, kWindowColor);
     createDeclaredControls();
     FormCreate();
-    gravix::CentreOnFirstShow(this);
+    gravix::centreOnFirstShow(this);
 }
 
 void TForm1::createDeclaredControls()
 {
-    using gravix::TBevelPanel;
+    using gravix::BevelPanel;
 
-    Label3 = gravix::MakeLabel(this, "Label3", {16, 146, 121, 122},
+    Label3 = gravix::makeLabel(this, "Label3", {16, 146, 121, 122},
                                QStringLiteral("Tension values are sorted in ascending order and color-coded to "
                                               "suggest the number of springs.\n\nSelect a glyph on the right "
                                               "and click on a colored bar."));
     Label3->setWordWrap(true);
 
     const Look swatch{.background = kWindowColor};
-    MagLeft = gravix::MakeLabel(this, "MagLeft", {16, 277, 35, 70}, {}, swatch);
-    MagMid = gravix::MakeLabel(this, "MagMid", {57, 277, 35, 70}, {}, swatch, Qt::AlignCenter);
-    MagRight = gravix::MakeLabel(this, "MagRight", {98, 277, 35, 70}, {}, swatch);
+    MagLeft = gravix::makeLabel(this, "MagLeft", {16, 277, 35, 70}, {}, swatch);
+    MagMid = gravix::makeLabel(this, "MagMid", {57, 277, 35, 70}, {}, swatch, Qt::AlignCenter);
+    MagRight = gravix::makeLabel(this, "MagRight", {98, 277, 35, 70}, {}, swatch);
     MagMid->setFont(GlyphFont(kMagnifierGlyphPixels));
     // A swatch's name is the colour it shows, once it shows one.
     MagLeft->setAccessibleDescription(QStringLiteral("Colour of the bar before the marked one"));
     MagMid->setAccessibleDescription(QStringLiteral("Colour and glyph of the marked bar"));
     MagRight->setAccessibleDescription(QStringLiteral("Colour of the bar after the marked one"));
 
-    Panel1 = makePanel(this, "Panel1", {145, 144, 324, 52}, kMakerPanelColor, TBevelPanel::bvLowered,
-                       TBevelPanel::bvRaised);
+    Panel1 = gravix::makePanel(this, "Panel1", {145, 144, 324, 52}, kMakerPanelColor, BevelPanel::Bevel::Lowered,
+                               BevelPanel::Bevel::Raised);
     Panel1->setAccessibleName(QStringLiteral("Maker"));
-    Label1 = gravix::PlaceLabel(new gravix::TClickLabel(QString(), Panel1), "Label1", {105, 14, 113, 23},
-                                QStringLiteral("Tazmer Sports"),
-                                {.face = QStringLiteral("Comic Sans MS"), .pixels = 16, .text = gravix::clBlack,
-                                 .underline = true},
-                                kLinkAlignment);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->SetKeyboardCapable(gravix::TClickLabel::Kind::Link);
-    Label1->setAccessibleDescription(QStringLiteral("Opens ") + gravix::kMakerSiteUrl.toString());
-    connect(Label1, &gravix::TClickLabel::clicked, this, &TForm1::Label1Click);
+    Label1 = gravix::makeLinkLabel(Panel1, "Label1", {105, 14, 113, 23}, QStringLiteral("Tazmer Sports"),
+                                   {.face = QStringLiteral("Comic Sans MS"), .pixels = 16, .text = gravix::kBlack,
+                                    .underline = true},
+                                   gravix::kMakerSiteUrl);
 
     PanelLeft = createSettingPanel("PanelLeft", "a", 145, kSidePanelColor, false, LeftLabels);
     PanelMid = createSettingPanel("PanelMid", "", 257, kMidPanelColor, true, MidLabels);
@@ -128,27 +109,27 @@ void TForm1::createDeclaredControls()
     // This one label sits two pixels higher than its siblings.
     LeftLabels.positions[3]->move(37, 66);
 
-    Label2 = gravix::MakeLabel(this, "Label2", {492, 260, 106, 60}, {}, {.text = kSelectedGlyphColor},
+    Label2 = gravix::makeLabel(this, "Label2", {492, 260, 106, 60}, {}, {.text = kSelectedGlyphColor},
                                Qt::AlignCenter);
     Label2->setFont(GlyphFont(kSelectedGlyphPixels));
     // Named by the glyph it shows, in words; the description says what that is.
     Label2->setAccessibleDescription(QStringLiteral("Selected glyph"));
 
-    ExitButton = gravix::MakeButton(this, "ExitButton", {544, 326, 62, 22}, QStringLiteral("E&xit"));
-    gravix::EnterPressesWhenFocused(ExitButton);
+    ExitButton = gravix::makeButton(this, "ExitButton", {544, 326, 62, 22}, QStringLiteral("E&xit"));
+    gravix::enterPressesWhenFocused(ExitButton);
     connect(ExitButton, &QPushButton::clicked, this, &TForm1::ExitButtonClick);
 }
 
-gravix::TBevelPanel *TForm1::createSettingPanel(const char *name, const char *prefix, int left,
-                                                gravix::BgrColor color, bool bold, SettingLabels &labels)
+gravix::BevelPanel *TForm1::createSettingPanel(const char *name, const char *prefix, int left,
+                                               gravix::BgrColor color, bool bold, SettingLabels &labels)
 {
-    auto *panel = makePanel(this, name, {left, 208, 100, 140}, color, gravix::TBevelPanel::bvRaised,
-                            gravix::TBevelPanel::bvLowered);
+    auto *panel = gravix::makePanel(this, name, {left, 208, 100, 140}, color, gravix::BevelPanel::Bevel::Raised,
+                                    gravix::BevelPanel::Bevel::Lowered);
     std::array<QLabel *, std::size(kPanelLabelRows)> made{};
     for (std::size_t i = 0; i < made.size(); ++i) {
         const PanelLabelRow &row = kPanelLabelRows[i];
         const QByteArray labelName = QByteArray(prefix) + row.name;
-        made[i] = gravix::MakeLabel(panel, labelName.constData(), row.place, {},
+        made[i] = gravix::makeLabel(panel, labelName.constData(), row.place, {},
                                     {.face = QStringLiteral("Courier New"), .pixels = 16, .text = row.color,
                                      .bold = bold},
                                     Qt::AlignCenter);
@@ -165,20 +146,20 @@ void TForm1::FormCreate()
 {
     // Row by row, left to right; the click handler finds a bar's index from its place.
     // The strip is one stop of the keyboard order, at bar 1 to begin with.
-    const char separator = gravix::DecimalSeparator();
+    const char separator = gravix::decimalSeparator();
     for (int k = 1; k <= BarTableSize; ++k) {
         const QByteArray name = "Bar" + QByteArray::number(k);
         const SettingEntry &entry = state_.bars().entry(k);
-        auto *bar = gravix::PlaceLabel(new gravix::TClickLabel(QString(), this), name.constData(),
+        auto *bar = gravix::placeLabel(new gravix::ClickLabel(QString(), this), name.constData(),
                                        placed(BarPlace(k), kBarSize), {}, {.background = entry.Color},
                                        Qt::AlignCenter);
-        bar->SetKeyboardCapable(gravix::TClickLabel::Kind::Button);
-        bar->setAccessibleName(fromStd(BarName(k, 0)));
-        bar->SetDescriptionSource([&entry, separator] { return fromStd(BarDescription(entry, separator)); });
-        bar->SetFocusFrameColor(gravix::ToQColor(InverseColor(entry.Color)));
+        bar->setKeyboardCapable(gravix::ClickLabel::Kind::Button);
+        bar->setAccessibleName(gravix::toQString(BarName(k, 0)));
+        bar->setDescriptionSource([&entry, separator] { return gravix::toQString(BarDescription(entry, separator)); });
+        bar->setFocusFrameColor(gravix::toQColor(InverseColor(entry.Color)));
         bar->setFocusPolicy(k == barStop_ ? Qt::TabFocus : Qt::NoFocus);
         bar->setCursor(Qt::CrossCursor);
-        connect(bar, &gravix::TClickLabel::clicked, this, [this, bar] { BarClick(bar); });
+        connect(bar, &gravix::ClickLabel::clicked, this, [this, bar] { BarClick(bar); });
         Bars[std::size_t(k - 1)] = bar;
     }
 
@@ -186,14 +167,14 @@ void TForm1::FormCreate()
     // selected glyph, as a group of choices has.
     for (int g = 1; g <= GlyphCount; ++g) {
         const QByteArray name = "GlyphCell" + QByteArray::number(g);
-        auto *cell = gravix::PlaceLabel(new THoverLabel(this), name.constData(), placed(GlyphCellPlace(g), kGlyphCellSize),
+        auto *cell = gravix::placeLabel(new THoverLabel(this), name.constData(), placed(GlyphCellPlace(g), kGlyphCellSize),
                                         GlyphText(GlyphCode(g)),
                                         {.text = kGlyphCellTextColor, .background = kWindowColor}, Qt::AlignCenter);
-        cell->SetKeyboardCapable(gravix::TClickLabel::Kind::Choice);
+        cell->setKeyboardCapable(gravix::ClickLabel::Kind::Choice);
         cell->setFont(GlyphFont(kGlyphCellPixels));
         cell->setAccessibleName(QString::fromLatin1(GlyphName(GlyphCode(g))));
         cell->setFocusPolicy(g == glyphStop_ ? Qt::TabFocus : Qt::NoFocus);
-        cell->SetChecked(GlyphCode(g) == state_.selectedGlyph());
+        cell->setChecked(GlyphCode(g) == state_.selectedGlyph());
         connect(cell, &THoverLabel::mouseEntered, this, [this, cell] { GlyphMouseEnter(cell); });
         connect(cell, &THoverLabel::mouseLeft, this, [this, cell] { GlyphMouseLeave(cell); });
         connect(cell, &THoverLabel::clicked, this, [this, cell] { GlyphClick(cell); });
@@ -217,18 +198,18 @@ void TForm1::BarClick(QLabel *sender)
     const QString mark = GlyphText(view.mark);
 
     sender->setFont(GlyphFont(font().pixelSize()));
-    gravix::SetTextColor(sender, view.markColor);
+    gravix::setTextColor(sender, view.markColor);
     sender->setText(mark);
 
-    gravix::SetWindowColor(MagMid, view.magMid);
-    gravix::SetTextColor(MagMid, view.markColor);
+    gravix::setWindowColor(MagMid, view.magMid);
+    gravix::setTextColor(MagMid, view.markColor);
     MagMid->setText(mark);
-    gravix::SetWindowColor(MagLeft, view.magLeft);
-    gravix::SetWindowColor(MagRight, view.magRight);
+    gravix::setWindowColor(MagLeft, view.magLeft);
+    gravix::setWindowColor(MagRight, view.magRight);
 
     ShowSettingPanels(view.bar, BarTableSize);
 
-    sender->setAccessibleName(fromStd(BarName(view.bar, view.mark)));
+    sender->setAccessibleName(gravix::toQString(BarName(view.bar, view.mark)));
     nameSwatch(MagMid, view.magMid, view.mark);
     nameSwatch(MagLeft, view.magLeft);
     nameSwatch(MagRight, view.magRight);
@@ -239,7 +220,7 @@ void TForm1::BarClick(QLabel *sender)
 void TForm1::nameSwatch(QLabel *swatch, gravix::BgrColor color, std::uint8_t mark)
 {
     // A swatch back in the window's colour shows nothing.
-    QString name = color == kWindowColor && !mark ? QString() : fromStd(ColorText(color));
+    QString name = color == kWindowColor && !mark ? QString() : gravix::toQString(ColorText(color));
     if (mark)
         name += QStringLiteral(", ") + QString::fromLatin1(GlyphName(mark));
     swatch->setAccessibleName(name);
@@ -247,8 +228,8 @@ void TForm1::nameSwatch(QLabel *swatch, gravix::BgrColor color, std::uint8_t mar
 
 void TForm1::moveBarStop(int k, bool takeFocus)
 {
-    gravix::TClickLabel *from = bar(barStop_);
-    gravix::TClickLabel *to = bar(k);
+    gravix::ClickLabel *from = bar(barStop_);
+    gravix::ClickLabel *to = bar(k);
     barStop_ = k;
     to->setFocusPolicy(Qt::TabFocus);
     if (takeFocus)
@@ -335,17 +316,17 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 void TForm1::fillSettingLabels(const SettingLabels &labels, int k)
 {
-    const PanelTexts texts = PanelTextsOf(state_.bars().entry(k), gravix::DecimalSeparator());
+    const PanelTexts texts = PanelTextsOf(state_.bars().entry(k), gravix::decimalSeparator());
     for (std::size_t i = 0; i < labels.positions.size(); ++i)
-        labels.positions[i]->setText(QString::fromStdString(texts.positions[i]));
-    labels.val1->setText(QString::fromStdString(texts.inner));
-    labels.val2->setText(QString::fromStdString(texts.outer));
+        labels.positions[i]->setText(gravix::toQString(texts.positions[i]));
+    labels.val1->setText(gravix::toQString(texts.inner));
+    labels.val2->setText(gravix::toQString(texts.outer));
 }
 
 void TForm1::ShowSettingPanels(int k, int n)
 {
     fillSettingLabels(MidLabels, k);
-    const auto showSide = [this](gravix::TBevelPanel *panel, const SettingLabels &labels,
+    const auto showSide = [this](gravix::BevelPanel *panel, const SettingLabels &labels,
                                  std::optional<int> neighbour) {
         if (!neighbour) {
             panel->hide();
@@ -358,9 +339,9 @@ void TForm1::ShowSettingPanels(int k, int n)
     showSide(PanelRight, RightLabels, RightNeighbour(k, n));
 }
 
-void TForm1::GlyphMouseEnter(QLabel *sender) { gravix::SetWindowColor(sender, kGlyphHoverColor); }
+void TForm1::GlyphMouseEnter(QLabel *sender) { gravix::setWindowColor(sender, kGlyphHoverColor); }
 
-void TForm1::GlyphMouseLeave(QLabel *sender) { gravix::SetWindowColor(sender, kWindowColor); }
+void TForm1::GlyphMouseLeave(QLabel *sender) { gravix::setWindowColor(sender, kWindowColor); }
 
 void TForm1::GlyphClick(QLabel *sender)
 {
@@ -372,11 +353,9 @@ void TForm1::GlyphClick(QLabel *sender)
     Label2->setText(GlyphText(state_.selectedGlyph()));
     Label2->setAccessibleName(QString::fromLatin1(GlyphName(state_.selectedGlyph())));
     for (int other = 1; other <= GlyphCount; ++other)
-        glyphCell(other)->SetChecked(other == g);
+        glyphCell(other)->setChecked(other == g);
     moveGlyphStop(g, focusedGlyph() != 0);
 }
-
-void TForm1::Label1Click() { gravix::OpenUrl(gravix::kMakerSiteUrl); }
 
 void TForm1::ExitButtonClick() { close(); }
 

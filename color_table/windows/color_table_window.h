@@ -29,7 +29,7 @@ public:
     const BarTable &barTable() const { return state_.bars(); }
     const ColorTableState &state() const { return state_; }
     // Bar k, 1..250, and glyph cell g, 1..25.
-    gravix::TClickLabel *bar(int k) const { return Bars.at(std::size_t(k - 1)); }
+    gravix::ClickLabel *bar(int k) const { return Bars.at(std::size_t(k - 1)); }
     THoverLabel *glyphCell(int g) const { return GlyphCells.at(std::size_t(g - 1)); }
 
     // Controls as the window declares them.
@@ -37,11 +37,11 @@ public:
     QLabel *MagLeft = nullptr;
     QLabel *MagMid = nullptr;
     QLabel *MagRight = nullptr;
-    gravix::TBevelPanel *Panel1 = nullptr;
-    gravix::TClickLabel *Label1 = nullptr;
-    gravix::TBevelPanel *PanelLeft = nullptr;
-    gravix::TBevelPanel *PanelMid = nullptr;
-    gravix::TBevelPanel *PanelRight = nullptr;
+    gravix::BevelPanel *Panel1 = nullptr;
+    gravix::ClickLabel *Label1 = nullptr;
+    gravix::BevelPanel *PanelLeft = nullptr;
+    gravix::BevelPanel *PanelMid = nullptr;
+    gravix::BevelPanel *PanelRight = nullptr;
     SettingLabels MidLabels, LeftLabels, RightLabels;
     QLabel *Label2 = nullptr;
     QPushButton *ExitButton = nullptr;
@@ -52,7 +52,6 @@ public slots:
     void GlyphMouseEnter(QLabel *sender);
     void GlyphMouseLeave(QLabel *sender);
     void GlyphClick(QLabel *sender);
-    void Label1Click();
     void ExitButtonClick();
 
 protected:
@@ -62,8 +61,8 @@ protected:
 private:
     void FormCreate();
     void createDeclaredControls();
-    gravix::TBevelPanel *createSettingPanel(const char *name, const char *prefix, int left,
-                                            gravix::BgrColor color, bool bold, SettingLabels &labels);
+    gravix::BevelPanel *createSettingPanel(const char *name, const char *prefix, int left,
+                                           gravix::BgrColor color, bool bold, SettingLabels &labels);
     void fillSettingLabels(const SettingLabels &labels, int k);
     // Moves the strip's or the grid's one stop of the keyboard order to bar k
     // or glyph cell g; the focus follows where it was in the strip or grid.
@@ -74,7 +73,7 @@ private:
     void nameSwatch(QLabel *swatch, gravix::BgrColor color, std::uint8_t mark = 0);
 
     ColorTableState state_;
-    std::array<gravix::TClickLabel *, BarTableSize> Bars{};
+    std::array<gravix::ClickLabel *, BarTableSize> Bars{};
     std::array<THoverLabel *, GlyphCount> GlyphCells{};
     int barStop_ = 1;
     int glyphStop_ = 1;

@@ -7,7 +7,7 @@ namespace tintgrid {
 
 QFont GlyphFont(int pixelHeight)
 {
-    return gravix::PixelFont(QString::fromLatin1(kGlyphFamily), pixelHeight);
+    return gravix::pixelFont(QString::fromLatin1(kGlyphFamily), pixelHeight);
 }
 
 QString GlyphText(std::uint8_t code)

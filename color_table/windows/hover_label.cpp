@@ -2,17 +2,17 @@
 
 namespace tintgrid {
 
-THoverLabel::THoverLabel(QWidget *parent) : gravix::TClickLabel(QString(), parent) {}
+THoverLabel::THoverLabel(QWidget *parent) : gravix::ClickLabel(QString(), parent) {}
 
 void THoverLabel::enterEvent(QEnterEvent *event)
 {
-    gravix::TClickLabel::enterEvent(event);
+    gravix::ClickLabel::enterEvent(event);
     emit mouseEntered();
 }
 
 void THoverLabel::leaveEvent(QEvent *event)
 {
-    gravix::TClickLabel::leaveEvent(event);
+    gravix::ClickLabel::leaveEvent(event);
     emit mouseLeft();
 }
 

@@ -5,7 +5,7 @@
 
 namespace tintgrid {
 
-class THoverLabel : public gravix::TClickLabel {
+class THoverLabel : public gravix::ClickLabel {
     Q_OBJECT
 public:
     explicit THoverLabel(QWidget *parent = nullptr);

@@ -7,21 +7,21 @@ namespace gravix {
 
 using BgrColor = std::uint32_t;
 
-inline constexpr std::uint8_t RedOf(BgrColor c) { return c & 0xFF; }
-inline constexpr std::uint8_t GreenOf(BgrColor c) { return (c >> 8) & 0xFF; }
-inline constexpr std::uint8_t BlueOf(BgrColor c) { return (c >> 16) & 0xFF; }
-inline constexpr BgrColor Bgr(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+inline constexpr std::uint8_t redOf(BgrColor c) { return c & 0xFF; }
+inline constexpr std::uint8_t greenOf(BgrColor c) { return (c >> 8) & 0xFF; }
+inline constexpr std::uint8_t blueOf(BgrColor c) { return (c >> 16) & 0xFF; }
+inline constexpr BgrColor bgr(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return BgrColor(r) | (BgrColor(g) << 8) | (BgrColor(b) << 16);
 }
 
 // The named colours the windows use.
-inline constexpr BgrColor clBlack = 0x000000;
-inline constexpr BgrColor clMaroon = 0x000080;
-inline constexpr BgrColor clNavy = 0x800000;
-inline constexpr BgrColor clGray = 0x808080;
-inline constexpr BgrColor clBlue = 0xFF0000;
-inline constexpr BgrColor clAqua = 0xFFFF00;
-inline constexpr BgrColor clWhite = 0xFFFFFF;
+inline constexpr BgrColor kBlack = 0x000000;
+inline constexpr BgrColor kMaroon = 0x000080;
+inline constexpr BgrColor kNavy = 0x800000;
+inline constexpr BgrColor kGray = 0x808080;
+inline constexpr BgrColor kBlue = 0xFF0000;
+inline constexpr BgrColor kAqua = 0xFFFF00;
+inline constexpr BgrColor kWhite = 0xFFFFFF;
 
 }  // namespace gravix

@@ -30,7 +30,7 @@ bool incrementDigits(std::string &digits)
 
 }  // namespace
 
-std::string FormatGeneral(double value, char decimalSeparator)
+std::string formatGeneral(double value, char decimalSeparator)
 {
     if (std::isnan(value))
         return "NAN";
@@ -78,10 +78,10 @@ std::string FormatGeneral(double value, char decimalSeparator)
     return out;
 }
 
-std::string FormatFixedHalfUp(double value, int decimals, char decimalSeparator)
+std::string formatFixedHalfUp(double value, int decimals, char decimalSeparator)
 {
     if (!std::isfinite(value))
-        return FormatGeneral(value, decimalSeparator);
+        return formatGeneral(value, decimalSeparator);
     // The exact binary expansion: 1100 places hold every double.
     const bool negative = std::signbit(value) && value != 0.0;
     std::vector<char> buf(1500);
@@ -108,7 +108,7 @@ std::string FormatFixedHalfUp(double value, int decimals, char decimalSeparator)
     return out;
 }
 
-std::optional<double> ReadFloat(std::string_view text, char decimalSeparator)
+std::optional<double> readFloat(std::string_view text, char decimalSeparator)
 {
     std::size_t i = 0, n = text.size();
     while (i < n && isBlank(text[i]))
@@ -166,7 +166,7 @@ std::optional<double> ReadFloat(std::string_view text, char decimalSeparator)
     return value;
 }
 
-std::optional<std::int32_t> ReadInteger(std::string_view text)
+std::optional<std::int32_t> readInteger(std::string_view text)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -207,17 +207,17 @@ std::optional<std::int32_t> ReadInteger(std::string_view text)
     return static_cast<std::int32_t>(signedValue);
 }
 
-long long RoundHalfEven(double value)
+long long roundHalfEven(double value)
 {
     return static_cast<long long>(std::nearbyint(value));
 }
 
-std::string WholePart(std::string_view text, char decimalSeparator)
+std::string wholePart(std::string_view text, char decimalSeparator)
 {
     return std::string(text.substr(0, text.find(decimalSeparator)));
 }
 
-std::string WithFullStop(std::string_view message)
+std::string withFullStop(std::string_view message)
 {
     std::string out(message);
     if (!out.empty() && static_cast<unsigned char>(out.back()) > static_cast<unsigned char>('.'))

@@ -12,7 +12,7 @@ namespace gravix {
 // Passes 1..N-1; in pass p, entries i and i+1 (i = 1..N-p) swap only when the
 // key of i is strictly greater. Equal keys keep their earlier order.
 template <std::ranges::random_access_range Entries, class Key>
-void BubbleSortBy(Entries &&entries, Key key)
+void bubbleSortBy(Entries &&entries, Key key)
 {
     using Index = std::ranges::range_difference_t<Entries>;
     const auto first = std::ranges::begin(entries);
@@ -30,7 +30,7 @@ void BubbleSortBy(Entries &&entries, Key key)
 // strictly less than the key of i. Ascending too, but equal keys can come out
 // in another order than under the bubble sort.
 template <std::ranges::random_access_range Entries, class Key>
-void ExchangeSortBy(Entries &&entries, Key key)
+void exchangeSortBy(Entries &&entries, Key key)
 {
     using Index = std::ranges::range_difference_t<Entries>;
     const auto first = std::ranges::begin(entries);

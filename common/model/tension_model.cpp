@@ -6,12 +6,12 @@
 
 namespace gravix {
 
-GripPosition GripFromExactText(std::string_view text)
+GripPosition gripFromExactText(std::string_view text)
 {
     return text == "Outer" ? GripPosition::Outer : GripPosition::Inner;
 }
 
-GripPosition GripFromContainedText(std::string_view text)
+GripPosition gripFromContainedText(std::string_view text)
 {
     return text.find("Outer") != std::string_view::npos ? GripPosition::Outer
                                                         : GripPosition::Inner;
@@ -46,7 +46,7 @@ void enumerateFrom(int first, int remaining, SpringSetting &current, int depth,
 
 }  // namespace
 
-std::vector<SpringSetting> EnumerateSettings(int springs)
+std::vector<SpringSetting> enumerateSettings(int springs)
 {
     if (springs < 1 || springs > 4)
         throw std::out_of_range("spring count must be 1 to 4");
@@ -56,58 +56,58 @@ std::vector<SpringSetting> EnumerateSettings(int springs)
     return out;
 }
 
-long double ExtendedInnerSum(const SpringSetting &setting)
+long double extendedInnerSum(const SpringSetting &setting)
 {
     long double sum = 0.0L;
     for (auto p : setting.positions)
         if (p != 0)
-            sum += static_cast<long double>(SpringTension.at(p));
+            sum += static_cast<long double>(kSpringTension.at(p));
     return sum;
 }
 
-double InnerTension(const SpringSetting &setting)
+double innerTension(const SpringSetting &setting)
 {
-    return static_cast<double>(ExtendedInnerSum(setting));
+    return static_cast<double>(extendedInnerSum(setting));
 }
 
-double OuterFromStored(double innerTension)
+double outerFromStored(double storedInner)
 {
-    return static_cast<double>(static_cast<long double>(innerTension) * OuterGripFactor);
+    return static_cast<double>(static_cast<long double>(storedInner) * kOuterGripFactor);
 }
 
-double SettingTension(const SpringSetting &setting, GripPosition grip)
+double settingTension(const SpringSetting &setting, GripPosition grip)
 {
-    const double inner = InnerTension(setting);
-    return grip == GripPosition::Outer ? OuterFromStored(inner) : inner;
+    const double inner = innerTension(setting);
+    return grip == GripPosition::Outer ? outerFromStored(inner) : inner;
 }
 
-SettingTable BuildSettingTable(int springs, GripPosition grip, SortMethod sort)
+SettingTable buildSettingTable(int springs, GripPosition grip, SortMethod sort)
 {
     SettingTable table;
     table.springCount = springs;
     table.grip = grip;
-    for (const auto &setting : EnumerateSettings(springs))
-        table.entries.push_back({setting, InnerTension(setting)});
+    for (const auto &setting : enumerateSettings(springs))
+        table.entries.push_back({setting, innerTension(setting)});
 
     // One spring is ascending as enumerated and is left unsorted.
     if (springs > 1) {
         if (sort == SortMethod::Exchange)
-            ExchangeSortBy(table.entries, &SettingEntry::tension);
+            exchangeSortBy(table.entries, &SettingEntry::tension);
         else
-            BubbleSortBy(table.entries, &SettingEntry::tension);
+            bubbleSortBy(table.entries, &SettingEntry::tension);
     }
     // Scaling after the sort keeps the same order of settings for both grips.
     if (grip == GripPosition::Outer)
         for (auto &e : table.entries)
-            e.tension = OuterFromStored(e.tension);
+            e.tension = outerFromStored(e.tension);
     return table;
 }
 
-int FindSetting(const SettingTable &table, double wanted)
+int findSetting(const SettingTable &table, double wanted)
 {
     const int n = table.size();
     if (n == 0)
-        throw std::logic_error("FindSetting on an empty table");
+        throw std::logic_error("findSetting on an empty table");
     int k = 1;
     while (wanted > table.entry(k).tension && k != n)
         ++k;

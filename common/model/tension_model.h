@@ -19,20 +19,20 @@ namespace gravix {
 inline constexpr int kPositionCount = 12;
 
 // Inner-grip tension in pounds of one spring at positions 1..12 (index 0 unused).
-inline constexpr std::array<double, kPositionCount + 1> SpringTension = {
+inline constexpr std::array<double, kPositionCount + 1> kSpringTension = {
     0.0,     13.715,  21.625,  31.285,  42.695,  55.865,  70.785,
     87.455,  105.885, 126.065, 147.995, 171.685, 197.125};
 
 // The extended value nearest 0.7 (a hair below it); every product with it is
 // formed in extended precision.
-inline constexpr long double OuterGripFactor = 0.7L;
+inline constexpr long double kOuterGripFactor = 0.7L;
 
 enum class GripPosition { Inner, Outer };
 
 // Calculator and routine designer: Outer only for exactly "Outer".
-GripPosition GripFromExactText(std::string_view text);
+GripPosition gripFromExactText(std::string_view text);
 // Adding machine: Outer whenever the text contains "Outer".
-GripPosition GripFromContainedText(std::string_view text);
+GripPosition gripFromContainedText(std::string_view text);
 
 // One placement of up to four springs; unused places hold 0.
 struct SpringSetting {
@@ -60,28 +60,28 @@ struct SettingTable {
 enum class SortMethod { Bubble, Exchange };
 
 // Number of admissible settings of n springs, indexed by n = 1..4 (index 0 unused).
-inline constexpr std::array<int, 5> SettingCount = {0, 12, 55, 120, 126};
+inline constexpr std::array<int, 5> kSettingCount = {0, 12, 55, 120, 126};
 
 // All admissible settings of n springs (1..4) in lexicographic order.
-std::vector<SpringSetting> EnumerateSettings(int springs);
+std::vector<SpringSetting> enumerateSettings(int springs);
 
 // Sum of the positions' table values in extended precision, not yet rounded.
-long double ExtendedInnerSum(const SpringSetting &setting);
+long double extendedInnerSum(const SpringSetting &setting);
 
 // Inner tension: the extended sum rounded to double once.
-double InnerTension(const SpringSetting &setting);
+double innerTension(const SpringSetting &setting);
 
 // A stored double times the outer factor in extended precision, rounded to double.
-double OuterFromStored(double innerTension);
+double outerFromStored(double storedInner);
 
 // The tension of one setting for a grip, as stored in the calculator's tables.
-double SettingTension(const SpringSetting &setting, GripPosition grip);
+double settingTension(const SpringSetting &setting, GripPosition grip);
 
 // Enumerate, sum, sort (not for one spring) and, for Outer, scale every entry.
-SettingTable BuildSettingTable(int springs, GripPosition grip,
+SettingTable buildSettingTable(int springs, GripPosition grip,
                                SortMethod sort = SortMethod::Bubble);
 
 // First entry number (1..N) whose tension reaches wanted; N when none does.
-int FindSetting(const SettingTable &table, double wanted);
+int findSetting(const SettingTable &table, double wanted);
 
 }  // namespace gravix

@@ -6,13 +6,10 @@
 namespace gravix {
 
 inline constexpr char16_t kBackspaceChar = 8;
-inline constexpr char16_t kRefusedChar = 0;
 
-// The character the box receives: the typed one, or kRefusedChar.
-constexpr char16_t DigitKeyPress(char16_t typed)
+constexpr bool isDigitOrBackspace(char16_t typed)
 {
-    const bool digit = typed >= u'0' && typed <= u'9';
-    return digit || typed == kBackspaceChar ? typed : kRefusedChar;
+    return (typed >= u'0' && typed <= u'9') || typed == kBackspaceChar;
 }
 
 }  // namespace gravix

@@ -24,13 +24,13 @@ QString &descriptionStorage()
 }
 }  // namespace
 
-QString ProgramDescription() { return descriptionStorage(); }
+QString programDescription() { return descriptionStorage(); }
 
-QString ApplicationTitle() { return titleStorage(); }
+QString applicationTitle() { return titleStorage(); }
 
-void SetApplicationTitle(const QString &title) { titleStorage() = title; }
+void setApplicationTitle(const QString &title) { titleStorage() = title; }
 
-char DecimalSeparator()
+char decimalSeparator()
 {
     const QString point = QLocale().decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() < 0x80)
@@ -40,9 +40,9 @@ char DecimalSeparator()
 
 GravixApplication::GravixApplication(int &argc, char **argv, const QString &title,
                                      const ProgramIdentity &identity)
-    : QApplication(StartFontconfigPreload(argc), argv)
+    : QApplication(startFontconfigPreload(argc), argv)
 {
-    SetApplicationTitle(title);
+    setApplicationTitle(title);
     setOrganizationName(QStringLiteral("Tazmer Sports"));
     setApplicationVersion(QString::fromUtf8(identity.version));
     descriptionStorage() = QString::fromUtf8(identity.description);
@@ -50,8 +50,8 @@ GravixApplication::GravixApplication(int &argc, char **argv, const QString &titl
     setApplicationName(title);
     if (auto *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         setStyle(fusion);
-    FinishFontconfigPreload();
-    InstallFontSubstitutions();
+    finishFontconfigPreload();
+    installFontSubstitutions();
 }
 
 bool GravixApplication::notify(QObject *receiver, QEvent *event)
@@ -59,9 +59,9 @@ bool GravixApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        ShowDefaultErrorBox(QString::fromLocal8Bit(e.what()));
+        showDefaultErrorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowDefaultErrorBox(QStringLiteral("Unknown error"));
+        showDefaultErrorBox(QStringLiteral("Unknown error"));
     }
     return true;
 }

@@ -25,13 +25,13 @@ public:
 };
 
 // The task-bar text and the default error box's caption.
-QString ApplicationTitle();
-void SetApplicationTitle(const QString &title);
+QString applicationTitle();
+void setApplicationTitle(const QString &title);
 
 // The description the program was built with; empty in tests.
-QString ProgramDescription();
+QString programDescription();
 
 // The user's decimal separator as the number texts take it.
-char DecimalSeparator();
+char decimalSeparator();
 
 }  // namespace gravix

@@ -4,30 +4,30 @@
 
 namespace gravix {
 
-TBevelPanel::TBevelPanel(QWidget *parent, Bevel outer, Bevel inner)
+BevelPanel::BevelPanel(QWidget *parent, Bevel outer, Bevel inner)
     : QFrame(parent), outer_(outer), inner_(inner)
 {
     setAutoFillBackground(true);
 }
 
-void TBevelPanel::setColor(const QColor &color)
+void BevelPanel::setColor(const QColor &color)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, color);
     setPalette(pal);
 }
 
-void TBevelPanel::paintEvent(QPaintEvent *)
+void BevelPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QRect r = rect();
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
     for (Bevel bevel : {outer_, inner_}) {
-        if (bevel == bvNone)
+        if (bevel == Bevel::None)
             continue;
-        const QColor topLeft = bevel == bvRaised ? light : dark;
-        const QColor bottomRight = bevel == bvRaised ? dark : light;
+        const QColor topLeft = bevel == Bevel::Raised ? light : dark;
+        const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
         painter.setPen(topLeft);
         painter.drawLine(r.topLeft(), r.topRight());
         painter.drawLine(r.topLeft(), r.bottomLeft());

@@ -5,12 +5,13 @@
 
 namespace gravix {
 
-class TBevelPanel : public QFrame {
+class BevelPanel : public QFrame {
     Q_OBJECT
 public:
-    enum Bevel { bvNone, bvLowered, bvRaised };
+    enum class Bevel { None, Lowered, Raised };
 
-    explicit TBevelPanel(QWidget *parent = nullptr, Bevel outer = bvRaised, Bevel inner = bvNone);
+    explicit BevelPanel(QWidget *parent = nullptr, Bevel outer = Bevel::Raised,
+                        Bevel inner = Bevel::None);
 
     // Fills the panel with a colour of its own instead of its parent's.
     void setColor(const QColor &color);

@@ -32,7 +32,7 @@ private:
 
 }  // namespace
 
-void EnterPressesWhenFocused(QPushButton *button)
+void enterPressesWhenFocused(QPushButton *button)
 {
     button->installEventFilter(new EnterPresses(button));
 }

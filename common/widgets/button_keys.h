@@ -7,6 +7,6 @@ class QPushButton;
 
 namespace gravix {
 
-void EnterPressesWhenFocused(QPushButton *button);
+void enterPressesWhenFocused(QPushButton *button);
 
 }  // namespace gravix

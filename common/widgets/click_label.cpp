@@ -13,14 +13,14 @@ namespace gravix {
 
 namespace {
 
-QAccessible::Role roleOf(TClickLabel::Kind kind)
+QAccessible::Role roleOf(ClickLabel::Kind kind)
 {
     switch (kind) {
-    case TClickLabel::Kind::Link:
+    case ClickLabel::Kind::Link:
         return QAccessible::Link;
-    case TClickLabel::Kind::Choice:
+    case ClickLabel::Kind::Choice:
         return QAccessible::RadioButton;
-    case TClickLabel::Kind::Button:
+    case ClickLabel::Kind::Button:
         break;
     }
     return QAccessible::Button;
@@ -30,7 +30,7 @@ QAccessible::Role roleOf(TClickLabel::Kind kind)
 // accessible name or else by the text it shows, pressed by its Press action.
 class ClickLabelAccessible : public QAccessibleWidget {
 public:
-    ClickLabelAccessible(TClickLabel *label, TClickLabel::Kind kind)
+    ClickLabelAccessible(ClickLabel *label, ClickLabel::Kind kind)
         : QAccessibleWidget(label, roleOf(kind)), kind_(kind)
     {
     }
@@ -41,16 +41,16 @@ public:
         if (t == QAccessible::Name && value.isEmpty())
             value = label()->text();
         if (t == QAccessible::Description && value.isEmpty())
-            value = label()->DescriptionFromSource();
+            value = label()->descriptionFromSource();
         return value;
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (kind_ == TClickLabel::Kind::Choice) {
+        if (kind_ == ClickLabel::Kind::Choice) {
             s.checkable = true;
-            s.checked = label()->Checked();
+            s.checked = label()->isChecked();
         }
         return s;
     }
@@ -63,7 +63,7 @@ public:
     void doAction(const QString &action) override
     {
         if (action == pressAction())
-            label()->Activate();
+            label()->activate();
         else
             QAccessibleWidget::doAction(action);
     }
@@ -76,16 +76,16 @@ public:
     }
 
 private:
-    TClickLabel *label() const { return static_cast<TClickLabel *>(widget()); }
-    TClickLabel::Kind kind_;
+    ClickLabel *label() const { return static_cast<ClickLabel *>(widget()); }
+    ClickLabel::Kind kind_;
 };
 
 QAccessibleInterface *clickLabelAccessible(const QString &, QObject *object)
 {
-    auto *label = qobject_cast<TClickLabel *>(object);
-    if (!label || !label->KeyboardKind())
+    auto *label = qobject_cast<ClickLabel *>(object);
+    if (!label || !label->keyboardKind())
         return nullptr;
-    return new ClickLabelAccessible(label, *label->KeyboardKind());
+    return new ClickLabelAccessible(label, *label->keyboardKind());
 }
 
 bool pressKey(const QKeyEvent *event)
@@ -106,9 +106,9 @@ bool pressKey(const QKeyEvent *event)
 
 }  // namespace
 
-TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
 
-void TClickLabel::SetKeyboardCapable(Kind kind)
+void ClickLabel::setKeyboardCapable(Kind kind)
 {
     // The factory answers for keyboard-capable labels; plain ones are left to Qt.
     static const bool factoryInstalled = (QAccessible::installFactory(clickLabelAccessible), true);
@@ -127,14 +127,14 @@ void TClickLabel::SetKeyboardCapable(Kind kind)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
-void TClickLabel::SetFocusFrameColor(const QColor &color)
+void ClickLabel::setFocusFrameColor(const QColor &color)
 {
     focusFrame_ = color;
     if (hasFocus())
         update();
 }
 
-void TClickLabel::SetChecked(bool checked)
+void ClickLabel::setChecked(bool checked)
 {
     if (checked_ == checked)
         return;
@@ -147,9 +147,9 @@ void TClickLabel::SetChecked(bool checked)
     }
 }
 
-void TClickLabel::Activate() { emit clicked(); }
+void ClickLabel::activate() { emit clicked(); }
 
-void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -160,7 +160,7 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
 // for drawing and for keys, which costs time and draws the text other than a
 // plain label does. A keyboard-capable label goes the plain label's way.
 
-void TClickLabel::keyPressEvent(QKeyEvent *event)
+void ClickLabel::keyPressEvent(QKeyEvent *event)
 {
     if (!kind_) {
         QLabel::keyPressEvent(event);
@@ -170,13 +170,13 @@ void TClickLabel::keyPressEvent(QKeyEvent *event)
     if (pressKey(event)) {
         event->accept();
         if (!event->isAutoRepeat())
-            Activate();
+            activate();
         return;
     }
     QFrame::keyPressEvent(event);
 }
 
-void TClickLabel::focusInEvent(QFocusEvent *event)
+void ClickLabel::focusInEvent(QFocusEvent *event)
 {
     if (kind_)
         QFrame::focusInEvent(event);
@@ -184,7 +184,7 @@ void TClickLabel::focusInEvent(QFocusEvent *event)
         QLabel::focusInEvent(event);
 }
 
-void TClickLabel::focusOutEvent(QFocusEvent *event)
+void ClickLabel::focusOutEvent(QFocusEvent *event)
 {
     if (kind_)
         QFrame::focusOutEvent(event);
@@ -192,7 +192,7 @@ void TClickLabel::focusOutEvent(QFocusEvent *event)
         QLabel::focusOutEvent(event);
 }
 
-void TClickLabel::contextMenuEvent(QContextMenuEvent *event)
+void ClickLabel::contextMenuEvent(QContextMenuEvent *event)
 {
     // A plain label offers no menu.
     if (kind_)
@@ -201,7 +201,7 @@ void TClickLabel::contextMenuEvent(QContextMenuEvent *event)
         QLabel::contextMenuEvent(event);
 }
 
-void TClickLabel::paintEvent(QPaintEvent *event)
+void ClickLabel::paintEvent(QPaintEvent *event)
 {
     if (!kind_) {
         QLabel::paintEvent(event);

@@ -11,10 +11,10 @@
 
 namespace gravix {
 
-class TClickLabel : public QLabel {
+class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TClickLabel(const QString &text = {}, QWidget *parent = nullptr);
+    explicit ClickLabel(const QString &text = {}, QWidget *parent = nullptr);
 
     // What the label is to a screen reader once keyboard-capable.
     enum class Kind { Link, Button, Choice };
@@ -22,24 +22,24 @@ public:
     // Tab reaches the label (a click does not give it the focus, so the mouse
     // leaves the look as designed); Enter and Space press it; while it has the
     // focus a dotted frame shows where the keyboard is.
-    void SetKeyboardCapable(Kind kind);
-    std::optional<Kind> KeyboardKind() const { return kind_; }
+    void setKeyboardCapable(Kind kind);
+    std::optional<Kind> keyboardKind() const { return kind_; }
 
     // Makes the accessible description only when a screen reader asks, for
     // labels made by the hundred; an accessible description set on the label
     // comes first.
-    void SetDescriptionSource(std::function<QString()> source) { describe_ = std::move(source); }
-    QString DescriptionFromSource() const { return describe_ ? describe_() : QString(); }
+    void setDescriptionSource(std::function<QString()> source) { describe_ = std::move(source); }
+    QString descriptionFromSource() const { return describe_ ? describe_() : QString(); }
 
     // The dotted frame's colour; the text colour unless set.
-    void SetFocusFrameColor(const QColor &color);
+    void setFocusFrameColor(const QColor &color);
 
     // A choice is checked while it is the one chosen of its group.
-    bool Checked() const { return checked_; }
-    void SetChecked(bool checked);
+    bool isChecked() const { return checked_; }
+    void setChecked(bool checked);
 
     // Does what a click does.
-    void Activate();
+    void activate();
 
 signals:
     void clicked();

@@ -4,7 +4,7 @@
 
 namespace gravix {
 
-bool IsEditingKey(int key)
+bool isEditingKey(int key)
 {
     switch (key) {
     case Qt::Key_Tab:

@@ -7,6 +7,6 @@ namespace gravix {
 
 // Tab, arrows, Home/End, Page keys, Insert, Delete, Backspace, Enter, Esc,
 // the function keys, the context-menu key and the modifiers on their own.
-bool IsEditingKey(int key);
+bool isEditingKey(int key);
 
 }  // namespace gravix

@@ -5,7 +5,7 @@
 
 namespace gravix {
 
-const std::vector<std::pair<QString, QStringList>> &FontSubstitutionTable()
+const std::vector<std::pair<QString, QStringList>> &fontSubstitutionTable()
 {
     static const std::vector<std::pair<QString, QStringList>> table = {
         {"Tahoma", {"DejaVu Sans"}},
@@ -24,7 +24,7 @@ const std::vector<std::pair<QString, QStringList>> &FontSubstitutionTable()
     return table;
 }
 
-void InstallFontSubstitutions()
+void installFontSubstitutions()
 {
     // Wine ships an outline Tahoma that fontconfig does not list.
     for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
@@ -32,7 +32,7 @@ void InstallFontSubstitutions()
             QFontDatabase::addApplicationFont(file);
 
     const QStringList installed = QFontDatabase::families();
-    for (const auto &[face, substitutes] : FontSubstitutionTable()) {
+    for (const auto &[face, substitutes] : fontSubstitutionTable()) {
         if (installed.contains(face, Qt::CaseInsensitive))
             continue;
         QFont::removeSubstitutions(face);
@@ -40,7 +40,7 @@ void InstallFontSubstitutions()
     }
 }
 
-QFont PixelFont(const QString &family, int pixelHeight, bool bold)
+QFont pixelFont(const QString &family, int pixelHeight, bool bold)
 {
     QFont font(family);
     font.setPixelSize(pixelHeight);

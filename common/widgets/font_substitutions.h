@@ -11,12 +11,12 @@
 namespace gravix {
 
 // Face named by the windows -> free faces to try, best first.
-const std::vector<std::pair<QString, QStringList>> &FontSubstitutionTable();
+const std::vector<std::pair<QString, QStringList>> &fontSubstitutionTable();
 
 // Registers Wine's outline Tahoma when present and installs the table.
-void InstallFontSubstitutions();
+void installFontSubstitutions();
 
 // A face at a pixel height, the unit the windows give their sizes in.
-QFont PixelFont(const QString &family, int pixelHeight, bool bold = false);
+QFont pixelFont(const QString &family, int pixelHeight, bool bold = false);
 
 }  // namespace gravix

@@ -9,7 +9,7 @@ namespace gravix {
 
 namespace {
 
-std::thread &PreloadThread()
+std::thread &preloadThread()
 {
     static std::thread thread;
     return thread;
@@ -17,9 +17,9 @@ std::thread &PreloadThread()
 
 }  // namespace
 
-int &StartFontconfigPreload(int &argc)
+int &startFontconfigPreload(int &argc)
 {
-    std::thread &thread = PreloadThread();
+    std::thread &thread = preloadThread();
     if (!thread.joinable()) {
         try {
             // FcInit keeps what it loads as fontconfig's current set-up, which
@@ -32,9 +32,9 @@ int &StartFontconfigPreload(int &argc)
     return argc;
 }
 
-void FinishFontconfigPreload()
+void finishFontconfigPreload()
 {
-    std::thread &thread = PreloadThread();
+    std::thread &thread = preloadThread();
     if (thread.joinable())
         thread.join();
 }

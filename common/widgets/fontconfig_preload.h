@@ -6,11 +6,11 @@
 namespace gravix {
 
 // Starts the load; gives back argc so that it can run before the
-// application object is built (QApplication(StartFontconfigPreload(argc), argv)).
-int &StartFontconfigPreload(int &argc);
+// application object is built (QApplication(startFontconfigPreload(argc), argv)).
+int &startFontconfigPreload(int &argc);
 
 // Waits until the load started above has ended; returns at once when none
 // was started. Call it before anything asks Qt for a font.
-void FinishFontconfigPreload();
+void finishFontconfigPreload();
 
 }  // namespace gravix

@@ -7,35 +7,37 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "click_label.h"
 #include "font_substitutions.h"
 #include "qt_colors.h"
+#include "url_opener.h"
 
 namespace gravix {
 
-void SetTextColor(QWidget *widget, BgrColor color)
+void setTextColor(QWidget *widget, BgrColor color)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(color));
-    pal.setColor(QPalette::Text, ToQColor(color));
+    pal.setColor(QPalette::WindowText, toQColor(color));
+    pal.setColor(QPalette::Text, toQColor(color));
     widget->setPalette(pal);
 }
 
-void SetWindowColor(QWidget *widget, BgrColor color)
+void setWindowColor(QWidget *widget, BgrColor color)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, ToQColor(color));
+    pal.setColor(QPalette::Window, toQColor(color));
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
 
-void SetBaseColor(QWidget *widget, BgrColor color)
+void setBaseColor(QWidget *widget, BgrColor color)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::Base, ToQColor(color));
+    pal.setColor(QPalette::Base, toQColor(color));
     widget->setPalette(pal);
 }
 
-void SetSystemTextColor(QWidget *widget)
+void setSystemTextColor(QWidget *widget)
 {
     const QColor system = QGuiApplication::palette().color(QPalette::WindowText);
     QPalette pal = widget->palette();
@@ -44,7 +46,7 @@ void SetSystemTextColor(QWidget *widget)
     widget->setPalette(pal);
 }
 
-void SetSystemWindowColor(QWidget *widget)
+void setSystemWindowColor(QWidget *widget)
 {
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
@@ -52,10 +54,10 @@ void SetSystemWindowColor(QWidget *widget)
     widget->setAutoFillBackground(true);
 }
 
-void ApplyLook(QWidget *widget, const Look &look)
+void applyLook(QWidget *widget, const Look &look)
 {
     if (!look.face.isEmpty()) {
-        QFont font = PixelFont(look.face, look.pixels, look.bold);
+        QFont font = pixelFont(look.face, look.pixels, look.bold);
         font.setUnderline(look.underline);
         widget->setFont(font);
     } else if (look.bold || look.underline) {
@@ -65,18 +67,18 @@ void ApplyLook(QWidget *widget, const Look &look)
         widget->setFont(font);
     }
     if (look.text)
-        SetTextColor(widget, *look.text);
+        setTextColor(widget, *look.text);
     if (look.background)
-        SetWindowColor(widget, *look.background);
+        setWindowColor(widget, *look.background);
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, QRect place, const QString &text,
+QLabel *makeLabel(QWidget *parent, const char *name, QRect place, const QString &text,
                   const Look &look, Qt::Alignment alignment)
 {
-    return PlaceLabel(new QLabel(parent), name, place, text, look, alignment);
+    return placeLabel(new QLabel(parent), name, place, text, look, alignment);
 }
 
-void SetUpLabel(QLabel *label, const char *name, QRect place, const QString &text,
+void setUpLabel(QLabel *label, const char *name, QRect place, const QString &text,
                 const Look &look, Qt::Alignment alignment)
 {
     label->setObjectName(QString::fromLatin1(name));
@@ -84,10 +86,33 @@ void SetUpLabel(QLabel *label, const char *name, QRect place, const QString &tex
     label->setText(text);
     label->setGeometry(place);
     label->setAlignment(alignment);
-    ApplyLook(label, look);
+    applyLook(label, look);
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, QRect place, const QString &caption,
+ClickLabel *makeLinkLabel(QWidget *parent, const char *name, QRect place, const QString &text,
+                          const Look &look, const QUrl &address)
+{
+    // Left, and centred in its height, as links have always sat.
+    auto *label = placeLabel(new ClickLabel(QString(), parent), name, place, text, look,
+                             Qt::AlignLeft | Qt::AlignVCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setKeyboardCapable(ClickLabel::Kind::Link);
+    label->setAccessibleDescription(QStringLiteral("Opens ") + address.toString());
+    QObject::connect(label, &ClickLabel::clicked, label, [address] { openUrl(address); });
+    return label;
+}
+
+BevelPanel *makePanel(QWidget *parent, const char *name, QRect place, BgrColor color,
+                      BevelPanel::Bevel outer, BevelPanel::Bevel inner)
+{
+    auto *panel = new BevelPanel(parent, outer, inner);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(place);
+    panel->setColor(toQColor(color));
+    return panel;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, QRect place, const QString &caption,
                         const Look &look, TabStop tabStop)
 {
     auto *button = new QPushButton(caption, parent);
@@ -95,11 +120,11 @@ QPushButton *MakeButton(QWidget *parent, const char *name, QRect place, const QS
     button->setGeometry(place);
     button->setAutoDefault(false);
     button->setFocusPolicy(tabStop == TabStop::Yes ? Qt::StrongFocus : Qt::ClickFocus);
-    ApplyLook(button, look);
+    applyLook(button, look);
     return button;
 }
 
-QToolButton *MakeSpeedButton(QWidget *parent, const char *name, QRect place, const QString &caption)
+QToolButton *makeToolButton(QWidget *parent, const char *name, QRect place, const QString &caption)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -109,24 +134,24 @@ QToolButton *MakeSpeedButton(QWidget *parent, const char *name, QRect place, con
     return button;
 }
 
-QGroupBox *MakeGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
+QGroupBox *makeGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
                         const Look &look)
 {
     auto *group = new QGroupBox(caption, parent);
     group->setObjectName(QString::fromLatin1(name));
     group->setGeometry(place);
-    ApplyLook(group, look);
+    applyLook(group, look);
     return group;
 }
 
-Qt::WindowFlags FixedMainWindowFlags()
+Qt::WindowFlags fixedMainWindowFlags()
 {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
            | Qt::MSWindowsFixedSizeDialogHint;
 }
 
-void SetUpFixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize client,
+void setUpFixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize client,
                       BgrColor color, const Look &font)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -135,8 +160,8 @@ void SetUpFixedDialog(QDialog *dialog, const char *name, const QString &caption,
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setWindowTitle(caption);
     dialog->setFixedSize(client);
-    SetWindowColor(dialog, color);
-    ApplyLook(dialog, font);
+    setWindowColor(dialog, color);
+    applyLook(dialog, font);
 }
 
 }  // namespace gravix

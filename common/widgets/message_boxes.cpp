@@ -5,6 +5,7 @@
 
 #include "application_frame.h"
 #include "number_text.h"
+#include "qt_text.h"
 
 namespace gravix {
 
@@ -26,24 +27,24 @@ MessagePresenter &currentPresenter()
 
 }  // namespace
 
-void ShowErrorMessage(QWidget *parent, const QString &text)
+void showErrorMessage(QWidget *parent, const QString &text)
 {
     currentPresenter()(parent, {MessageKind::Error, QStringLiteral("Error"), text});
 }
 
-void ShowInformationMessage(QWidget *parent, const QString &text)
+void showInformationMessage(QWidget *parent, const QString &text)
 {
     currentPresenter()(parent, {MessageKind::Information, QStringLiteral("Information"), text});
 }
 
-void ShowDefaultErrorBox(const QString &message)
+void showDefaultErrorBox(const QString &message)
 {
-    const QString shown = QString::fromStdString(WithFullStop(message.toStdString()));
+    const QString shown = toQString(withFullStop(message.toStdString()));
     currentPresenter()(QApplication::activeWindow(),
-                       {MessageKind::Error, ApplicationTitle(), shown});
+                       {MessageKind::Error, applicationTitle(), shown});
 }
 
-MessagePresenter SetMessagePresenter(MessagePresenter presenter)
+MessagePresenter setMessagePresenter(MessagePresenter presenter)
 {
     return std::exchange(currentPresenter(), std::move(presenter));
 }

@@ -21,13 +21,13 @@ struct MessageRecord {
 using MessagePresenter = std::function<void(QWidget *parent, const MessageRecord &)>;
 
 // Caption "Error", error icon, one OK; returns when closed.
-void ShowErrorMessage(QWidget *parent, const QString &text);
+void showErrorMessage(QWidget *parent, const QString &text);
 // Caption "Information", information icon, one OK.
-void ShowInformationMessage(QWidget *parent, const QString &text);
+void showInformationMessage(QWidget *parent, const QString &text);
 // Caption the application title; a full stop appended by the usual rule.
-void ShowDefaultErrorBox(const QString &message);
+void showDefaultErrorBox(const QString &message);
 
 // Replaces how boxes are shown; returns the previous presenter.
-MessagePresenter SetMessagePresenter(MessagePresenter presenter);
+MessagePresenter setMessagePresenter(MessagePresenter presenter);
 
 }  // namespace gravix

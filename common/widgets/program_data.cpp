@@ -10,7 +10,7 @@
 
 namespace gravix {
 
-QString ProgramDataFile(const QString &name)
+QString programDataFile(const QString &name)
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(name);

@@ -11,6 +11,6 @@ namespace gravix {
 // The path of the data file `name` for this program: beside the program when
 // it is there, otherwise in the installed data folder (whether or not the
 // file exists there; the caller reports a missing file).
-QString ProgramDataFile(const QString &name);
+QString programDataFile(const QString &name);
 
 }  // namespace gravix

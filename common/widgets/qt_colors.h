@@ -7,6 +7,6 @@
 
 namespace gravix {
 
-inline QColor ToQColor(BgrColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline QColor toQColor(BgrColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
 }  // namespace gravix

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "centring.h"
 #include "x11_desktop.h"
 
 namespace gravix {
@@ -21,8 +22,8 @@ QPoint centredClientOrigin(const QRect &area, const QSize &client, const QMargin
 {
     const int outerWidth = client.width() + frame.left() + frame.right();
     const int outerHeight = client.height() + frame.top() + frame.bottom();
-    return {area.x() + (area.width() - outerWidth) / 2 + frame.left(),
-            area.y() + (area.height() - outerHeight) / 2 + frame.top()};
+    return {centredOrigin(area.x(), area.width(), outerWidth) + frame.left(),
+            centredOrigin(area.y(), area.height(), outerHeight) + frame.top()};
 }
 
 QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
@@ -32,26 +33,26 @@ QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
 
 }  // namespace
 
-QMargins FrameFromRectangles(const QRect &outer, const QRect &inner)
+QMargins frameFromRectangles(const QRect &outer, const QRect &inner)
 {
     const QMargins qt(inner.left() - outer.left(), inner.top() - outer.top(),
                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
     return qt.left() >= 0 && qt.top() >= 0 && qt.right() >= 0 && qt.bottom() >= 0 ? qt : QMargins();
 }
 
-QMargins KnownFrame(const QWidget *window)
+QMargins knownFrame(const QWidget *window)
 {
-    if (auto extents = FrameExtents(window))
+    if (auto extents = frameExtents(window))
         return *extents;
-    return FrameFromRectangles(window->frameGeometry(), window->geometry());
+    return frameFromRectangles(window->frameGeometry(), window->geometry());
 }
 
-void CentreOnScreen(QWidget *window)
+void centreOnScreen(QWidget *window)
 {
     if (!QGuiApplication::primaryScreen())
         return;
     // Placing the client area needs no trust in Qt's idea of the frame.
-    window->setGeometry(QRect(centredClientOrigin(window, KnownFrame(window)), window->size()));
+    window->setGeometry(QRect(centredClientOrigin(window, knownFrame(window)), window->size()));
 }
 
 namespace {
@@ -80,7 +81,7 @@ protected:
     {
         if (event->type() == QEvent::Show && polls_ == 0 && !poll_.isActive()) {
             if (const auto area = area_())
-                place(*area, KnownFrame(window_));
+                place(*area, knownFrame(window_));
             poll_.start();
         }
         return false;
@@ -106,15 +107,15 @@ private:
         const auto area = area_();
         if (!area) {
             polls_ = kMaxPolls;
-        } else if (auto client = ClientAreaOnScreen(window_)) {
+        } else if (auto client = clientAreaOnScreen(window_)) {
             // On X11 only a frame the window manager has announced counts.
-            if (auto frame = FrameExtents(window_)) {
+            if (auto frame = frameExtents(window_)) {
                 centred = client->topLeft() == centredClientOrigin(*area, window_->size(), *frame);
                 if (!centred)
                     place(*area, *frame);
             }
         } else {
-            const QMargins frame = KnownFrame(window_);
+            const QMargins frame = knownFrame(window_);
             centred = window_->geometry().topLeft() == centredClientOrigin(*area, window_->size(), frame);
             if (!centred)
                 place(*area, frame);
@@ -139,20 +140,20 @@ std::optional<QRect> outerOf(const QWidget *anchor)
 {
     if (!anchor)
         return std::nullopt;
-    return anchor->geometry().marginsAdded(KnownFrame(anchor));
+    return anchor->geometry().marginsAdded(knownFrame(anchor));
 }
 
 }  // namespace
 
-void CentreOnFirstShow(QWidget *window) { new FirstShowCentring(window, screenArea); }
+void centreOnFirstShow(QWidget *window) { new FirstShowCentring(window, screenArea); }
 
-void CentreOverWindow(QWidget *window, const QWidget *anchor)
+void centreOverWindow(QWidget *window, const QWidget *anchor)
 {
-    const QMargins anchorFrame = KnownFrame(anchor);
+    const QMargins anchorFrame = knownFrame(anchor);
     QMargins ownFrame = anchorFrame;
     if (window->isVisible())
-        ownFrame = KnownFrame(window);
-    else if (auto announced = EstimateFrameExtents(window->windowFlags()))
+        ownFrame = knownFrame(window);
+    else if (auto announced = estimateFrameExtents(window->windowFlags()))
         ownFrame = *announced;
     const QRect area = *outerOf(anchor);
     window->setGeometry(QRect(centredClientOrigin(area, window->size(), ownFrame), window->size()));

@@ -12,13 +12,13 @@ UrlOpener &currentOpener()
 }
 }  // namespace
 
-void OpenUrl(const QUrl &url)
+void openUrl(const QUrl &url)
 {
     if (currentOpener())
         currentOpener()(url);
 }
 
-UrlOpener SetUrlOpener(UrlOpener opener)
+UrlOpener setUrlOpener(UrlOpener opener)
 {
     return std::exchange(currentOpener(), std::move(opener));
 }

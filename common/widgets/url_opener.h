@@ -14,9 +14,9 @@ inline const QUrl kMakerSiteUrl{QStringLiteral("https://tazmersports.example/")}
 using UrlOpener = std::function<void(const QUrl &)>;
 
 // Hands the address on without looking at the result.
-void OpenUrl(const QUrl &url);
+void openUrl(const QUrl &url);
 
 // Replaces the opener; returns the previous one so a test can restore it.
-UrlOpener SetUrlOpener(UrlOpener opener);
+UrlOpener setUrlOpener(UrlOpener opener);
 
 }  // namespace gravix

@@ -13,7 +13,7 @@ namespace gravix {
 
 namespace {
 
-xcb_connection_t *Connection()
+xcb_connection_t *connection()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
@@ -21,13 +21,13 @@ xcb_connection_t *Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t RootOf(xcb_connection_t *c)
+xcb_window_t rootOf(xcb_connection_t *c)
 {
     const xcb_setup_t *setup = xcb_get_setup(c);
     return xcb_setup_roots_iterator(setup).data->root;
 }
 
-xcb_atom_t Atom(xcb_connection_t *c, const char *name)
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
     xcb_intern_atom_reply_t *reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
@@ -38,7 +38,7 @@ xcb_atom_t Atom(xcb_connection_t *c, const char *name)
     return atom;
 }
 
-std::optional<QMargins> ReadFrameExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents)
+std::optional<QMargins> readFrameExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents)
 {
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
         c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
@@ -56,20 +56,20 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t *c, xcb_window_t windo
 
 }  // namespace
 
-std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags)
+std::optional<QMargins> estimateFrameExtents(Qt::WindowFlags flags)
 {
-    xcb_connection_t *c = Connection();
+    xcb_connection_t *c = connection();
     if (!c)
         return std::nullopt;
     // A stand-in that is never shown: creating the real window this early
     // would make Qt hand its later size and place to the manager as unset.
     QWidget standIn(nullptr, flags);
     const auto id = xcb_window_t(standIn.winId());
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
     if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
         return std::nullopt;
-    if (auto known = ReadFrameExtents(c, id, extents))
+    if (auto known = readFrameExtents(c, id, extents))
         return known;
 
     xcb_client_message_event_t event{};
@@ -77,7 +77,7 @@ std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags)
     event.format = 32;
     event.window = id;
     event.type = request;
-    const xcb_window_t root = RootOf(c);
+    const xcb_window_t root = rootOf(c);
     xcb_send_event(c, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&event));
@@ -86,31 +86,31 @@ std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 300) {
-        if (auto answered = ReadFrameExtents(c, id, extents))
+        if (auto answered = readFrameExtents(c, id, extents))
             return answered;
         QThread::msleep(5);
     }
     return std::nullopt;
 }
 
-std::optional<QMargins> FrameExtents(const QWidget *window)
+std::optional<QMargins> frameExtents(const QWidget *window)
 {
-    xcb_connection_t *c = Connection();
+    xcb_connection_t *c = connection();
     if (!c || !window || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
     if (extents == XCB_ATOM_NONE)
         return std::nullopt;
-    return ReadFrameExtents(c, xcb_window_t(window->winId()), extents);
+    return readFrameExtents(c, xcb_window_t(window->winId()), extents);
 }
 
-std::optional<QRect> ClientAreaOnScreen(const QWidget *window)
+std::optional<QRect> clientAreaOnScreen(const QWidget *window)
 {
-    xcb_connection_t *c = Connection();
+    xcb_connection_t *c = connection();
     if (!c || !window || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
     xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), RootOf(c), 0, 0), nullptr);
+        c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), rootOf(c), 0, 0), nullptr);
     if (!reply)
         return std::nullopt;
     const QRect area(reply->dst_x, reply->dst_y, window->width(), window->height());
@@ -118,10 +118,10 @@ std::optional<QRect> ClientAreaOnScreen(const QWidget *window)
     return area;
 }
 
-bool MouseButtonHeld()
+bool isMouseButtonHeld()
 {
-    if (xcb_connection_t *c = Connection()) {
-        xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, RootOf(c)), nullptr);
+    if (xcb_connection_t *c = connection()) {
+        xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr);
         if (reply) {
             const bool held = reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3);
             std::free(reply);

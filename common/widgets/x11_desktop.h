@@ -15,16 +15,16 @@ namespace gravix {
 // The window manager's estimate of the frame it would put around a top-level
 // window with these flags, asked before any such window is shown; nothing when
 // not on X11 or when the manager does not answer.
-std::optional<QMargins> EstimateFrameExtents(Qt::WindowFlags flags);
+std::optional<QMargins> estimateFrameExtents(Qt::WindowFlags flags);
 
 // The frame the window manager has put around this shown window.
-std::optional<QMargins> FrameExtents(const QWidget *window);
+std::optional<QMargins> frameExtents(const QWidget *window);
 
 // Where the window's client area really is on the screen, also while the
 // window manager drags it without telling the window; nothing when not on X11.
-std::optional<QRect> ClientAreaOnScreen(const QWidget *window);
+std::optional<QRect> clientAreaOnScreen(const QWidget *window);
 
 // True while any of the three mouse buttons is down anywhere on the display.
-bool MouseButtonHeld();
+bool isMouseButtonHeld();
 
 }  // namespace gravix

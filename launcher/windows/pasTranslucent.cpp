@@ -43,9 +43,9 @@ TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
     if (!services_.starter)
         services_.starter = std::make_unique<DetachedProgramStarter>();
     if (!services_.buttonHeld)
-        services_.buttonHeld = gravix::MouseButtonHeld;
+        services_.buttonHeld = gravix::isMouseButtonHeld;
     if (!services_.place)
-        services_.place = [this] { return gravix::ClientAreaOnScreen(this).value_or(geometry()); };
+        services_.place = [this] { return gravix::clientAreaOnScreen(this).value_or(geometry()); };
 
     setObjectName(QStringLiteral("frmTranslucent"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
@@ -55,12 +55,12 @@ TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
     setWindowFlags(flags);
     // Qt lets tool windows close without ending the program; this one is the program.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setFont(gravix::PixelFont(QStringLiteral("Tahoma"), 11));
+    setFont(gravix::pixelFont(QStringLiteral("Tahoma"), 11));
     CreateControls();
 
     // Ask the window manager for the frame now, so the first snapshot and the
     // outer size are right before the window is first seen.
-    frameMargins_ = gravix::EstimateFrameExtents(flags).value_or(QMargins());
+    frameMargins_ = gravix::estimateFrameExtents(flags).value_or(QMargins());
 
     watcher_ = new SizeMoveWatcher(this, services_.buttonHeld, services_.place);
     connect(watcher_, &SizeMoveWatcher::entered, this, &TfrmTranslucent::WMENTERSIZEMOVE);
@@ -74,20 +74,20 @@ TfrmTranslucent::~TfrmTranslucent() { FormDestroy(); }
 void TfrmTranslucent::CreateControls()
 {
     // Created first, so it lies beneath every button; sized by FormResize.
-    imgRect = gravix::MakeLabel(this, "imgRect", {});
+    imgRect = gravix::makeLabel(this, "imgRect", {});
     imgRect->setAccessibleName(QStringLiteral("Tinted background"));
 
-    using gravix::MakeButton;
-    Button1 = MakeButton(this, "Button1", {8, 8, 145, 25}, QStringLiteral("Three-spring Calculator"));
-    Button2 = MakeButton(this, "Button2", {8, 39, 145, 25}, QStringLiteral("Adding Machine"));
-    Button3 = MakeButton(this, "Button3", {8, 70, 145, 25}, QStringLiteral("Four-spring Color Table"));
-    Button4 = MakeButton(this, "Button4", {8, 101, 145, 25}, QStringLiteral("Routine Designer"));
-    btnExit = MakeButton(this, "btnExit", {135, 160, 49, 21}, QStringLiteral("E&xit"));
+    using gravix::makeButton;
+    Button1 = makeButton(this, "Button1", {8, 8, 145, 25}, QStringLiteral("Three-spring Calculator"));
+    Button2 = makeButton(this, "Button2", {8, 39, 145, 25}, QStringLiteral("Adding Machine"));
+    Button3 = makeButton(this, "Button3", {8, 70, 145, 25}, QStringLiteral("Four-spring Color Table"));
+    Button4 = makeButton(this, "Button4", {8, 101, 145, 25}, QStringLiteral("Routine Designer"));
+    btnExit = makeButton(this, "btnExit", {135, 160, 49, 21}, QStringLiteral("E&xit"));
     btnExit->setAccessibleName(QStringLiteral("Exit"));
 
     // A focused button is pressed by Enter as well as Space.
     for (QPushButton *button : {Button1, Button2, Button3, Button4, btnExit})
-        gravix::EnterPressesWhenFocused(button);
+        gravix::enterPressesWhenFocused(button);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
@@ -233,7 +233,7 @@ void TfrmTranslucent::DrawTranslucent(std::uint8_t strength)
 void TfrmTranslucent::WMENTERSIZEMOVE()
 {
     const RgbTint flat = DragColor(tint_);
-    gravix::SetWindowColor(this, gravix::Bgr(flat.red, flat.green, flat.blue));
+    gravix::setWindowColor(this, gravix::bgr(flat.red, flat.green, flat.blue));
     imgRect->hide();
 }
 

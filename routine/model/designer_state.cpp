@@ -51,7 +51,7 @@ MaximumReading ReadMaximum(std::string_view text)
 {
     if (text.empty())
         return {kDefaultMaximum, {}};
-    if (const auto read = gravix::ReadInteger(text))
+    if (const auto read = gravix::readInteger(text))
         return {*read, {}};
     return {std::nullopt, "'" + std::string(text) + "' is not a valid integer value"};
 }

@@ -39,7 +39,7 @@ struct TextOp {
     std::string text;        // UTF-8
     std::string face;        // as requested by name, e.g. "Courier"
     int pointSize = 12;      // 1/72 inch
-    gravix::BgrColor color = gravix::clBlack;
+    gravix::BgrColor color = gravix::kBlack;
     bool operator==(const TextOp &) const = default;
 };
 

@@ -97,7 +97,7 @@ void AlignWeek(CycleGrid &cycle, int week)
 void CycleBuilder::BuildSettingTable(int springCount, gravix::GripPosition grip)
 {
     tables_.at(static_cast<std::size_t>(springCount - 1)) =
-        gravix::BuildSettingTable(springCount, grip, gravix::SortMethod::Exchange);
+        gravix::buildSettingTable(springCount, grip, gravix::SortMethod::Exchange);
 }
 
 const gravix::SettingTable &CycleBuilder::Table(int springCount) const
@@ -108,7 +108,7 @@ const gravix::SettingTable &CycleBuilder::Table(int springCount) const
 Talpha CycleBuilder::SettingForTarget(int springCount, double target, char decimalSeparator) const
 {
     const gravix::SettingTable &table = Table(springCount);
-    const gravix::SettingEntry &entry = table.entry(gravix::FindSetting(table, target));
+    const gravix::SettingEntry &entry = table.entry(gravix::findSetting(table, target));
     return Talpha{SettingTextOf(entry.setting), TensionText(entry.tension, decimalSeparator), {}};
 }
 

@@ -36,7 +36,7 @@ constexpr int kToolBarHeight = 41;
 const QSize kMinimumOuterSize(680, 440);
 
 // The printable-area guides: dotted, thinnest, grey.
-constexpr gravix::BgrColor kGuideColor = gravix::clGray;
+constexpr gravix::BgrColor kGuideColor = gravix::kGray;
 
 const gravix::Look kButtonLook{.face = QStringLiteral("Tahoma"), .pixels = 13};
 const gravix::Look kToolLook{.face = QStringLiteral("Verdana"), .pixels = 11};
@@ -47,7 +47,7 @@ QString Message(const std::exception &e) { return QString::fromUtf8(e.what()); }
 class CaptionRestorer {
 public:
     explicit CaptionRestorer(QWidget *window) : window_(window) {}
-    ~CaptionRestorer() { window_->setWindowTitle(gravix::ApplicationTitle()); }
+    ~CaptionRestorer() { window_->setWindowTitle(gravix::applicationTitle()); }
     CaptionRestorer(const CaptionRestorer &) = delete;
     CaptionRestorer &operator=(const CaptionRestorer &) = delete;
 
@@ -55,7 +55,7 @@ private:
     QWidget *window_;
 };
 
-std::string Title() { return gravix::ApplicationTitle().toStdString(); }
+std::string Title() { return gravix::applicationTitle().toStdString(); }
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -71,10 +71,10 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     setWindowTitle(QStringLiteral("Print Preview"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    gravix::ApplyLook(this, {.face = QStringLiteral("MS Sans Serif"), .pixels = 11});
+    gravix::applyLook(this, {.face = QStringLiteral("MS Sans Serif"), .pixels = 11});
     resize(kClientWidth, kClientHeight);
     setMinimumSize(kMinimumOuterSize);
-    gravix::CentreOnFirstShow(this);
+    gravix::centreOnFirstShow(this);
 
     ToolBar = new QFrame(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -84,17 +84,17 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
 
     // The buttons never become the default: Return in the zoom list must not
     // start a print job. The right-hand three are placed by LayoutControls.
-    ButtonPrint = gravix::MakeButton(ToolBar, "ButtonPrint", {9, 8, 100, 25},
+    ButtonPrint = gravix::makeButton(ToolBar, "ButtonPrint", {9, 8, 100, 25},
                                      QStringLiteral("Print..."), kButtonLook);
-    SavePDFButton = gravix::MakeButton(ToolBar, "SavePDFButton", {120, 8, 100, 25},
+    SavePDFButton = gravix::makeButton(ToolBar, "SavePDFButton", {120, 8, 100, 25},
                                        QStringLiteral("Save as PDF..."), kButtonLook);
 
     Grayscale = new QCheckBox(QStringLiteral("Grayscale"), ToolBar);
     Grayscale->setObjectName(QStringLiteral("Grayscale"));
     Grayscale->setGeometry(232, 12, 97, 17);
-    gravix::ApplyLook(Grayscale, kToolLook);
+    gravix::applyLook(Grayscale, kToolLook);
 
-    Label1 = gravix::MakeLabel(ToolBar, "Label1", {445, 13, 46, 13}, QStringLiteral("Zoom : "),
+    Label1 = gravix::makeLabel(ToolBar, "Label1", {445, 13, 46, 13}, QStringLiteral("Zoom : "),
                                kToolLook, Qt::AlignLeft | Qt::AlignVCenter);
 
     ComboBoxZoom = new QComboBox(ToolBar);
@@ -110,7 +110,7 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     ComboBoxZoom->setEditText(QStringLiteral("size"));
     Label1->setBuddy(ComboBoxZoom);
 
-    Button1 = gravix::MakeButton(ToolBar, "Button1", {668, 8, 88, 25}, QStringLiteral("Cancel"),
+    Button1 = gravix::makeButton(ToolBar, "Button1", {668, 8, 88, 25}, QStringLiteral("Cancel"),
                                  kButtonLook);
 
     PreviewArea = new QFrame(this);
@@ -125,7 +125,7 @@ TForm2::TForm2(std::function<Page()> drawCyclePage, QWidget *parent)
     PrintPreview1->setAccessibleDescription(
         QStringLiteral("The page as it prints: arrow, Page and Home/End keys scroll it, plus and minus zoom"));
     PrintPreview1->setFrameShape(QFrame::NoFrame);
-    gravix::ApplyLook(PrintPreview1, {.face = QStringLiteral("Arial"), .pixels = 11});
+    gravix::applyLook(PrintPreview1, {.face = QStringLiteral("Arial"), .pixels = 11});
 
     setTabOrder(ButtonPrint, Button1);
     setTabOrder(Button1, ComboBoxZoom);
@@ -190,7 +190,7 @@ void TForm2::FormActivate()
     // The frame is known by now; keep the outer size at its minimum. Qt's
     // own idea of it may still be the manager's unsized frame window, which
     // would make the minimum larger than the screen.
-    const QMargins frame = gravix::KnownFrame(this);
+    const QMargins frame = gravix::knownFrame(this);
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     setMinimumSize((kMinimumOuterSize - frameSize).expandedTo(QSize(0, 0)));
     // The tool bar shows before the page is made. A window can be activated
@@ -252,7 +252,7 @@ void TForm2::CreatePages()
         PrintPreview1->EndDoc();
     }
     if (!failure.isNull())
-        gravix::ShowDefaultErrorBox(failure);
+        gravix::showDefaultErrorBox(failure);
 }
 
 void TForm2::UpdatePrintButton()
@@ -307,7 +307,7 @@ void TForm2::ButtonPrintClick()
         }
     }
     if (!failure.isNull())
-        gravix::ShowDefaultErrorBox(failure);
+        gravix::showDefaultErrorBox(failure);
 }
 
 void TForm2::SavePDFButtonClick()
@@ -331,7 +331,7 @@ void TForm2::SavePDFButtonClick()
         }
     }
     if (!failure.isNull())
-        gravix::ShowDefaultErrorBox(failure);
+        gravix::showDefaultErrorBox(failure);
 }
 
 void TForm2::GrayscaleClick() { PrintPreview1->SetGrayscale(Grayscale->isChecked()); }
@@ -358,7 +358,7 @@ void TForm2::PrintPreview1BeginDoc()
 
 void TForm2::PrintPreview1EndDoc()
 {
-    setWindowTitle(gravix::ApplicationTitle());
+    setWindowTitle(gravix::applicationTitle());
     UpdatePrintButton();
 }
 
@@ -384,7 +384,7 @@ void TForm2::PrintPreview1BeforePrint()
 
 void TForm2::PrintPreview1AfterPrint()
 {
-    setWindowTitle(gravix::ApplicationTitle());
+    setWindowTitle(gravix::applicationTitle());
     UpdatePrintButton();
 }
 
@@ -401,7 +401,7 @@ void TForm2::PrintPreview1ZoomChange()
 void TForm2::PrintPreview1Annotation(int, QPainter &canvas)
 {
     const PageRect area = PrintPreview1->PrinterPageBounds();
-    QPen pen(gravix::ToQColor(kGuideColor));
+    QPen pen(gravix::toQColor(kGuideColor));
     pen.setWidth(0);
     pen.setStyle(Qt::DotLine);
     canvas.setPen(pen);

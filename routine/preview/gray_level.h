@@ -9,13 +9,13 @@ namespace tsgxroutine {
 // (30 R + 59 G + 11 B) / 100, integer division.
 inline constexpr int GrayLevel(gravix::BgrColor c)
 {
-    return (30 * gravix::RedOf(c) + 59 * gravix::GreenOf(c) + 11 * gravix::BlueOf(c)) / 100;
+    return (30 * gravix::redOf(c) + 59 * gravix::greenOf(c) + 11 * gravix::blueOf(c)) / 100;
 }
 
 inline constexpr gravix::BgrColor GrayOf(gravix::BgrColor c)
 {
     const auto g = static_cast<std::uint8_t>(GrayLevel(c));
-    return gravix::Bgr(g, g, g);
+    return gravix::bgr(g, g, g);
 }
 
 }  // namespace tsgxroutine

@@ -13,7 +13,7 @@ namespace tsgxroutine {
 
 namespace {
 
-QColor Shade(gravix::BgrColor c, bool grey) { return gravix::ToQColor(grey ? GrayOf(c) : c); }
+QColor Shade(gravix::BgrColor c, bool grey) { return gravix::toQColor(grey ? GrayOf(c) : c); }
 
 QRectF ToRectF(const PageRect &r)
 {
@@ -38,10 +38,10 @@ QFont PageFont(const TextOp &op, const QPaintDevice *device)
 void Paint(QPainter &painter, const RectangleOp &op, bool grey)
 {
     // The page's starting pen and brush: thinnest solid black line, white fill.
-    QPen pen(Shade(gravix::clBlack, grey));
+    QPen pen(Shade(gravix::kBlack, grey));
     pen.setWidth(0);
     painter.setPen(pen);
-    painter.setBrush(Shade(gravix::clWhite, grey));
+    painter.setBrush(Shade(gravix::kWhite, grey));
     painter.drawRect(ToRectF(op.rect));
 }
 

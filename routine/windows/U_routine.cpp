@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -14,21 +13,18 @@
 #include <exception>
 #include <memory>
 
-#include "AlignEdit.h"
 #include "status_panels.h"
-#include "ThinTrackBar.h"
+#include "thin_slider.h"
 #include "thumb_length_style.h"
-#include "whole_characters.h"
-#include "UAbout.h"
+#include "numeric_edit.h"
+#include "about_box.h"
 #include "U_printpreview.h"
 #include "application_frame.h"
 #include "colors.h"
 #include "cycle_page.h"
-#include "editing_keys.h"
 #include "form_kit.h"
 #include "message_boxes.h"
 #include "screen_centring.h"
-#include "typed_key.h"
 
 namespace tsgxroutine {
 
@@ -44,7 +40,7 @@ constexpr int kThumbLength = 25;
 const char *const kTagProperty = "Tag";
 
 const gravix::Look kCaptionLook{.face = QStringLiteral("Trebuchet MS"), .pixels = 16,
-                                .text = gravix::clBlack};
+                                .text = gravix::kBlack};
 const gravix::Look kValueLook{.face = QStringLiteral("Courier New"), .pixels = 16};
 
 // Labels size themselves to their text: a substitute face a little wider
@@ -89,13 +85,13 @@ int TagOf(const QObject *item)
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent, gravix::FixedMainWindowFlags()),
+    : QMainWindow(parent, gravix::fixedMainWindowFlags()),
       previewShower_([](TForm2 &preview) { preview.exec(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("TSGX Routine Designer"));
-    gravix::ApplyLook(this, {.face = QStringLiteral("Tahoma"), .pixels = 11,
-                             .text = gravix::clNavy, .background = kFormColor});
+    gravix::applyLook(this, {.face = QStringLiteral("Tahoma"), .pixels = 11,
+                             .text = gravix::kNavy, .background = kFormColor});
 
     CreateMenu();
     CreateControls();
@@ -105,7 +101,7 @@ TForm1::TForm1(QWidget *parent)
     ClientArea->setFixedSize(kClientWidth, kClientHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    gravix::CentreOnFirstShow(this);
+    gravix::centreOnFirstShow(this);
     FormCreate();
     Edit1->setFocus(Qt::OtherFocusReason);
 }
@@ -164,48 +160,46 @@ void TForm1::CreateControls()
     setCentralWidget(ClientArea);
     QWidget *c = ClientArea;
 
-    Label1 = gravix::MakeLabel(c, "Label1", {8, 4, 101, 13}, QStringLiteral("Estimated Maximum :"));
+    Label1 = gravix::makeLabel(c, "Label1", {8, 4, 101, 13}, QStringLiteral("Estimated Maximum :"));
 
-    Edit1 = new gravix::TAlignEdit(c);
+    Edit1 = new gravix::NumericEdit(c);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(9, 20, 41, 26);
-    Edit1->SetAlignment(gravix::TAlignEdit::taCenter);
-    gravix::ApplyLook(Edit1, {.face = QStringLiteral("Courier New"), .pixels = 16,
-                              .text = gravix::clMaroon, .bold = true});
-    gravix::SetBaseColor(Edit1, kEditColor);
+    gravix::applyLook(Edit1, {.face = QStringLiteral("Courier New"), .pixels = 16,
+                              .text = gravix::kMaroon, .bold = true});
+    gravix::setBaseColor(Edit1, kEditColor);
     Edit1->setMaxLength(3);
-    Edit1->setValidator(new WholeCharacters(Edit1));
     Edit1->setText(QStringLiteral("196"));
     Edit1->setToolTip(QStringLiteral("Tension in Pounds"));
     Edit1->setAccessibleName(QStringLiteral("Estimated Maximum"));
     Label1->setBuddy(Edit1);
 
-    Label7 = gravix::MakeLabel(c, "Label7", {138, 4, 200, 49},
+    Label7 = gravix::makeLabel(c, "Label7", {138, 4, 200, 49},
                                QStringLiteral("Enter a value in pounds then click the button to "
                                               "view a suggested eight week training cycle."));
     Label7->setWordWrap(true);
 
-    ButtonCycle = gravix::MakeButton(c, "ButtonCycle", {8, 65, 120, 23}, QStringLiteral("Training Cycle"));
-    ButtonAbout = gravix::MakeButton(c, "ButtonAbout", {8, 89, 120, 22}, QStringLiteral("&About"));
-    Button1 = gravix::MakeButton(c, "Button1", {8, 112, 120, 22}, QStringLiteral("-- E&xit --"));
+    ButtonCycle = gravix::makeButton(c, "ButtonCycle", {8, 65, 120, 23}, QStringLiteral("Training Cycle"));
+    ButtonAbout = gravix::makeButton(c, "ButtonAbout", {8, 89, 120, 22}, QStringLiteral("&About"));
+    Button1 = gravix::makeButton(c, "Button1", {8, 112, 120, 22}, QStringLiteral("-- E&xit --"));
 
-    GroupBox1 = gravix::MakeGroupBox(c, "GroupBox1", {139, 57, 201, 77}, QStringLiteral(" Settings "),
+    GroupBox1 = gravix::makeGroupBox(c, "GroupBox1", {139, 57, 201, 77}, QStringLiteral(" Settings "),
                                      {.face = QStringLiteral("Trebuchet MS"), .pixels = 16,
-                                      .text = gravix::clNavy});
-    Label2 = gravix::MakeLabel(GroupBox1, "Label2", {8, 22, 106, 22}, QStringLiteral("Spring Count : "),
+                                      .text = gravix::kNavy});
+    Label2 = gravix::makeLabel(GroupBox1, "Label2", {8, 22, 106, 22}, QStringLiteral("Spring Count : "),
                                kCaptionLook);
-    Label3 = gravix::MakeLabel(GroupBox1, "Label3", {120, 25, 10, 18}, {}, kValueLook);
-    Label4 = gravix::MakeLabel(GroupBox1, "Label4", {8, 46, 114, 22}, QStringLiteral("Grip Position  : "),
+    Label3 = gravix::makeLabel(GroupBox1, "Label3", {120, 25, 10, 18}, {}, kValueLook);
+    Label4 = gravix::makeLabel(GroupBox1, "Label4", {8, 46, 114, 22}, QStringLiteral("Grip Position  : "),
                                kCaptionLook);
-    Label5 = gravix::MakeLabel(GroupBox1, "Label5", {120, 49, 50, 18}, {}, kValueLook);
-    gravix::SetSystemTextColor(Label3);
-    gravix::SetSystemTextColor(Label5);
+    Label5 = gravix::makeLabel(GroupBox1, "Label5", {120, 49, 50, 18}, {}, kValueLook);
+    gravix::setSystemTextColor(Label3);
+    gravix::setSystemTextColor(Label5);
     // A label's text is what a screen reader reads: the value labels say
     // what they are in their description, never by a name of their own.
     Label3->setAccessibleDescription(QStringLiteral("Spring count"));
     Label5->setAccessibleDescription(QStringLiteral("Grip position"));
 
-    ThinTrackBar1 = new gravix::TThinTrackBar(c);
+    ThinTrackBar1 = new gravix::ThinSlider(c);
     ThinTrackBar1->setObjectName(QStringLiteral("ThinTrackBar1"));
     ThinTrackBar1->setGeometry(8, 137, 265, 40);
     ThinTrackBar1->setRange(0, kHeaviestPosition);
@@ -218,9 +212,9 @@ void TForm1::CreateControls()
     thumbStyle_ = std::make_unique<ThumbLengthStyle>(kThumbLength);
     ThinTrackBar1->setStyle(thumbStyle_.get());
 
-    Label6 = gravix::MakeLabel(c, "Label6", {283, 148, 43, 19},
+    Label6 = gravix::makeLabel(c, "Label6", {283, 148, 43, 19},
                                Text(IntensityWord(kHeaviestPosition).value_or("")),
-                               {.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::clMaroon});
+                               {.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::kMaroon});
     Label6->setAccessibleDescription(QStringLiteral("Intensity"));
 
     StatusBar1 = new TStatusPanels(c);
@@ -228,8 +222,8 @@ void TForm1::CreateControls()
     StatusBar1->setGeometry(0, 184, kClientWidth, 22);
     StatusBar1->AddPanel(210);
     StatusBar1->AddPanel(120, QStringLiteral(" Tazmer Sports"));
-    gravix::SetSystemWindowColor(StatusBar1);
-    gravix::SetSystemTextColor(StatusBar1);
+    gravix::setSystemWindowColor(StatusBar1);
+    gravix::setSystemTextColor(StatusBar1);
 
     for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, Label6})
         KeepFittedToText(l);
@@ -245,7 +239,6 @@ void TForm1::CreateControls()
 
 void TForm1::ConnectHandlers()
 {
-    Edit1->installEventFilter(this);
     connect(ButtonCycle, &QPushButton::clicked, this, [this] { ButtonCycleClick(ButtonCycle); });
     connect(Print1, &QAction::triggered, this, [this] { ButtonCycleClick(Print1); });
     connect(ButtonAbout, &QPushButton::clicked, this, [this] { ButtonAboutClick(ButtonAbout); });
@@ -294,30 +287,6 @@ void TForm1::SetGripPostion(QObject *Sender)
     ShowDesigner();
 }
 
-void TForm1::Edit1KeyPress(QObject *, QChar &Key)
-{
-    Key = QChar(gravix::DigitKeyPress(Key.unicode()));
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // Only typed characters reach the handler. Keys are told apart by
-        // their code, not their text: the platform attaches characters to
-        // Tab, Return, Esc and Delete too, and those keys edit and move as
-        // in any edit box.
-        const QString text = key->text();
-        if (!gravix::IsEditingKey(key->key()) && !text.isEmpty()) {
-            QChar typed = text.at(0);
-            Edit1KeyPress(Edit1, typed);
-            if (typed.unicode() == gravix::kRefusedChar)
-                return true;  // the box never sees it
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TForm1::ThinTrackBar1Change(QObject *)
 {
     if (const auto word = IntensityWord(ThinTrackBar1->value())) {
@@ -330,25 +299,25 @@ void TForm1::ButtonCycleClick(QObject *)
 {
     const MaximumReading read = ReadMaximum(Edit1->text().toStdString());
     if (!read.maximum) {
-        gravix::ShowDefaultErrorBox(QString::fromStdString(read.error));
+        gravix::showDefaultErrorBox(QString::fromStdString(read.error));
         return;
     }
     const auto intensity = static_cast<Intensity>(ThinTrackBar1->value());
     SettingTables.BuildCycle(Cycle, *read.maximum, Designer.CurrentSpringCount(),
-                             Designer.CurrentGrip(), intensity, gravix::DecimalSeparator());
+                             Designer.CurrentGrip(), intensity, gravix::decimalSeparator());
 
     try {
         // Freed on every way out, also when showing fails.
         auto preview = std::make_unique<TForm2>([this] { return DrawCyclePage(Cycle); }, this);
         previewShower_(*preview);
     } catch (...) {
-        gravix::ShowErrorMessage(this, QStringLiteral("Something went wrong."));
+        gravix::showErrorMessage(this, QStringLiteral("Something went wrong."));
     }
 }
 
 void TForm1::ButtonAboutClick(QObject *)
 {
-    gravix::ShowAboutBox(gravix::AboutLayout::RoutineDesigner, nullptr, this);
+    gravix::showAboutBox(gravix::AboutLayout::RoutineDesigner, nullptr, this);
 }
 
 void TForm1::Exit1Click(QObject *)

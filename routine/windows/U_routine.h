@@ -20,8 +20,8 @@ class QMenuBar;
 class QPushButton;
 
 namespace gravix {
-class TAlignEdit;
-class TThinTrackBar;
+class NumericEdit;
+class ThinSlider;
 }  // namespace gravix
 
 namespace tsgxroutine {
@@ -52,7 +52,7 @@ public:
     // Controls, named as the window's layout names them.
     QWidget *ClientArea = nullptr;
     QLabel *Label1 = nullptr;
-    gravix::TAlignEdit *Edit1 = nullptr;
+    gravix::NumericEdit *Edit1 = nullptr;
     QLabel *Label7 = nullptr;
     QPushButton *ButtonCycle = nullptr;
     QPushButton *ButtonAbout = nullptr;
@@ -62,7 +62,7 @@ public:
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
-    gravix::TThinTrackBar *ThinTrackBar1 = nullptr;
+    gravix::ThinSlider *ThinTrackBar1 = nullptr;
     QLabel *Label6 = nullptr;
     TStatusPanels *StatusBar1 = nullptr;
 
@@ -81,15 +81,10 @@ public slots:
     void FormCreate();
     void SetSpringCount(QObject *Sender);
     void SetGripPostion(QObject *Sender);
-    // Key is the typed character; setting it to 0 discards it.
-    void Edit1KeyPress(QObject *Sender, QChar &Key);
     void ThinTrackBar1Change(QObject *Sender);
     void ButtonCycleClick(QObject *Sender);
     void ButtonAboutClick(QObject *Sender);
     void Exit1Click(QObject *Sender);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();

@@ -25,7 +25,7 @@ private slots:
         QFile file(beside());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QCOMPARE(gravix::ProgramDataFile(name_), beside());
+        QCOMPARE(gravix::programDataFile(name_), beside());
     }
 
     void otherwiseTheInstalledDataFolderNextToTheBinFolder()
@@ -33,12 +33,12 @@ private slots:
         // The programs sit in <prefix>/bin; the data in <prefix>/share/gravix.
         QDir prefix(QCoreApplication::applicationDirPath());
         QVERIFY(prefix.cdUp());
-        QCOMPARE(gravix::ProgramDataFile(name_), prefix.filePath(QStringLiteral("share/gravix/") + name_));
+        QCOMPARE(gravix::programDataFile(name_), prefix.filePath(QStringLiteral("share/gravix/") + name_));
     }
 
     void theWorkingDirectoryDoesNotMatter()
     {
-        const QString before = gravix::ProgramDataFile(name_);
+        const QString before = gravix::programDataFile(name_);
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
         // A file of that name in the working directory is not the program's.
@@ -47,7 +47,7 @@ private slots:
         planted.close();
         const QString home = QDir::currentPath();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
-        const QString after = gravix::ProgramDataFile(name_);
+        const QString after = gravix::programDataFile(name_);
         QVERIFY(QDir::setCurrent(home));
         QCOMPARE(after, before);
         QVERIFY(QDir::isAbsolutePath(after));

@@ -11,11 +11,11 @@ namespace gravix::test {
 class MessageRecorder {
 public:
     MessageRecorder()
-        : previous_(SetMessagePresenter(
+        : previous_(setMessagePresenter(
               [this](QWidget *, const MessageRecord &record) { records.push_back(record); }))
     {
     }
-    ~MessageRecorder() { SetMessagePresenter(previous_); }
+    ~MessageRecorder() { setMessagePresenter(previous_); }
     MessageRecorder(const MessageRecorder &) = delete;
     MessageRecorder &operator=(const MessageRecorder &) = delete;
 

@@ -10,7 +10,7 @@
 #include "adder_window.h"
 #include "single_list_box.h"
 #include "status_bar.h"
-#include "UAbout.h"
+#include "about_box.h"
 #include "accessible_tree.h"
 #include "clipboard_writer.h"
 #include "message_recorder.h"
@@ -360,12 +360,12 @@ void AdderWindowTest::aboutBoxOpensModally()
 {
     QString product;
     bool ownedByForm = false;
-    const auto about = gravix::test::whileShown<gravix::TAboutBox>(
+    const auto about = gravix::test::whileShown<gravix::AboutBox>(
         [&] { QTest::mouseClick(form_->ButtonAbout, Qt::LeftButton); },
-        [&](gravix::TAboutBox *box) {
-            product = box->ProductName->text();
+        [&](gravix::AboutBox *box) {
+            product = box->findChild<QLabel *>(QStringLiteral("productName"))->text();
             ownedByForm = box->parentWidget() == form_.get();
-            QTest::mouseClick(box->OKButton, Qt::LeftButton);
+            QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
         },
         {}, kDialogTimeoutMs);
     QVERIFY2(about.shown, "no About box came up");
@@ -373,7 +373,7 @@ void AdderWindowTest::aboutBoxOpensModally()
     QVERIFY(about.closedByAct);
     QCOMPARE(product, QString("Tazmer Sports Gravix Adding Machine"));
     QVERIFY(ownedByForm);
-    QVERIFY(form_->findChildren<gravix::TAboutBox *>().isEmpty());
+    QVERIFY(form_->findChildren<gravix::AboutBox *>().isEmpty());
 }
 
 void AdderWindowTest::escapeAndAltXExit()
@@ -441,19 +441,19 @@ void AdderWindowTest::keyboardAlone()
     QCOMPARE(form_->ListBox1->SelectedText(), QString("Outer Grip"));
 
     bool aboutShown = false;
-    const auto about = gravix::test::whileShown<gravix::TAboutBox>(
+    const auto about = gravix::test::whileShown<gravix::AboutBox>(
         [&] {
             // A mnemonic presses its button the animated way, a moment later.
             key(Qt::Key_A, Qt::AltModifier);
             (void)QTest::qWaitFor([&] { return aboutShown; }, kDialogTimeoutMs);
         },
-        [&](gravix::TAboutBox *box) {
+        [&](gravix::AboutBox *box) {
             aboutShown = true;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // does nothing
             if (box->isVisible())
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         },
-        [](gravix::TAboutBox *box) { return QApplication::focusWidget() && box->isActiveWindow(); },
+        [](gravix::AboutBox *box) { return QApplication::focusWidget() && box->isActiveWindow(); },
         kDialogTimeoutMs);
     QVERIFY(aboutShown && about.closedByAct && !about.timedOut);
     QVERIFY(form_->isVisible());

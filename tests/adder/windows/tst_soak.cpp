@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "UAbout.h"
+#include "about_box.h"
 #include "adder_window.h"
 #include "check_list_box.h"
 #include "click_label.h"
@@ -68,15 +68,15 @@ std::pair<QString, QString> freshTally(const Observed &seen)
     for (int k = 1; k <= gravix::kPositionCount; ++k) {
         if (!seen.ticks[std::size_t(k - 1)])
             continue;
-        const double inner = gravix::SpringTension[std::size_t(k)];
+        const double inner = gravix::kSpringTension[std::size_t(k)];
         sum += inner;
         if (++count <= 5) {
-            const double shown = outer ? double(inner * gravix::OuterGripFactor) : inner;
-            status += QString::fromStdString(gravix::FormatGeneral(shown)) + QStringLiteral("  ");
+            const double shown = outer ? double(inner * gravix::kOuterGripFactor) : inner;
+            status += QString::fromStdString(gravix::formatGeneral(shown)) + QStringLiteral("  ");
         }
     }
-    const double total = outer ? double(sum * gravix::OuterGripFactor) : sum;
-    return {QString::fromStdString(gravix::FormatGeneral(total)), status};
+    const double total = outer ? double(sum * gravix::kOuterGripFactor) : sum;
+    return {QString::fromStdString(gravix::formatGeneral(total)), status};
 }
 
 struct Soak {
@@ -119,16 +119,19 @@ struct Soak {
     // opened, Esc that does nothing, then OK, Enter or the close box.
     void insideDialog(QWidget *modal)
     {
-        auto *box = qobject_cast<gravix::TAboutBox *>(modal);
+        auto *box = qobject_cast<gravix::AboutBox *>(modal);
         if (!box) {
             inDialog = QStringLiteral("a modal window other than the About box came up: %1").arg(modal->objectName());
             return;
         }
         ++aboutBoxes;
+        auto *okButton = box->findChild<QPushButton *>(QStringLiteral("okButton"));
+        auto *communityLink = box->findChild<QWidget *>(QStringLiteral("communityLink"));
+        auto *makerLink = box->findChild<QWidget *>(QStringLiteral("makerLink"));
         for (int n = run.below(5); n > 0; --n) {
             const int what = run.below(4);
             if (what == 0) {
-                auto *link = run.chance(0.5) ? box->Label1 : box->Label2;
+                auto *link = run.chance(0.5) ? communityLink : makerLink;
                 run.note(QStringLiteral("  About: click on %1").arg(link->objectName()));
                 gravix::test::ClickAt(box, link->mapTo(box, link->rect().center()));
                 ++expectedOpened;
@@ -138,12 +141,12 @@ struct Soak {
                                                                : KeyStroke{Qt::Key_Space, {}};
                 // Keys reach the box's focus widget, active window or not.
                 QWidget *focused = box->focusWidget();
-                if (stroke.first == Qt::Key_Space && focused == box->OKButton)
+                if (stroke.first == Qt::Key_Space && focused == okButton)
                     continue;  // that would end the box; the end comes below
                 run.note(QStringLiteral("  About: key %1 on %2")
                              .arg(gravix::test::KeyText(stroke.first, stroke.second))
                              .arg(gravix::test::ControlName(focused)));
-                if (stroke.first == Qt::Key_Space && (focused == box->Label1 || focused == box->Label2))
+                if (stroke.first == Qt::Key_Space && (focused == communityLink || focused == makerLink))
                     ++expectedOpened;
                 gravix::test::PressKey(box, stroke.first, stroke.second);
                 if (!box->isVisible()) {
@@ -156,11 +159,11 @@ struct Soak {
         switch (run.below(3)) {
         case 0:
             run.note(QStringLiteral("  About: click OK"));
-            gravix::test::ClickAt(box, box->OKButton->mapTo(box, box->OKButton->rect().center()));
+            gravix::test::ClickAt(box, okButton->mapTo(box, okButton->rect().center()));
             break;
         case 1:
             run.note(QStringLiteral("  About: Enter"));
-            box->OKButton->setFocus(Qt::TabFocusReason);
+            okButton->setFocus(Qt::TabFocusReason);
             gravix::test::PressKey(box, Qt::Key_Return);
             break;
         default:
@@ -320,8 +323,8 @@ private slots:
         const int steps = gravix::test::SoakSteps(1000);
         for (const quint32 seed : gravix::test::SoakSeeds({7, 20240612})) {
             Soak soak(seed);
-            const auto previous = gravix::SetUrlOpener([&soak](const QUrl &url) { soak.opened << url; });
-            auto restore = qScopeGuard([&] { gravix::SetUrlOpener(previous); });
+            const auto previous = gravix::setUrlOpener([&soak](const QUrl &url) { soak.opened << url; });
+            auto restore = qScopeGuard([&] { gravix::setUrlOpener(previous); });
             for (int i = 0; i < steps; ++i) {
                 soak.run.nextStep();
                 const Observed before = soak.observe();

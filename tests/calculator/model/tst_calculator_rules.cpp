@@ -37,12 +37,12 @@ void CalcLogicTest::listBounds()
     QFETCH(int, count);
     QFETCH(QString, first);
     QFETCH(QString, last);
-    const auto table = gravix::BuildSettingTable(springs, GripPosition::Inner);
+    const auto table = gravix::buildSettingTable(springs, GripPosition::Inner);
     const auto list = TensionsInRange(table, {std::uint16_t(low), std::uint16_t(high)});
     QCOMPARE(int(list.size()), count);
     if (count > 0) {
-        QCOMPARE(QString::fromStdString(gravix::FormatGeneral(list.front())), first);
-        QCOMPARE(QString::fromStdString(gravix::FormatGeneral(list.back())), last);
+        QCOMPARE(QString::fromStdString(gravix::formatGeneral(list.front())), first);
+        QCOMPARE(QString::fromStdString(gravix::formatGeneral(list.back())), last);
     }
 }
 

@@ -50,8 +50,6 @@ private slots:
     void conversion();
     void conversionInput_data();
     void conversionInput();
-    void centring_data();
-    void centring();
     void timeFormatWithoutZone_data();
     void timeFormatWithoutZone();
     void helpContexts_data();
@@ -194,28 +192,6 @@ void CalcToolsTest::conversionInput()
     QCOMPARE(value.has_value(), !pounds.isEmpty());
     if (value)
         QCOMPARE(QString::fromStdString(ConvertPounds(*value, sep).pounds), pounds);
-}
-
-void CalcToolsTest::centring_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("area");
-    QTest::addColumn<int>("window");
-    QTest::addColumn<int>("origin");
-    QTest::newRow("276 on 1024") << 0 << 1024 << 276 << 374;
-    QTest::newRow("remainder dropped") << 0 << 1025 << 276 << 374;
-    QTest::newRow("height") << 0 << 768 << 334 << 217;
-    QTest::newRow("over an owner") << 300 << 276 << 140 << 368;
-    QTest::newRow("larger than the area") << 0 << 800 << 1001 << -100;
-}
-
-void CalcToolsTest::centring()
-{
-    QFETCH(int, start);
-    QFETCH(int, area);
-    QFETCH(int, window);
-    QFETCH(int, origin);
-    QCOMPARE(CentredOrigin(start, area, window), origin);
 }
 
 void CalcToolsTest::timeFormatWithoutZone_data()

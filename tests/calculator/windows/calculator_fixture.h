@@ -15,9 +15,9 @@
 #include <QWindow>
 #include <memory>
 
-#include "AlignEdit.h"
+#include "numeric_edit.h"
 #include "click_label.h"
-#include "ThinTrackBar.h"
+#include "thin_slider.h"
 #include "calculator_window.h"
 #include "message_recorder.h"
 

@@ -46,7 +46,7 @@ QList<QWidget *> controlsOf(QWidget *window)
     for (QWidget *w : window->findChildren<QWidget *>()) {
         const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
                              || qobject_cast<QAbstractSlider *>(w) || qobject_cast<QAbstractItemView *>(w)
-                             || qobject_cast<QGroupBox *>(w) || qobject_cast<gravix::TBevelPanel *>(w)
+                             || qobject_cast<QGroupBox *>(w) || qobject_cast<gravix::BevelPanel *>(w)
                              || qobject_cast<QLabel *>(w) || qobject_cast<QPlainTextEdit *>(w)
                              || qobject_cast<QTextBrowser *>(w);
         if (control && !qobject_cast<QScrollBar *>(w) && !w->objectName().startsWith("qt_"))

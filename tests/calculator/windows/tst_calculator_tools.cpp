@@ -134,15 +134,15 @@ void CalculatorToolsTest::percentagesDialogLaidOut()
     QVERIFY(whileToolShown<TFormPercentage>(calc.form->SpeedButtonP1, [&](TFormPercentage *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Percentages"));
         QCOMPARE(d->size(), QSize(134, 224));
-        QCOMPARE(d->palette().color(QPalette::Window), gravix::ToQColor(0x00DCDCDC));
+        QCOMPARE(d->palette().color(QPalette::Window), gravix::toQColor(0x00DCDCDC));
         QCOMPARE(d->font().pixelSize(), 11);
         QCOMPARE(d->PercMemo->objectName(), QStringLiteral("PercMemo"));
         QCOMPARE(d->PercMemo->geometry(), QRect(6, 8, 122, 185));
         QVERIFY(d->PercMemo->isReadOnly());
         QCOMPARE(d->PercMemo->focusPolicy(), Qt::NoFocus);
         QCOMPARE(d->PercMemo->frameShape(), QFrame::NoFrame);
-        QCOMPARE(d->PercMemo->palette().color(QPalette::Base), gravix::ToQColor(0x00DCDCDC));
-        QCOMPARE(d->PercMemo->palette().color(QPalette::Text), gravix::ToQColor(gravix::clNavy));
+        QCOMPARE(d->PercMemo->palette().color(QPalette::Base), gravix::toQColor(0x00DCDCDC));
+        QCOMPARE(d->PercMemo->palette().color(QPalette::Text), gravix::toQColor(gravix::kNavy));
         QCOMPARE(d->PercMemo->font().pixelSize(), 11);
         // All thirteen lines fit without scrolling.
         QCOMPARE(d->PercMemo->verticalScrollBar()->maximum(), 0);
@@ -204,7 +204,7 @@ void CalculatorToolsTest::conversionDialogLaidOut()
     QVERIFY(whileToolShown<TFormConvert>(calc.form->SpeedButtonConv, [&](TFormConvert *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Conversion"));
         QCOMPARE(d->size(), QSize(168, 215));
-        QCOMPARE(d->palette().color(QPalette::Window), gravix::ToQColor(0x00E4E4E4));
+        QCOMPARE(d->palette().color(QPalette::Window), gravix::toQColor(0x00E4E4E4));
         QCOMPARE(d->font().pixelSize(), 11);
         const struct {
             QWidget *w;

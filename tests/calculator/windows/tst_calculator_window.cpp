@@ -9,12 +9,11 @@
 #include <QToolButton>
 #include <memory>
 
-#include "UAbout.h"
+#include "about_box.h"
 #include "bevel_panel.h"
 #include "calculator_fixture.h"
 #include "modal_dialog.h"
 #include "test_main.h"
-#include "typed_key.h"
 
 using tsgxcalc::TForm1;
 using tsgxcalc::test::Calculator;
@@ -41,7 +40,6 @@ private slots:
     void sliderMovesShowSetting();
     void pageSizeButtons();
     void keyFilter();
-    void pasteStillPossible();
     void unreadableShownTensionCounts190_1();
     void windowActivationDoesNotRefind();
     void aboutBoxOpensAndIsFreed();
@@ -397,6 +395,8 @@ void CalculatorWindowTest::pageSizeButtons()
     QCOMPARE(c.form->TrackBar1->pageStep(), 5);
 }
 
+// The box is the shared numeric edit (its keys are tested with it), wired
+// with the window's length limit.
 void CalculatorWindowTest::keyFilter()
 {
     Calculator c;
@@ -408,28 +408,6 @@ void CalculatorWindowTest::keyFilter()
     QCOMPARE(c.form->Edit1->text(), QString("123"));  // at most 3 characters
     QTest::keyClick(c.form->Edit1, Qt::Key_Backspace);
     QCOMPARE(c.form->Edit1->text(), QString("12"));
-
-    QApplication::clipboard()->setText("7");
-    QTest::keyClick(c.form->Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(c.form->Edit1->text(), QString("12"));
-
-    const QChar backspace(gravix::kBackspaceChar);
-    const QChar ctrlV(0x16);  // Ctrl+V arrives as this control character
-    QCOMPARE(TForm1::Edit1KeyPress(QChar('5')), QChar('5'));
-    QCOMPARE(TForm1::Edit1KeyPress(backspace), backspace);
-    QCOMPARE(TForm1::Edit1KeyPress(ctrlV), QChar(0));
-    QCOMPARE(TForm1::Edit1KeyPress(QChar('-')), QChar(0));
-}
-
-void CalculatorWindowTest::pasteStillPossible()
-{
-    // Pasting through the context menu bypasses the key filter, up to 3 characters.
-    Calculator c;
-    c.clickTension();
-    c.form->Edit1->clear();
-    QApplication::clipboard()->setText("abcdef");
-    c.form->Edit1->paste();
-    QCOMPARE(c.form->Edit1->text(), QString("abc"));
 }
 
 void CalculatorWindowTest::unreadableShownTensionCounts190_1()
@@ -474,14 +452,14 @@ void CalculatorWindowTest::windowActivationDoesNotRefind()
 void CalculatorWindowTest::aboutBoxOpensAndIsFreed()
 {
     Calculator c;
-    QPointer<gravix::TAboutBox> seen;
+    QPointer<gravix::AboutBox> seen;
     QString product;
     QWidget *owner = nullptr;
-    const auto shown = gravix::test::whileShown<gravix::TAboutBox>(
+    const auto shown = gravix::test::whileShown<gravix::AboutBox>(
         [&] { QTest::mouseClick(c.form->ButtonAbout, Qt::LeftButton); },
-        [&](gravix::TAboutBox *box) {
+        [&](gravix::AboutBox *box) {
             seen = box;
-            product = box->ProductName->text();
+            product = box->findChild<QLabel *>(QStringLiteral("productName"))->text();
             owner = box->parentWidget();
             QTest::keyClick(box, Qt::Key_Return);
         });

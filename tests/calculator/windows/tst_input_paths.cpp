@@ -7,8 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextBrowser>
@@ -33,7 +31,7 @@ using tsgxcalc::test::Calculator;
 
 namespace {
 
-QString general(double tension) { return QString::fromStdString(gravix::FormatGeneral(tension)); }
+QString general(double tension) { return QString::fromStdString(gravix::formatGeneral(tension)); }
 
 // Positions of a table entry, joined as the spring labels show them.
 QString positionsOf(const gravix::SettingEntry &entry)
@@ -84,10 +82,7 @@ private slots:
     void focusArrivingInListIsNoChoice();
     void listChoiceByClickAndByKeys();
 
-    void editKeys_data();
-    void editKeys();
     void editTabsOut();
-    void pasteFromTheContextMenu();
 
     void sliderShowsChosenTable_data();
     void sliderShowsChosenTable();
@@ -216,72 +211,12 @@ void InputPathsTest::listChoiceByClickAndByKeys()
     QVERIFY(c.form->ListBox1->currentRow() > 0);
     QVERIFY(c.form->TrackBar1->isHidden());
     QCOMPARE(c.form->Edit1->text(),
-             gravix::WholePart(c.form->ListBox1->currentItem()->text().toStdString()).c_str());
+             gravix::wholePart(c.form->ListBox1->currentItem()->text().toStdString()).c_str());
 }
 
 // ---------------------------------------------------------------------------
-// The edit: keys judged by key code.
-
-void InputPathsTest::editKeys_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("cursor");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("cursorAfter");
-    const int none = Qt::NoModifier;
-    QTest::newRow("Delete forward") << "123" << 0 << int(Qt::Key_Delete) << none << "23" << 0;
-    QTest::newRow("Backspace") << "123" << 3 << int(Qt::Key_Backspace) << none << "12" << 2;
-    QTest::newRow("Left") << "123" << 3 << int(Qt::Key_Left) << none << "123" << 2;
-    QTest::newRow("Right") << "123" << 1 << int(Qt::Key_Right) << none << "123" << 2;
-    QTest::newRow("Home") << "123" << 2 << int(Qt::Key_Home) << none << "123" << 0;
-    QTest::newRow("End") << "123" << 0 << int(Qt::Key_End) << none << "123" << 3;
-    QTest::newRow("digit") << "12" << 2 << int(Qt::Key_7) << none << "127" << 3;
-    QTest::newRow("fourth digit refused") << "123" << 3 << int(Qt::Key_4) << none << "123" << 3;
-    QTest::newRow("letter refused") << "12" << 2 << int(Qt::Key_A) << none << "12" << 2;
-    QTest::newRow("minus refused") << "12" << 0 << int(Qt::Key_Minus) << none << "12" << 0;
-    QTest::newRow("point refused") << "12" << 1 << int(Qt::Key_Period) << none << "12" << 1;
-    QTest::newRow("comma refused") << "12" << 1 << int(Qt::Key_Comma) << none << "12" << 1;
-    QTest::newRow("blank refused") << "12" << 1 << int(Qt::Key_Space) << none << "12" << 1;
-    // A cursor of -1: the whole text selected first (Shift+Home from the end).
-    QTest::newRow("Ctrl+V refused") << "1" << 1 << int(Qt::Key_V) << int(Qt::ControlModifier) << "1" << 1;
-    QTest::newRow("Ctrl+X refused") << "12" << -1 << int(Qt::Key_X) << int(Qt::ControlModifier) << "12" << 0;
-    QTest::newRow("Ctrl+C refused") << "12" << -1 << int(Qt::Key_C) << int(Qt::ControlModifier) << "12" << 0;
-    QTest::newRow("Shift+Insert pastes") << "" << 0 << int(Qt::Key_Insert) << int(Qt::ShiftModifier)
-                                         << "7.5" << 3;
-    QTest::newRow("Enter leaves the text") << "12" << 2 << int(Qt::Key_Return) << none << "12" << 2;
-    QTest::newRow("Esc leaves the text") << "12" << 2 << int(Qt::Key_Escape) << none << "12" << 2;
-}
-
-void InputPathsTest::editKeys()
-{
-    QFETCH(QString, before);
-    QFETCH(int, cursor);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(QString, after);
-    QFETCH(int, cursorAfter);
-    Calculator c;
-    QApplication::clipboard()->setText("7.5 pounds");
-    c.clickTension();
-    QVERIFY(c.form->Edit1->hasFocus());
-    c.key(Qt::Key_End);
-    while (!c.form->Edit1->text().isEmpty())
-        c.key(Qt::Key_Backspace);
-    c.type(before);
-    QCOMPARE(c.form->Edit1->text(), before);
-    if (cursor < 0)
-        c.key(Qt::Key_Home, Qt::ShiftModifier);
-    while (c.form->Edit1->cursorPosition() > cursor && cursor >= 0)
-        c.key(Qt::Key_Left);
-    c.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(c.form->Edit1->text(), after);
-    QCOMPARE(c.form->Edit1->cursorPosition(), cursorAfter);
-    QVERIFY(c.form->Edit1->hasFocus());
-    // The Ctrl keys neither copied nor cut.
-    QCOMPARE(QApplication::clipboard()->text(), QString("7.5 pounds"));
-}
+// The edit (its keys are the shared numeric edit's): Tab leaves it in the
+// window's keyboard order.
 
 void InputPathsTest::editTabsOut()
 {
@@ -295,32 +230,6 @@ void InputPathsTest::editTabsOut()
     c.backtab();
     QVERIFY(c.form->GripItems[0]->hasFocus());
     QCOMPARE(c.form->Edit1->text(), QString("45"));
-}
-
-void InputPathsTest::pasteFromTheContextMenu()
-{
-    // The context menu's Paste types nothing: it gets past the key filter, up
-    // to the edit's three characters.
-    Calculator c;
-    QApplication::clipboard()->setText("9x8765");
-    c.clickTension();
-    c.key(Qt::Key_Delete);  // the selected "45" goes
-    QCOMPARE(c.form->Edit1->text(), QString());
-    const QPoint at = c.form->Edit1->rect().center();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, c.form->Edit1->mapToGlobal(at));
-    QSpontaneKeyEvent::setSpontaneous(&menuEvent);
-    QApplication::sendEvent(c.form->Edit1, &menuEvent);
-    QMenu *menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
-    QString pasteItem;
-    for (QAction *action : menu->actions())
-        if (action->text().contains("Paste")) {
-            pasteItem = action->text();
-            action->trigger();
-        }
-    menu->close();
-    QVERIFY2(!pasteItem.isEmpty(), "the context menu offered no Paste");
-    QCOMPARE(c.form->Edit1->text(), QString("9x8"));
 }
 
 // ---------------------------------------------------------------------------
@@ -339,7 +248,7 @@ void InputPathsTest::sliderShowsChosenTable()
 {
     QFETCH(QString, path);
     Calculator c;
-    const auto outer = gravix::BuildSettingTable(2, gravix::GripPosition::Outer);
+    const auto outer = gravix::buildSettingTable(2, gravix::GripPosition::Outer);
     // Choose Outer: the radio button takes the focus from the slider.
     Calculator::clickRadio(c.form->GripItems[1]);
     QVERIFY(c.form->GripItems[1]->isChecked());
@@ -379,7 +288,7 @@ void InputPathsTest::sliderShowsChosenTable()
     QCOMPARE(c.form->state().ChosenSpringCount(), 3);
     c.wheel(slider, -1);
     QVERIFY(!slider->hasFocus());
-    const auto inner3 = gravix::BuildSettingTable(3, gravix::GripPosition::Inner);
+    const auto inner3 = gravix::buildSettingTable(3, gravix::GripPosition::Inner);
     QCOMPARE(slider->maximum(), inner3.size());
     QCOMPARE(c.tension(), general(inner3.entry(slider->value()).tension));
     QCOMPARE(c.positions(), positionsOf(inner3.entry(slider->value())));

@@ -92,8 +92,8 @@ public:
     {
         for (int n = 1; n <= 3; ++n)
             for (GripPosition g : {GripPosition::Inner, GripPosition::Outer})
-                tables_[{n, int(g)}] = gravix::BuildSettingTable(n, g);
-        QObject::connect(c_.form->TrackBar1, &gravix::TThinTrackBar::entered, [this] { ++takeUps_; });
+                tables_[{n, int(g)}] = gravix::buildSettingTable(n, g);
+        QObject::connect(c_.form->TrackBar1, &gravix::ThinSlider::focusEntered, [this] { ++takeUps_; });
         // The moves the slider itself reports (the window's own settings of
         // its position come with its signals blocked).
         QObject::connect(c_.form->TrackBar1, &QSlider::valueChanged, [this] { ++moves_; });

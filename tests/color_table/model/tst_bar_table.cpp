@@ -8,6 +8,7 @@
 
 #include "bar_table.h"
 #include "number_text.h"
+#include "qt_text.h"
 #include "setting_color.h"
 
 using namespace tintgrid;
@@ -22,8 +23,6 @@ std::string positionsText(const SettingEntry &entry)
             text += (text.empty() ? "" : "-") + std::to_string(p);
     return text;
 }
-
-QString text(const std::string &s) { return QString::fromStdString(s); }
 
 bool inBarTable(const BarTable &bars, const std::string &positions)
 {
@@ -120,9 +119,9 @@ private slots:
         QFETCH(QString, outer);
         QFETCH(qint64, colour);
         const SettingEntry &entry = bars_.entry(k);
-        QCOMPARE(text(positionsText(entry)), positions);
-        QCOMPARE(text(gravix::FormatGeneral(entry.Inner)), inner);
-        QCOMPARE(text(gravix::FormatGeneral(entry.Outer)), outer);
+        QCOMPARE(gravix::toQString(positionsText(entry)), positions);
+        QCOMPARE(gravix::toQString(gravix::formatGeneral(entry.Inner)), inner);
+        QCOMPARE(gravix::toQString(gravix::formatGeneral(entry.Outer)), outer);
         if (colour != kColourNotListed)
             QCOMPARE(qint64(entry.Color), colour);
     }
@@ -145,9 +144,9 @@ private slots:
     {
         int differing = 0;
         for (const auto &entry : tables_.FourSpringTable) {
-            const long double sum = gravix::ExtendedInnerSum(entry.Setting);
-            QVERIFY(entry.Outer == static_cast<double>(sum * gravix::OuterGripFactor));
-            differing += entry.Outer != gravix::OuterFromStored(entry.Inner);
+            const long double sum = gravix::extendedInnerSum(entry.Setting);
+            QVERIFY(entry.Outer == static_cast<double>(sum * gravix::kOuterGripFactor));
+            differing += entry.Outer != gravix::outerFromStored(entry.Inner);
         }
         QVERIFY2(differing > 0, "no entry tells the two ways of computing Outer apart");
     }
@@ -166,14 +165,14 @@ private slots:
                                 [](const auto &e) { return e.Inner >= UpperTensionLimit; });
         };
         const auto three = firstLeftOut(tables_.ThreeSpringTable);
-        QCOMPARE(text(positionsText(*(three - 1))), QString("5-9-12"));
-        QCOMPARE(text(positionsText(*three)), QString("7-9-11"));
-        QCOMPARE(text(gravix::FormatGeneral(three->Inner)), QString("385.205"));
+        QCOMPARE(gravix::toQString(positionsText(*(three - 1))), QString("5-9-12"));
+        QCOMPARE(gravix::toQString(positionsText(*three)), QString("7-9-11"));
+        QCOMPARE(gravix::toQString(gravix::formatGeneral(three->Inner)), QString("385.205"));
         QCOMPARE(int(tables_.ThreeSpringTable.end() - three), 8);
         const auto four = firstLeftOut(tables_.FourSpringTable);
-        QCOMPARE(text(positionsText(*(four - 1))), QString("2-5-8-12"));
-        QCOMPARE(text(positionsText(*four)), QString("1-6-9-11"));
-        QCOMPARE(text(gravix::FormatGeneral(four->Inner)), QString("382.25"));
+        QCOMPARE(gravix::toQString(positionsText(*(four - 1))), QString("2-5-8-12"));
+        QCOMPARE(gravix::toQString(positionsText(*four)), QString("1-6-9-11"));
+        QCOMPARE(gravix::toQString(gravix::formatGeneral(four->Inner)), QString("382.25"));
         QCOMPARE(int(tables_.FourSpringTable.end() - four), 50);
     }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "color_table_state.h"
+#include "qt_text.h"
 
 using namespace tintgrid;
 
@@ -15,14 +16,12 @@ namespace {
 constexpr int kNone = 0;
 constexpr qint64 kGrey = 0xDFDFDF;  // the window's colour
 
-QString text(const std::string &s) { return QString::fromStdString(s); }
-
 QStringList shown(const PanelTexts &texts)
 {
     QStringList out;
     for (const auto &p : texts.positions)
-        out << text(p);
-    return out << text(texts.inner) << text(texts.outer);
+        out << gravix::toQString(p);
+    return out << gravix::toQString(texts.inner) << gravix::toQString(texts.outer);
 }
 
 }  // namespace

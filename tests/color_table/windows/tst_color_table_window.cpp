@@ -35,8 +35,8 @@ QStringList expectedTexts(const SettingEntry &e)
     QStringList texts{QString::number(e.Setting.positions[0])};
     for (int i = 1; i < 4; ++i)
         texts << (e.Setting.positions[i] ? QString::number(e.Setting.positions[i]) : QString());
-    texts << QString::fromStdString(gravix::FormatGeneral(e.Inner))
-          << QString::fromStdString(gravix::FormatGeneral(e.Outer));
+    texts << QString::fromStdString(gravix::formatGeneral(e.Inner))
+          << QString::fromStdString(gravix::formatGeneral(e.Outer));
     return texts;
 }
 
@@ -60,7 +60,7 @@ private:
     void clickBar(int k) { QTest::mouseClick(form().bar(k), Qt::LeftButton, {}, QPoint(5, 10)); }
 
 private slots:
-    void initTestCase() { gravix::InstallFontSubstitutions(); }
+    void initTestCase() { gravix::installFontSubstitutions(); }
 
     void init()
     {
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(form().minimumSize(), form().maximumSize());
         QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(background(&form()), gravix::ToQColor(kWindowGrey));
+        QCOMPARE(background(&form()), gravix::toQColor(kWindowGrey));
         QCOMPARE(form().font().pixelSize(), 11);
     }
 
@@ -128,12 +128,12 @@ private slots:
         QVERIFY(form().MidLabels.val1->font().bold());
         QVERIFY(!form().LeftLabels.val1->font().bold());
         QVERIFY(QFontInfo(form().MidLabels.val1->font()).fixedPitch());
-        QCOMPARE(textColor(form().MidLabels.positions[0]), gravix::ToQColor(gravix::clNavy));
-        QCOMPARE(textColor(form().RightLabels.val2), gravix::ToQColor(gravix::clBlack));
-        QCOMPARE(textColor(form().Label2), gravix::ToQColor(gravix::clMaroon));
-        QCOMPARE(background(form().PanelMid), gravix::ToQColor(0xD3D3D3));
-        QCOMPARE(background(form().PanelLeft), gravix::ToQColor(0xDBDBDB));
-        QCOMPARE(background(form().Panel1), gravix::ToQColor(0xF0F0F0));
+        QCOMPARE(textColor(form().MidLabels.positions[0]), gravix::toQColor(gravix::kNavy));
+        QCOMPARE(textColor(form().RightLabels.val2), gravix::toQColor(gravix::kBlack));
+        QCOMPARE(textColor(form().Label2), gravix::toQColor(gravix::kMaroon));
+        QCOMPARE(background(form().PanelMid), gravix::toQColor(0xD3D3D3));
+        QCOMPARE(background(form().PanelLeft), gravix::toQColor(0xDBDBDB));
+        QCOMPARE(background(form().Panel1), gravix::toQColor(0xF0F0F0));
     }
 
     void startState()
@@ -144,7 +144,7 @@ private slots:
         for (const auto *labels : {&form().LeftLabels, &form().MidLabels, &form().RightLabels})
             QCOMPARE(shownTexts(*labels).join(""), QString());
         for (QLabel *swatch : {form().MagLeft, form().MagMid, form().MagRight}) {
-            QCOMPARE(background(swatch), gravix::ToQColor(kWindowGrey));
+            QCOMPARE(background(swatch), gravix::toQColor(kWindowGrey));
             QVERIFY(swatch->text().isEmpty());
         }
         for (int k = 1; k <= BarTableSize; ++k)
@@ -157,7 +157,7 @@ private slots:
         const QImage shot = form().grab().toImage();
         for (int k = 1; k <= BarTableSize; ++k) {
             auto *bar = form().bar(k);
-            const QColor colour = gravix::ToQColor(form().barTable().entry(k).Color);
+            const QColor colour = gravix::toQColor(form().barTable().entry(k).Color);
             QCOMPARE(background(bar), colour);
             QCOMPARE(bar->cursor().shape(), Qt::CrossCursor);
             QCOMPARE(shot.pixelColor(bar->geometry().center()), colour);
@@ -201,8 +201,8 @@ private slots:
         QCOMPARE(bar->text(), GlyphText(0x4A));
         QCOMPARE(QFontInfo(bar->font()).family(), QString(kGlyphFamily));
         QCOMPARE(bar->font().pixelSize(), 11);
-        QCOMPARE(textColor(bar), gravix::ToQColor(gravix::BgrColor(glyphColour)));
-        QCOMPARE(background(bar), gravix::ToQColor(colour));
+        QCOMPARE(textColor(bar), gravix::toQColor(gravix::BgrColor(glyphColour)));
+        QCOMPARE(background(bar), gravix::toQColor(colour));
 
         QCOMPARE(form().MidLabels.val1->text(), midInner);
         QCOMPARE(shownTexts(form().MidLabels), expectedTexts(table.entry(k)));
@@ -213,11 +213,11 @@ private slots:
         if (rightShown)
             QCOMPARE(shownTexts(form().RightLabels), expectedTexts(table.entry(k + 1)));
 
-        QCOMPARE(background(form().MagMid), gravix::ToQColor(colour));
+        QCOMPARE(background(form().MagMid), gravix::toQColor(colour));
         QCOMPARE(form().MagMid->text(), GlyphText(0x4A));
-        QCOMPARE(textColor(form().MagMid), gravix::ToQColor(gravix::BgrColor(glyphColour)));
+        QCOMPARE(textColor(form().MagMid), gravix::toQColor(gravix::BgrColor(glyphColour)));
         const auto neighbour = [&](qint64 listed, int j) {
-            return gravix::ToQColor(listed != kNone ? gravix::BgrColor(listed) : table.entry(j).Color);
+            return gravix::toQColor(listed != kNone ? gravix::BgrColor(listed) : table.entry(j).Color);
         };
         QCOMPARE(background(form().MagLeft), neighbour(magLeft, k - 1));
         QCOMPARE(background(form().MagRight), neighbour(magRight, k + 1));
@@ -244,7 +244,7 @@ private slots:
         clickBar(1);
         QVERIFY(form().PanelRight->isVisible());
         QVERIFY(!form().PanelLeft->isVisible());
-        QCOMPARE(background(form().MagRight), gravix::ToQColor(0x02FA18));
+        QCOMPARE(background(form().MagRight), gravix::toQColor(0x02FA18));
         clickBar(2);
         QVERIFY(form().PanelLeft->isVisible());
     }
@@ -282,11 +282,11 @@ private slots:
         const QPointF inside(9, 9);
         QEnterEvent enter(inside, cell->mapTo(&form(), inside), cell->mapToGlobal(inside));
         QApplication::sendEvent(cell, &enter);
-        QCOMPARE(background(cell), gravix::ToQColor(gravix::clWhite));
-        QCOMPARE(background(form().glyphCell(g == 1 ? 2 : 1)), gravix::ToQColor(kWindowGrey));
+        QCOMPARE(background(cell), gravix::toQColor(gravix::kWhite));
+        QCOMPARE(background(form().glyphCell(g == 1 ? 2 : 1)), gravix::toQColor(kWindowGrey));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(cell, &leave);
-        QCOMPARE(background(cell), gravix::ToQColor(kWindowGrey));
+        QCOMPARE(background(cell), gravix::toQColor(kWindowGrey));
     }
 
     // The stand-in face has every symbol of the palette.
@@ -308,11 +308,11 @@ private slots:
         clickBar(2);
         const QImage shot = form().grab().toImage();
         const QRect bar = form().bar(2)->geometry();
-        const QColor barColour = gravix::ToQColor(form().barTable().entry(2).Color);
+        const QColor barColour = gravix::toQColor(form().barTable().entry(2).Color);
         int marked = 0;
         for (int y = bar.top(); y <= bar.bottom(); ++y) {
-            QCOMPARE(shot.pixelColor(bar.left() - 1, y), gravix::ToQColor(kWindowGrey));
-            QCOMPARE(shot.pixelColor(bar.right() + 1, y), gravix::ToQColor(kWindowGrey));
+            QCOMPARE(shot.pixelColor(bar.left() - 1, y), gravix::toQColor(kWindowGrey));
+            QCOMPARE(shot.pixelColor(bar.right() + 1, y), gravix::toQColor(kWindowGrey));
             for (int x = bar.left(); x <= bar.right(); ++x)
                 marked += shot.pixelColor(x, y) != barColour;
         }
@@ -322,9 +322,9 @@ private slots:
     void linkOpensTheMakersSite()
     {
         QList<QUrl> opened;
-        const auto previous = gravix::SetUrlOpener([&](const QUrl &url) { opened << url; });
+        const auto previous = gravix::setUrlOpener([&](const QUrl &url) { opened << url; });
         QTest::mouseClick(form().Label1, Qt::LeftButton);
-        gravix::SetUrlOpener(previous);
+        gravix::setUrlOpener(previous);
         QCOMPARE(opened, QList<QUrl>{gravix::kMakerSiteUrl});
         QVERIFY(gravix::kMakerSiteUrl.host().endsWith(".example"));
     }
@@ -349,8 +349,8 @@ private slots:
     void keyboardAlone()
     {
         QList<QUrl> opened;
-        const auto previous = gravix::SetUrlOpener([&](const QUrl &url) { opened << url; });
-        auto restore = qScopeGuard([&] { gravix::SetUrlOpener(previous); });
+        const auto previous = gravix::setUrlOpener([&](const QUrl &url) { opened << url; });
+        auto restore = qScopeGuard([&] { gravix::setUrlOpener(previous); });
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -423,8 +423,8 @@ private slots:
     {
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
-        const QColor colour = gravix::ToQColor(form().barTable().entry(1).Color);
-        const QColor inverse = gravix::ToQColor(InverseColor(form().barTable().entry(1).Color));
+        const QColor colour = gravix::toQColor(form().barTable().entry(1).Color);
+        const QColor inverse = gravix::toQColor(InverseColor(form().barTable().entry(1).Color));
         const auto colours = [&] {
             QSet<QRgb> seen;
             const QImage image = form().bar(1)->grab().toImage();

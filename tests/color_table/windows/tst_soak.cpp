@@ -227,9 +227,9 @@ struct Soak {
             return QStringLiteral("the selected glyph shows '%1', glyph %2 was chosen").arg(form->Label2->text()).arg(selected);
         for (int g = 1; g <= GlyphCount; ++g) {
             THoverLabel *cell = form->glyphCell(g);
-            if (cell->Checked() != (g == selected))
-                return QStringLiteral("glyph cell %1 reads as %2chosen").arg(g).arg(cell->Checked() ? "" : "not ");
-            const QColor want = gravix::ToQColor(cell->underMouse() ? kGlyphHoverColor : kWindowColor);
+            if (cell->isChecked() != (g == selected))
+                return QStringLiteral("glyph cell %1 reads as %2chosen").arg(g).arg(cell->isChecked() ? "" : "not ");
+            const QColor want = gravix::toQColor(cell->underMouse() ? kGlyphHoverColor : kWindowColor);
             if (fill(cell) != want)
                 return QStringLiteral("glyph cell %1 is %2 with the pointer %3 it")
                     .arg(g)
@@ -252,11 +252,11 @@ struct Soak {
                 return QStringLiteral("the left panel does not show bar %1").arg(k - 1);
             if (k < BarTableSize && panelTexts(form->RightLabels) != entryTexts(table.entry(k + 1)))
                 return QStringLiteral("the right panel does not show bar %1").arg(k + 1);
-            if (fill(form->MagMid) != gravix::ToQColor(table.entry(k).Color)
+            if (fill(form->MagMid) != gravix::toQColor(table.entry(k).Color)
                 || form->MagMid->text() != GlyphText(marks[std::size_t(k - 1)]))
                 return QStringLiteral("the middle swatch does not show bar %1").arg(k);
-            const QColor left = gravix::ToQColor(k > 1 ? table.entry(k - 1).Color : kWindowColor);
-            const QColor right = gravix::ToQColor(k < BarTableSize ? table.entry(k + 1).Color : kWindowColor);
+            const QColor left = gravix::toQColor(k > 1 ? table.entry(k - 1).Color : kWindowColor);
+            const QColor right = gravix::toQColor(k < BarTableSize ? table.entry(k + 1).Color : kWindowColor);
             if (fill(form->MagLeft) != left || fill(form->MagRight) != right)
                 return QStringLiteral("the side swatches do not show the neighbours of bar %1").arg(k);
         }
@@ -287,7 +287,7 @@ private slots:
     void initTestCase()
     {
         gravix::test::QuietPlatformNotes();
-        gravix::InstallFontSubstitutions();
+        gravix::installFontSubstitutions();
     }
 
     void randomInput()
@@ -295,8 +295,8 @@ private slots:
         const int steps = gravix::test::SoakSteps(1000);
         for (const quint32 seed : gravix::test::SoakSeeds({11, 20240613})) {
             Soak soak(seed);
-            const auto previous = gravix::SetUrlOpener([&soak](const QUrl &url) { soak.opened << url; });
-            auto restore = qScopeGuard([&] { gravix::SetUrlOpener(previous); });
+            const auto previous = gravix::setUrlOpener([&soak](const QUrl &url) { soak.opened << url; });
+            auto restore = qScopeGuard([&] { gravix::setUrlOpener(previous); });
             for (int i = 0; i < steps; ++i) {
                 soak.run.nextStep();
                 std::optional<std::pair<QWidget *, QWidget *>> focusMove;

@@ -52,7 +52,7 @@ void NumberTextTest::formatGeneral()
     QFETCH(double, value);
     QFETCH(QString, separator);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(FormatGeneral(value, separator.at(0).toLatin1())), expected);
+    QCOMPARE(QString::fromStdString(gravix::formatGeneral(value, separator.at(0).toLatin1())), expected);
 }
 
 void NumberTextTest::formatFixedHalfUp_data()
@@ -76,7 +76,7 @@ void NumberTextTest::formatFixedHalfUp()
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(FormatFixedHalfUp(value, decimals)), expected);
+    QCOMPARE(QString::fromStdString(gravix::formatFixedHalfUp(value, decimals)), expected);
 }
 
 void NumberTextTest::readFloat_data()
@@ -132,7 +132,7 @@ void NumberTextTest::readFloat()
     QFETCH(QString, separator);
     QFETCH(bool, ok);
     QFETCH(double, value);
-    const auto r = ReadFloat(text.toStdString(), separator.at(0).toLatin1());
+    const auto r = gravix::readFloat(text.toStdString(), separator.at(0).toLatin1());
     QCOMPARE(r.has_value(), ok);
     if (ok)
         QCOMPARE(*r, value);
@@ -167,7 +167,7 @@ void NumberTextTest::readInteger()
     QFETCH(QString, text);
     QFETCH(bool, ok);
     QFETCH(int, value);
-    const auto r = ReadInteger(text.toStdString());
+    const auto r = gravix::readInteger(text.toStdString());
     QCOMPARE(r.has_value(), ok);
     if (ok)
         QCOMPARE(*r, value);
@@ -187,7 +187,7 @@ void NumberTextTest::roundHalfEven()
 {
     QFETCH(double, value);
     QFETCH(qlonglong, expected);
-    QCOMPARE(RoundHalfEven(value), expected);
+    QCOMPARE(gravix::roundHalfEven(value), expected);
 }
 
 void NumberTextTest::wholePart_data()
@@ -205,7 +205,7 @@ void NumberTextTest::wholePart()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(WholePart(text.toStdString())), expected);
+    QCOMPARE(QString::fromStdString(gravix::wholePart(text.toStdString())), expected);
 }
 
 void NumberTextTest::fullStop_data()
@@ -225,7 +225,7 @@ void NumberTextTest::fullStop()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(WithFullStop(message.toStdString())), shown);
+    QCOMPARE(QString::fromStdString(gravix::withFullStop(message.toStdString())), shown);
 }
 
 void NumberTextTest::independentOfTheCLocale()
@@ -244,10 +244,10 @@ void NumberTextTest::independentOfTheCLocale()
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     QCOMPARE(QString(probe), QString("1,5"));  // the locale really is in force
 
-    const QString general = QString::fromStdString(FormatGeneral(84.5, '.'));
-    const QString fixed = QString::fromStdString(FormatFixedHalfUp(2.25, 1, '.'));
-    const auto read = ReadFloat("84.5", '.');
-    const auto readComma = ReadFloat("84,5", ',');
+    const QString general = QString::fromStdString(gravix::formatGeneral(84.5, '.'));
+    const QString fixed = QString::fromStdString(gravix::formatFixedHalfUp(2.25, 1, '.'));
+    const auto read = gravix::readFloat("84.5", '.');
+    const auto readComma = gravix::readFloat("84,5", ',');
     std::setlocale(LC_NUMERIC, "C");
     QCOMPARE(general, QString("84.5"));
     QCOMPARE(fixed, QString("2.3"));

@@ -68,9 +68,9 @@ void TensionModelTest::counts()
 {
     QFETCH(int, springs);
     QFETCH(int, count);
-    const auto settings = EnumerateSettings(springs);
+    const auto settings = gravix::enumerateSettings(springs);
     QCOMPARE(int(settings.size()), count);
-    QCOMPARE(SettingCount[springs], count);
+    QCOMPARE(kSettingCount[springs], count);
     for (const auto &s : settings) {
         QCOMPARE(s.springCount(), springs);
         for (int k = 1; k < springs; ++k)
@@ -78,7 +78,7 @@ void TensionModelTest::counts()
         QVERIFY(s.positions[springs - 1] <= 12);
     }
     if (springs <= 3)
-        QCOMPARE(BuildSettingTable(springs, GripPosition::Inner).size(), count);
+        QCOMPARE(gravix::buildSettingTable(springs, GripPosition::Inner).size(), count);
 }
 
 // Ties tell the two sorts apart: the bubble sort keeps them in their earlier
@@ -98,33 +98,33 @@ void TensionModelTest::sortsByKey()
     };
 
     auto bubble = start;
-    BubbleSortBy(bubble, &Tagged::key);
+    gravix::bubbleSortBy(bubble, &Tagged::key);
     QCOMPARE(tags(bubble), QString("ebdac"));
 
     auto exchange = start;
-    ExchangeSortBy(exchange, &Tagged::key);
+    gravix::exchangeSortBy(exchange, &Tagged::key);
     QCOMPARE(tags(exchange), QString("edbac"));
 
     // Any key: descending by a computed value, on part of a range.
     auto part = start;
-    BubbleSortBy(std::span(part).first(3), [](const Tagged &e) { return -e.key; });
+    gravix::bubbleSortBy(std::span(part).first(3), [](const Tagged &e) { return -e.key; });
     QCOMPARE(tags(part), QString("acbde"));
 }
 
 void TensionModelTest::enumerationOrder()
 {
-    const auto two = EnumerateSettings(2);
+    const auto two = gravix::enumerateSettings(2);
     QCOMPARE(two.front(), S(1, 3));
     QCOMPARE(two[1], S(1, 4));
     QCOMPARE(two[10], S(2, 4));
     QCOMPARE(two.back(), S(10, 12));
-    const auto three = EnumerateSettings(3);
+    const auto three = gravix::enumerateSettings(3);
     QCOMPARE(three.front(), S(1, 3, 5));
     QCOMPARE(three[7], S(1, 3, 12));
     QCOMPARE(three[8], S(1, 4, 6));
     QCOMPARE(three.back(), S(8, 10, 12));
-    QCOMPARE(EnumerateSettings(4).back(), S(6, 8, 10, 12));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, EnumerateSettings(5));
+    QCOMPARE(gravix::enumerateSettings(4).back(), S(6, 8, 10, 12));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, gravix::enumerateSettings(5));
 }
 
 void TensionModelTest::firstAndLast_data()
@@ -153,11 +153,11 @@ void TensionModelTest::firstAndLast()
     QFETCH(QString, last);
     QFETCH(QString, lastTension);
     for (auto sort : {SortMethod::Bubble, SortMethod::Exchange}) {
-        const auto table = BuildSettingTable(springs, grip, sort);
+        const auto table = gravix::buildSettingTable(springs, grip, sort);
         QCOMPARE(text(table.entry(1).setting), first);
-        QCOMPARE(QString::fromStdString(FormatGeneral(table.entry(1).tension)), firstTension);
+        QCOMPARE(QString::fromStdString(gravix::formatGeneral(table.entry(1).tension)), firstTension);
         QCOMPARE(text(table.entry(table.size()).setting), last);
-        QCOMPARE(QString::fromStdString(FormatGeneral(table.entry(table.size()).tension)),
+        QCOMPARE(QString::fromStdString(gravix::formatGeneral(table.entry(table.size()).tension)),
                  lastTension);
     }
 }
@@ -200,9 +200,9 @@ void TensionModelTest::equalTensionOrder()
     QFETCH(int, entry);
     QFETCH(QString, setting);
     QFETCH(QString, tension);
-    const auto table = BuildSettingTable(3, grip, sort);
+    const auto table = gravix::buildSettingTable(3, grip, sort);
     QCOMPARE(text(table.entry(entry).setting), setting);
-    QCOMPARE(QString::fromStdString(FormatGeneral(table.entry(entry).tension)), tension);
+    QCOMPARE(QString::fromStdString(gravix::formatGeneral(table.entry(entry).tension)), tension);
     // The pair really ties: both members hold the same stored double.
     const int partner = entry % 2 == 0 ? entry + 1 : entry - 1;
     QCOMPARE(table.entry(partner).tension, table.entry(entry).tension);
@@ -219,21 +219,21 @@ void TensionModelTest::nearTiesKeepStoredOrder()
 {
     // 2-7-9 and 3-5-10 both read 235.145 but are one unit in the last place apart.
     QFETCH(SortMethod, sort);
-    const auto table = BuildSettingTable(3, GripPosition::Inner, sort);
+    const auto table = gravix::buildSettingTable(3, GripPosition::Inner, sort);
     QCOMPARE(text(table.entry(39).setting), QString("2-7-9"));
     QCOMPARE(text(table.entry(40).setting), QString("3-5-10"));
     QVERIFY(table.entry(39).tension < table.entry(40).tension);
     QCOMPARE(std::nextafter(table.entry(39).tension, 1000.0), table.entry(40).tension);
-    QCOMPARE(QString::fromStdString(FormatGeneral(table.entry(40).tension)), QString("235.145"));
+    QCOMPARE(QString::fromStdString(gravix::formatGeneral(table.entry(40).tension)), QString("235.145"));
 }
 
 void TensionModelTest::plainDoubleArithmeticWouldDiffer()
 {
     // Guards the extended-precision sum: the 3-8-10 / 4-6-11 tie exists only
     // when the three values are added in extended precision and rounded once.
-    QCOMPARE(InnerTension(S(3, 8, 10)), InnerTension(S(4, 6, 11)));
-    volatile double a = SpringTension[3], b = SpringTension[8], c = SpringTension[10];
-    volatile double d = SpringTension[4], e = SpringTension[6], f = SpringTension[11];
+    QCOMPARE(gravix::innerTension(S(3, 8, 10)), gravix::innerTension(S(4, 6, 11)));
+    volatile double a = kSpringTension[3], b = kSpringTension[8], c = kSpringTension[10];
+    volatile double d = kSpringTension[4], e = kSpringTension[6], f = kSpringTension[11];
     const double plainA = (a + b) + c;
     const double plainB = (d + e) + f;
     QVERIFY(plainA != plainB);
@@ -242,13 +242,13 @@ void TensionModelTest::plainDoubleArithmeticWouldDiffer()
 void TensionModelTest::outerTableKeepsInnerOrder()
 {
     for (int n = 1; n <= 3; ++n) {
-        const auto inner = BuildSettingTable(n, GripPosition::Inner);
-        const auto outer = BuildSettingTable(n, GripPosition::Outer);
+        const auto inner = gravix::buildSettingTable(n, GripPosition::Inner);
+        const auto outer = gravix::buildSettingTable(n, GripPosition::Outer);
         QCOMPARE(outer.size(), inner.size());
         for (int k = 1; k <= inner.size(); ++k) {
             QCOMPARE(outer.entry(k).setting, inner.entry(k).setting);
-            QCOMPARE(outer.entry(k).tension, OuterFromStored(inner.entry(k).tension));
-            QCOMPARE(SettingTension(inner.entry(k).setting, GripPosition::Outer),
+            QCOMPARE(outer.entry(k).tension, gravix::outerFromStored(inner.entry(k).tension));
+            QCOMPARE(gravix::settingTension(inner.entry(k).setting, GripPosition::Outer),
                      outer.entry(k).tension);
         }
     }
@@ -256,8 +256,8 @@ void TensionModelTest::outerTableKeepsInnerOrder()
 
 void TensionModelTest::exactHalves()
 {
-    QCOMPARE(SettingTension(S(1, 6), GripPosition::Inner), 84.5);
-    QCOMPARE(SettingTension(S(1, 3), GripPosition::Outer), 31.5);
+    QCOMPARE(gravix::settingTension(S(1, 6), GripPosition::Inner), 84.5);
+    QCOMPARE(gravix::settingTension(S(1, 3), GripPosition::Outer), 31.5);
 }
 
 void TensionModelTest::findSetting_data()
@@ -287,8 +287,8 @@ void TensionModelTest::findSetting()
     QFETCH(GripPosition, grip);
     QFETCH(double, wanted);
     QFETCH(int, entry);
-    const auto table = BuildSettingTable(springs, grip);
-    QCOMPARE(FindSetting(table, wanted), entry);
+    const auto table = gravix::buildSettingTable(springs, grip);
+    QCOMPARE(gravix::findSetting(table, wanted), entry);
 }
 
 void TensionModelTest::gripFromText_data()
@@ -309,8 +309,8 @@ void TensionModelTest::gripFromText()
     QFETCH(bool, exactOuter);
     QFETCH(bool, containedOuter);
     const auto s = text.toStdString();
-    QCOMPARE(GripFromExactText(s) == GripPosition::Outer, exactOuter);
-    QCOMPARE(GripFromContainedText(s) == GripPosition::Outer, containedOuter);
+    QCOMPARE(gravix::gripFromExactText(s) == GripPosition::Outer, exactOuter);
+    QCOMPARE(gravix::gripFromContainedText(s) == GripPosition::Outer, containedOuter);
 }
 
 QTEST_APPLESS_MAIN(TensionModelTest)

@@ -8,16 +8,28 @@
 #include "bevel_panel.h"
 #include "click_label.h"
 #include "form_kit.h"
-#include "UAbout.h"
+#include "about_box.h"
 #include "qt_colors.h"
 #include "modal_dialog.h"
 #include "test_main.h"
 #include "url_opener.h"
 
 using gravix::AboutLayout;
-using gravix::TAboutBox;
+using gravix::AboutBox;
 
 Q_DECLARE_METATYPE(AboutLayout)
+
+namespace {
+
+// The box's controls, by the object names it gives them.
+QLabel *label(const QWidget &box, const char *name) { return box.findChild<QLabel *>(QString::fromLatin1(name)); }
+gravix::ClickLabel *link(const QWidget &box, const char *name)
+{
+    return box.findChild<gravix::ClickLabel *>(QString::fromLatin1(name));
+}
+QPushButton *okButton(const QWidget &box) { return box.findChild<QPushButton *>(QStringLiteral("okButton")); }
+
+}  // namespace
 
 class AboutBoxTest : public QObject {
     Q_OBJECT
@@ -44,10 +56,10 @@ private:
 void AboutBoxTest::init()
 {
     opened_.clear();
-    previous_ = gravix::SetUrlOpener([this](const QUrl &url) { opened_ << url; });
+    previous_ = gravix::setUrlOpener([this](const QUrl &url) { opened_ << url; });
 }
 
-void AboutBoxTest::cleanup() { gravix::SetUrlOpener(previous_); }
+void AboutBoxTest::cleanup() { gravix::setUrlOpener(previous_); }
 
 void AboutBoxTest::layouts_data()
 {
@@ -56,17 +68,17 @@ void AboutBoxTest::layouts_data()
     QTest::addColumn<QRgb>("color");
     QTest::addColumn<QString>("product");
     QTest::addColumn<bool>("hasCopyright");
-    QTest::addColumn<QString>("label2Parent");
-    QTest::addColumn<QRect>("label2");
+    QTest::addColumn<QString>("makerLinkParent");
+    QTest::addColumn<QRect>("makerLink");
     QTest::addColumn<QRect>("ok");
     QTest::newRow("calculator") << AboutLayout::Calculator << QSize(409, 192) << qRgb(0xCC, 0xDC, 0xDC)
-                                << "Tazmer Sports Gravix Calculator" << false << "Panel1"
+                                << "Tazmer Sports Gravix Calculator" << false << "productPanel"
                                 << QRect(133, 51, 126, 18) << QRect(167, 160, 75, 25);
     QTest::newRow("adding machine") << AboutLayout::AddingMachine << QSize(432, 207) << qRgb(0xF8, 0xFF, 0xF8)
-                                    << "Tazmer Sports Gravix Adding Machine" << true << "Panel2"
+                                    << "Tazmer Sports Gravix Adding Machine" << true << "makerPanel"
                                     << QRect(151, 9, 113, 23) << QRect(178, 175, 75, 25);
     QTest::newRow("routine designer") << AboutLayout::RoutineDesigner << QSize(496, 214) << qRgb(0xEE, 0xEE, 0xDD)
-                                      << "Tazmer Sports Gravix Routine Designer" << true << "Panel2"
+                                      << "Tazmer Sports Gravix Routine Designer" << true << "makerPanel"
                                       << QRect(183, 9, 113, 23) << QRect(211, 182, 75, 25);
 }
 
@@ -77,45 +89,45 @@ void AboutBoxTest::layouts()
     QFETCH(QRgb, color);
     QFETCH(QString, product);
     QFETCH(bool, hasCopyright);
-    QFETCH(QString, label2Parent);
-    QFETCH(QRect, label2);
+    QFETCH(QString, makerLinkParent);
+    QFETCH(QRect, makerLink);
     QFETCH(QRect, ok);
-    TAboutBox box(layout);
+    AboutBox box(layout);
     QCOMPARE(box.windowTitle(), QString("About"));
     QCOMPARE(box.size(), client);
     QCOMPARE(box.minimumSize(), client);
     QCOMPARE(box.maximumSize(), client);
     QCOMPARE(box.palette().color(QPalette::Window).rgb(), color);
-    QCOMPARE(box.ProductName->text(), product);
-    QCOMPARE(box.Version->text(), QString("Version 2.2"));
-    QCOMPARE(box.findChild<QLabel *>("Copyright") != nullptr, hasCopyright);
-    QCOMPARE(box.findChild<QWidget *>("Panel2") != nullptr, hasCopyright);
-    QCOMPARE(box.Label1->text(), QString("Palmhall"));
-    QCOMPARE(box.Label2->text(), QString("Tazmer Sports"));
-    QCOMPARE(box.Label2->parentWidget()->objectName(), label2Parent);
-    QCOMPARE(box.Label2->geometry(), label2);
-    QVERIFY(box.Label2->font().underline());
-    QCOMPARE(box.Label1->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(box.Label2->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(box.OKButton->geometry(), ok);
-    QCOMPARE(box.OKButton->text(), QString("OK"));
-    QVERIFY(box.OKButton->isDefault());
+    QCOMPARE(label(box, "productName")->text(), product);
+    QCOMPARE(label(box, "version")->text(), QString("Version 2.2"));
+    QCOMPARE(box.findChild<QLabel *>("copyright") != nullptr, hasCopyright);
+    QCOMPARE(box.findChild<QWidget *>("makerPanel") != nullptr, hasCopyright);
+    QCOMPARE(link(box, "communityLink")->text(), QString("Palmhall"));
+    QCOMPARE(link(box, "makerLink")->text(), QString("Tazmer Sports"));
+    QCOMPARE(link(box, "makerLink")->parentWidget()->objectName(), makerLinkParent);
+    QCOMPARE(link(box, "makerLink")->geometry(), makerLink);
+    QVERIFY(link(box, "makerLink")->font().underline());
+    QCOMPARE(link(box, "communityLink")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(link(box, "makerLink")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(okButton(box)->geometry(), ok);
+    QCOMPARE(okButton(box)->text(), QString("OK"));
+    QVERIFY(okButton(box)->isDefault());
 }
 
 void AboutBoxTest::linksOpenAndKeepTheBoxOpen()
 {
-    TAboutBox box(AboutLayout::RoutineDesigner);
+    AboutBox box(AboutLayout::RoutineDesigner);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTest::mouseClick(box.Label1, Qt::LeftButton);
-    QTest::mouseClick(box.Label2, Qt::LeftButton);
+    QTest::mouseClick(link(box, "communityLink"), Qt::LeftButton);
+    QTest::mouseClick(link(box, "makerLink"), Qt::LeftButton);
     QCOMPARE(opened_, (QList<QUrl>{gravix::kCommunitySiteUrl, gravix::kMakerSiteUrl}));
     QVERIFY(box.isVisible());
 }
 
 void AboutBoxTest::escapeDoesNotClose()
 {
-    TAboutBox box(AboutLayout::Calculator);
+    AboutBox box(AboutLayout::Calculator);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::keyClick(&box, Qt::Key_Escape);
@@ -125,14 +137,14 @@ void AboutBoxTest::escapeDoesNotClose()
 
 void AboutBoxTest::enterAndCloseBoxEnd()
 {
-    TAboutBox viaEnter(AboutLayout::AddingMachine);
+    AboutBox viaEnter(AboutLayout::AddingMachine);
     viaEnter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viaEnter));
     QTest::keyClick(&viaEnter, Qt::Key_Return);
     QVERIFY(!viaEnter.isVisible());
     QCOMPARE(viaEnter.result(), int(QDialog::Accepted));
 
-    TAboutBox viaClose(AboutLayout::AddingMachine);
+    AboutBox viaClose(AboutLayout::AddingMachine);
     viaClose.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viaClose));
     QVERIFY(viaClose.close());
@@ -145,17 +157,17 @@ void AboutBoxTest::eachRequestBuildsAndFreesANewBox()
     owner.resize(600, 400);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    QList<QPointer<TAboutBox>> seen;
+    QList<QPointer<AboutBox>> seen;
     QList<bool> openAfterLink;
     for (int round = 0; round < 2; ++round) {
-        const auto about = gravix::test::whileShown<TAboutBox>(
-            [&] { gravix::ShowAboutBox(AboutLayout::Calculator, &owner); },
-            [&](TAboutBox *box) {
+        const auto about = gravix::test::whileShown<AboutBox>(
+            [&] { gravix::showAboutBox(AboutLayout::Calculator, &owner); },
+            [&](AboutBox *box) {
                 seen << box;
                 // Nothing carries over: the box opens fresh, a link click does not end it.
-                QTest::mouseClick(box->Label2, Qt::LeftButton);
+                QTest::mouseClick(link(*box, "makerLink"), Qt::LeftButton);
                 openAfterLink << box->isVisible();
-                QTest::mouseClick(box->OKButton, Qt::LeftButton);
+                QTest::mouseClick(okButton(*box), Qt::LeftButton);
             });
         QVERIFY(about.shown && about.closedByAct && !about.timedOut);
     }
@@ -183,19 +195,19 @@ void AboutBoxTest::centredFrameOverFrame()
     QFETCH(AboutLayout, layout);
     QFETCH(bool, owned);
     QFETCH(QSize, mainClient);
-    QWidget main(nullptr, gravix::FixedMainWindowFlags());
+    QWidget main(nullptr, gravix::fixedMainWindowFlags());
     main.setFixedSize(mainClient);
     main.move(150, 90);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QRect boxFrame;
-    const auto about = gravix::test::whileShown<TAboutBox>(
-        [&] { gravix::ShowAboutBox(layout, owned ? &main : nullptr, owned ? nullptr : &main); },
-        [&](TAboutBox *box) {
+    const auto about = gravix::test::whileShown<AboutBox>(
+        [&] { gravix::showAboutBox(layout, owned ? &main : nullptr, owned ? nullptr : &main); },
+        [&](AboutBox *box) {
             boxFrame = box->frameGeometry();
             QTest::keyClick(box, Qt::Key_Return);
         },
-        [](TAboutBox *box) { return QTest::qWaitForWindowExposed(box); });
+        [](AboutBox *box) { return QTest::qWaitForWindowExposed(box); });
     QVERIFY(about.shown && about.closedByAct && !about.timedOut);
     const QRect mainFrame = main.frameGeometry();
     QVERIFY(boxFrame.isValid());
@@ -224,23 +236,23 @@ void AboutBoxTest::linksByKeyboard_data()
 void AboutBoxTest::linksByKeyboard()
 {
     QFETCH(AboutLayout, layout);
-    TAboutBox box(layout);
+    AboutBox box(layout);
     box.show();
     box.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&box));
-    QCOMPARE(QApplication::focusWidget(), box.OKButton);
-    const QImage linkAtRest = box.Label1->grab().toImage();
+    QCOMPARE(QApplication::focusWidget(), okButton(box));
+    const QImage linkAtRest = link(box, "communityLink")->grab().toImage();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), box.Label1);
-    QVERIFY(box.Label1->grab().toImage() != linkAtRest);
+    QCOMPARE(QApplication::focusWidget(), link(box, "communityLink"));
+    QVERIFY(link(box, "communityLink")->grab().toImage() != linkAtRest);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(opened_, QList<QUrl>{gravix::kCommunitySiteUrl});
     QVERIFY(box.isVisible());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), box.Label2);
-    QCOMPARE(box.Label1->grab().toImage(), linkAtRest);
+    QCOMPARE(QApplication::focusWidget(), link(box, "makerLink"));
+    QCOMPARE(link(box, "communityLink")->grab().toImage(), linkAtRest);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     QCOMPARE(opened_, (QList<QUrl>{gravix::kCommunitySiteUrl, gravix::kMakerSiteUrl, gravix::kMakerSiteUrl}));
@@ -248,9 +260,9 @@ void AboutBoxTest::linksByKeyboard()
     QVERIFY(box.isVisible());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), box.OKButton);
+    QCOMPARE(QApplication::focusWidget(), okButton(box));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), box.Label2);
+    QCOMPARE(QApplication::focusWidget(), link(box, "makerLink"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!box.isVisible());
@@ -262,15 +274,15 @@ void AboutBoxTest::linksByKeyboard()
 // where it leads, and can press it; every label is read by what it shows.
 void AboutBoxTest::linksForScreenReaders()
 {
-    TAboutBox box(AboutLayout::AddingMachine);
+    AboutBox box(AboutLayout::AddingMachine);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const struct {
-        gravix::TClickLabel *label;
+        gravix::ClickLabel *label;
         QString name;
         QUrl address;
-    } links[] = {{box.Label1, "Palmhall", gravix::kCommunitySiteUrl},
-                 {box.Label2, "Tazmer Sports", gravix::kMakerSiteUrl}};
+    } links[] = {{link(box, "communityLink"), "Palmhall", gravix::kCommunitySiteUrl},
+                 {link(box, "makerLink"), "Tazmer Sports", gravix::kMakerSiteUrl}};
     for (const auto &link : links) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(link.label);
         QVERIFY(face);
@@ -285,14 +297,15 @@ void AboutBoxTest::linksForScreenReaders()
         QCOMPARE(opened_.last(), link.address);
     }
     QVERIFY(box.isVisible());
-    for (QLabel *label : {box.ProductName, box.Version, box.Copyright, box.Comments}) {
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
-        QCOMPARE(face->text(QAccessible::Name), label->text());
+    for (QLabel *shown : {label(box, "productName"), label(box, "version"), label(box, "copyright"),
+                          label(box, "comments")}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(shown);
+        QCOMPARE(face->text(QAccessible::Name), shown->text());
     }
-    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box.OKButton);
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(okButton(box));
     QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
     for (const AboutLayout layout : {AboutLayout::Calculator, AboutLayout::AddingMachine, AboutLayout::RoutineDesigner}) {
-        TAboutBox other(layout);
+        AboutBox other(layout);
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         QCOMPARE(gravix::test::UnnamedControls(&other), QStringList());

@@ -68,7 +68,7 @@ void ApplicationFrameTest::fixedPitchStaysFixed_data()
 void ApplicationFrameTest::fixedPitchStaysFixed()
 {
     QFETCH(QString, face);
-    const QFontInfo info(gravix::PixelFont(face, 16));
+    const QFontInfo info(gravix::pixelFont(face, 16));
     QVERIFY2(info.fixedPitch(), qPrintable(info.family()));
     QCOMPARE(info.pixelSize(), 16);
 }
@@ -78,8 +78,8 @@ void ApplicationFrameTest::facesResolveToInstalledSubstitutes()
     // Every face the windows name resolves to one of its listed stand-ins
     // (or the face itself), never to an arbitrary default.
     const QStringList installed = QFontDatabase::families();
-    for (const auto &[face, substitutes] : gravix::FontSubstitutionTable()) {
-        QString got = QFontInfo(gravix::PixelFont(face, 12)).family();
+    for (const auto &[face, substitutes] : gravix::fontSubstitutionTable()) {
+        QString got = QFontInfo(gravix::pixelFont(face, 12)).family();
         got = got.left(got.indexOf(" [")).trimmed();  // "P052 [UKWN]": foundry named when ambiguous
         QVERIFY2(got.compare(face, Qt::CaseInsensitive) == 0
                      || substitutes.contains(got, Qt::CaseInsensitive),
@@ -91,9 +91,9 @@ void ApplicationFrameTest::decimalSeparatorFollowsLocale()
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(gravix::DecimalSeparator(), ',');
+    QCOMPARE(gravix::decimalSeparator(), ',');
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(gravix::DecimalSeparator(), '.');
+    QCOMPARE(gravix::decimalSeparator(), '.');
     QLocale::setDefault(saved);
 }
 

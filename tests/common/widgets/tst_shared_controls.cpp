@@ -1,79 +1,30 @@
 #include <QtTest>
 
-#include <QLineEdit>
 #include <QPushButton>
 
-#include "AlignEdit.h"
-#include "ThinTrackBar.h"
+#include "thin_slider.h"
 #include "click_label.h"
 #include "form_kit.h"
 
-using gravix::TAlignEdit;
-using gravix::TThinTrackBar;
+using gravix::ThinSlider;
 
 class SharedControlsTest : public QObject {
     Q_OBJECT
 private slots:
-    void alignEditStartsLeft();
-    void alignEditChanges_data();
-    void alignEditChanges();
-    void alignEditSameValueKeepsEverything();
-    void trackBarEnteredFromAnotherControl();
-    void trackBarNotEnteredOnWindowReturn();
-    void trackBarShowsNoRangeHighlight();
+    void thinSliderEnteredFromAnotherControl();
+    void thinSliderNotEnteredOnWindowReturn();
+    void thinSliderShowsNoRangeHighlight();
     void keyboardLabelDrawsAsAPlainLabel_data();
     void keyboardLabelDrawsAsAPlainLabel();
 };
 
-void SharedControlsTest::alignEditStartsLeft()
-{
-    TAlignEdit edit;
-    QCOMPARE(edit.Alignment(), TAlignEdit::taLeftJustify);
-    QCOMPARE(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-}
-
-void SharedControlsTest::alignEditChanges_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("horizontal");
-    QTest::newRow("right") << int(TAlignEdit::taRightJustify) << int(Qt::AlignRight);
-    QTest::newRow("centre") << int(TAlignEdit::taCenter) << int(Qt::AlignHCenter);
-    QTest::newRow("left again") << int(TAlignEdit::taLeftJustify) << int(Qt::AlignLeft);
-}
-
-void SharedControlsTest::alignEditChanges()
-{
-    QFETCH(int, value);
-    QFETCH(int, horizontal);
-    TAlignEdit edit;
-    edit.SetAlignment(TAlignEdit::taCenter);
-    edit.setText("196");
-    edit.SetAlignment(TAlignEdit::TAlignment(value));
-    QCOMPARE(int(edit.Alignment()), value);
-    QCOMPARE(int(edit.alignment() & Qt::AlignHorizontal_Mask), horizontal);
-    QCOMPARE(edit.text(), QString("196"));
-    // The property system sees the same value.
-    QCOMPARE(edit.property("Alignment").toInt(), value);
-}
-
-void SharedControlsTest::alignEditSameValueKeepsEverything()
-{
-    TAlignEdit edit;
-    edit.SetAlignment(TAlignEdit::taRightJustify);
-    edit.setText("12345");
-    edit.setSelection(1, 2);
-    edit.SetAlignment(TAlignEdit::taRightJustify);
-    QCOMPARE(edit.selectedText(), QString("23"));
-    QCOMPARE(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-}
-
-void SharedControlsTest::trackBarEnteredFromAnotherControl()
+void SharedControlsTest::thinSliderEnteredFromAnotherControl()
 {
     QWidget window;
     auto *other = new QPushButton("other", &window);
-    auto *bar = new TThinTrackBar(&window);
+    auto *bar = new ThinSlider(&window);
     bar->move(0, 40);
-    QSignalSpy entered(bar, &TThinTrackBar::entered);
+    QSignalSpy entered(bar, &ThinSlider::focusEntered);
     bar->setFocus();
     window.show();
     QApplication::setActiveWindow(&window);
@@ -87,11 +38,11 @@ void SharedControlsTest::trackBarEnteredFromAnotherControl()
     QCOMPARE(entered.count(), 2);
 }
 
-void SharedControlsTest::trackBarNotEnteredOnWindowReturn()
+void SharedControlsTest::thinSliderNotEnteredOnWindowReturn()
 {
     QWidget window;
-    auto *bar = new TThinTrackBar(&window);
-    QSignalSpy entered(bar, &TThinTrackBar::entered);
+    auto *bar = new ThinSlider(&window);
+    QSignalSpy entered(bar, &ThinSlider::focusEntered);
     bar->setFocus();
     window.show();
     QApplication::setActiveWindow(&window);
@@ -108,11 +59,11 @@ void SharedControlsTest::trackBarNotEnteredOnWindowReturn()
     QCOMPARE(entered.count(), 1);
 }
 
-void SharedControlsTest::trackBarShowsNoRangeHighlight()
+void SharedControlsTest::thinSliderShowsNoRangeHighlight()
 {
     // A slider whose style fills the part before the handle with the
-    // highlight colour would show a range; the thin bar never does.
-    TThinTrackBar bar;
+    // highlight colour would show a range; the thin slider never does.
+    ThinSlider bar;
     QPalette pal = bar.palette();
     pal.setColor(QPalette::Highlight, QColor(255, 0, 255));
     bar.setPalette(pal);
@@ -166,16 +117,16 @@ void SharedControlsTest::keyboardLabelDrawsAsAPlainLabel()
     QFETCH(int, alignment);
     QFETCH(bool, wrap);
     QFETCH(QRect, place);
-    const gravix::Look look{.face = face, .pixels = 16, .text = gravix::clNavy, .background = 0x00DDFFFF,
+    const gravix::Look look{.face = face, .pixels = 16, .text = gravix::kNavy, .background = 0x00DDFFFF,
                             .underline = underline};
     QWidget window;
     window.resize(300, 100);
-    QLabel *plain = gravix::MakeLabel(&window, "plain", place, text, look, Qt::Alignment(alignment));
+    QLabel *plain = gravix::makeLabel(&window, "plain", place, text, look, Qt::Alignment(alignment));
     plain->setWordWrap(wrap);
-    auto *capable = gravix::PlaceLabel(new gravix::TClickLabel(QString(), &window), "capable",
+    auto *capable = gravix::placeLabel(new gravix::ClickLabel(QString(), &window), "capable",
                                        place.translated(150, 0), text, look, Qt::Alignment(alignment));
     capable->setWordWrap(wrap);
-    capable->SetKeyboardCapable(gravix::TClickLabel::Kind::Link);
+    capable->setKeyboardCapable(gravix::ClickLabel::Kind::Link);
     auto *other = new QPushButton("other", &window);
     other->setGeometry(0, 60, 80, 25);
     other->setFocus();

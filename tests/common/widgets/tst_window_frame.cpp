@@ -32,7 +32,7 @@ void WindowFrameTest::frameFromQtRectangles()
     QFETCH(QRect, outer);
     QFETCH(QRect, inner);
     QFETCH(QMargins, frame);
-    QCOMPARE(gravix::FrameFromRectangles(outer, inner), frame);
+    QCOMPARE(gravix::frameFromRectangles(outer, inner), frame);
 }
 
 QTEST_MAIN(WindowFrameTest)

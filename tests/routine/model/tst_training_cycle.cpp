@@ -263,8 +263,8 @@ private slots:
         // expansion and the exact binary value to part ways.
         for (int n = 1; n <= 3; ++n)
             for (GripPosition grip : {GripPosition::Inner, GripPosition::Outer})
-                for (const auto &e : gravix::BuildSettingTable(n, grip, gravix::SortMethod::Exchange).entries)
-                    QCOMPARE(TensionText(e.tension), gravix::FormatFixedHalfUp(e.tension, 1));
+                for (const auto &e : gravix::buildSettingTable(n, grip, gravix::SortMethod::Exchange).entries)
+                    QCOMPARE(TensionText(e.tension), gravix::formatFixedHalfUp(e.tension, 1));
     }
 
     void alignWeekAppendsOneSpace()

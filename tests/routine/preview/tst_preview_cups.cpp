@@ -239,7 +239,7 @@ private slots:
         QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
         QVERIFY2(boxes.records.empty(), qPrintable(boxes.records.empty() ? "" : boxes.records[0].text));
         QCOMPARE(chosen, queue_);
-        QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
+        QCOMPARE(form.windowTitle(), gravix::applicationTitle());
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
         // The selected queue's printable area lies within the paper.

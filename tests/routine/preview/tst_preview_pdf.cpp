@@ -178,10 +178,10 @@ QString SaveFailsAndKeeps(const QString &file, const QByteArray &earlier)
         QCOMPARE(ReadAll(file), earlier);
         QCOMPARE(boxes.records.size(), std::size_t(1));
         QCOMPARE(boxes.records[0].kind, gravix::MessageKind::Error);
-        QCOMPARE(boxes.records[0].caption, gravix::ApplicationTitle());
+        QCOMPARE(boxes.records[0].caption, gravix::applicationTitle());
         QVERIFY2(boxes.records[0].text.contains(file), qPrintable(boxes.records[0].text));
         QVERIFY(boxes.records[0].text.endsWith('.'));
-        QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
+        QCOMPARE(form.windowTitle(), gravix::applicationTitle());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         message = boxes.records[0].text;
     }();
@@ -223,7 +223,7 @@ private slots:
         MessageRecorder boxes;
         SaveThroughWindow(form, pdf);
         QVERIFY2(boxes.records.empty(), qPrintable(boxes.records.empty() ? "" : boxes.records[0].text));
-        QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
+        QCOMPARE(form.windowTitle(), gravix::applicationTitle());
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
         const QString info = RunTool("pdfinfo", {pdf});
@@ -441,7 +441,7 @@ private slots:
                     SaveThroughWindow(form, file);
                     QCOMPARE(boxes.records.size(), std::size_t(1));
                     message = boxes.records[0].text;
-                    QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
+                    QCOMPARE(form.windowTitle(), gravix::applicationTitle());
                     QVERIFY(QApplication::overrideCursor() == nullptr);
                 }
             } else {
@@ -450,7 +450,7 @@ private slots:
                 MessageRecorder boxes;
                 SaveThroughWindow(form, file);
                 QVERIFY2(boxes.records.empty(), qPrintable(boxes.records.empty() ? "" : boxes.records[0].text));
-                QCOMPARE(form.windowTitle(), gravix::ApplicationTitle());
+                QCOMPARE(form.windowTitle(), gravix::applicationTitle());
                 QVERIFY(QApplication::overrideCursor() == nullptr);
             }
         }
@@ -486,7 +486,7 @@ private slots:
         MessageRecorder boxes;
         SaveThroughWindow(form, dir.filePath("no/such/folder/r.pdf"));
         QCOMPARE(boxes.records.size(), std::size_t(1));
-        QCOMPARE(boxes.records[0].caption, gravix::ApplicationTitle());
+        QCOMPARE(boxes.records[0].caption, gravix::applicationTitle());
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }

@@ -279,7 +279,7 @@ private:
             return "the hourglass stayed";
         if (!target_.isEmpty() && !QFile::exists(target_ + ".pdf"))
             return "no file saved at " + target_;
-        if (form_.isVisible() && form_.windowTitle() != gravix::ApplicationTitle())
+        if (form_.isVisible() && form_.windowTitle() != gravix::applicationTitle())
             return "caption " + form_.windowTitle();
         if (form_.PrintPreview1->TotalPages() != 1)
             return "pages: " + QString::number(form_.PrintPreview1->TotalPages());

@@ -39,7 +39,7 @@ Q_DECLARE_METATYPE(tsgxroutine::ZoomState)
 
 namespace {
 
-QString Title() { return gravix::ApplicationTitle(); }
+QString Title() { return gravix::applicationTitle(); }
 
 // A form with the sample page already made and a pretend printer list.
 struct MadeForm {

@@ -19,10 +19,10 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-#include "AlignEdit.h"
+#include "numeric_edit.h"
 #include "print_preview.h"
-#include "ThinTrackBar.h"
-#include "UAbout.h"
+#include "thin_slider.h"
+#include "about_box.h"
 #include "U_printpreview.h"
 #include "U_routine.h"
 #include "status_panels.h"
@@ -292,10 +292,10 @@ private:
                     previewShown = true;
                     modalProblem = LookAtPreview(*preview, before);
                     ClosePreview(*preview);
-                } else if (auto *about = qobject_cast<gravix::TAboutBox *>(dialog)) {
+                } else if (auto *about = qobject_cast<gravix::AboutBox *>(dialog)) {
                     ++abouts;
                     Log("About box closed with OK");
-                    QTest::mouseClick(about->OKButton, Qt::LeftButton);
+                    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
                 } else {
                     modalProblem = QStringLiteral("unexpected dialog %1").arg(dialog->metaObject()->className());
                 }
@@ -328,7 +328,7 @@ private:
         const CycleGrid expected = ExpectedCycle(in, *maximum);
         if (!(form_.Cycle == expected))
             return "the cycle is not the model's for " + in.Describe();
-        if (preview.windowTitle() != gravix::ApplicationTitle())
+        if (preview.windowTitle() != gravix::applicationTitle())
             return "preview caption " + preview.windowTitle();
         if (preview.PrintPreview1->TotalPages() != 1 || !(preview.PrintPreview1->PageAt(1) == DrawCyclePage(expected)))
             return "the preview's page is not the model's for " + in.Describe();
@@ -404,7 +404,7 @@ private:
             ++errors;
             const auto &box = messages_.records.back();
             const QString expected = QStringLiteral("'%1' is not a valid integer value.").arg(before.maximum);
-            if (read.maximum || box.text != expected || box.caption != gravix::ApplicationTitle())
+            if (read.maximum || box.text != expected || box.caption != gravix::applicationTitle())
                 return QStringLiteral("error box '%1' for %2").arg(box.text, before.Describe());
             if (!(form_.Cycle == cycleBefore) || previewShown)
                 return "the cycle changed or a preview opened after a conversion error";

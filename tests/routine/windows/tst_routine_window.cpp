@@ -4,11 +4,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QSignalSpy>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -16,11 +13,11 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
-#include "AlignEdit.h"
+#include "numeric_edit.h"
 #include "print_preview.h"
 #include "status_panels.h"
-#include "ThinTrackBar.h"
-#include "UAbout.h"
+#include "thin_slider.h"
+#include "about_box.h"
 #include "U_printpreview.h"
 #include "U_routine.h"
 #include "accessible_tree.h"
@@ -31,7 +28,6 @@
 #include "message_recorder.h"
 #include "modal_dialog.h"
 #include "test_main.h"
-#include "typed_key.h"
 
 using namespace tsgxroutine;
 using gravix::GripPosition;
@@ -90,22 +86,6 @@ void DragThumb(QSlider *slider, int x)
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, thumb.y()));
 }
 
-// Counts the key presses that reach a widget.
-class KeyCounter : public QObject {
-public:
-    KeyCounter(QWidget *w, int &count) : widget_(w), count_(count) { w->installEventFilter(this); }
-    ~KeyCounter() override { widget_->removeEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        count_ += e->type() == QEvent::KeyPress;
-        return false;
-    }
-
-private:
-    QWidget *widget_;
-    int &count_;
-};
-
 QList<QWidget *> tabChain(QWidget *window)
 {
     QList<QWidget *> chain;
@@ -139,7 +119,7 @@ private slots:
 
         QCOMPARE(form.Edit1->text(), QStringLiteral("196"));
         QCOMPARE(form.Edit1->maxLength(), 3);
-        QCOMPARE(form.Edit1->Alignment(), gravix::TAlignEdit::taCenter);
+        QCOMPARE(form.Edit1->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
         QCOMPARE(form.Edit1->toolTip(), QStringLiteral("Tension in Pounds"));
         QCOMPARE(form.Edit1->palette().color(QPalette::Text), QColor(0x80, 0, 0));
         QCOMPARE(form.Edit1->palette().color(QPalette::Base), QColor(0xEE, 0xEE, 0xFF));
@@ -354,7 +334,7 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        gravix::TThinTrackBar *slider = form.ThinTrackBar1;
+        gravix::ThinSlider *slider = form.ThinTrackBar1;
         slider->setValue(start);
         // Tab from the button before it, as the keyboard order has it.
         form.ButtonCycle->setFocus();
@@ -423,228 +403,18 @@ private slots:
                  QStringLiteral("Tension in Pounds"));
     }
 
-    void keyFilter_data()
-    {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("digits") << "" << "42" << "42";
-        QTest::newRow("letter") << "19" << "a" << "19";
-        QTest::newRow("minus") << "19" << "-" << "19";
-        QTest::newRow("point") << "19" << "." << "19";
-        QTest::newRow("blank") << "19" << " " << "19";
-        QTest::newRow("dollar") << "" << "$F" << "";
-        QTest::newRow("fourth digit") << "196" << "7" << "196";
-        QTest::newRow("mixed") << "" << "1x2y3z" << "123";
-    }
-
+    // The box is the shared numeric edit (its keys are tested with it),
+    // wired with the window's length limit.
     void keyFilter()
     {
-        QFETCH(QString, start);
-        QFETCH(QString, typed);
-        QFETCH(QString, result);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.Edit1->setText(start);
-        form.Edit1->setCursorPosition(start.size());
-        QTest::keyClicks(form.Edit1, typed);
-        QCOMPARE(form.Edit1->text(), result);
-    }
-
-    void keyFilterControlKeys()
-    {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.Edit1->setText(QStringLiteral("19"));
-        form.Edit1->setCursorPosition(2);
-        QTest::keyClick(form.Edit1, Qt::Key_Backspace);
-        QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
-        // Delete edits as usual, also when the key carries a DEL character.
-        form.Edit1->setText(QStringLiteral("196"));
-        form.Edit1->setCursorPosition(1);
-        QTest::sendKeyEvent(QTest::Click, form.Edit1, Qt::Key_Delete, QChar(0x7F), Qt::NoModifier);
-        QCOMPARE(form.Edit1->text(), QStringLiteral("16"));
-        QTest::keyClick(form.Edit1, Qt::Key_Delete);
-        QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
-
-        // Ctrl+V is a control character: discarded, nothing pasted.
-        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
-        QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
-        // Ctrl+X neither cuts.
-        form.Edit1->selectAll();
-        QTest::keyClick(form.Edit1, Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(form.Edit1->text(), QStringLiteral("1"));
-        // Tab still moves on to the button.
-        QTest::keyClick(form.Edit1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.ButtonCycle);
-
-        QChar key = QLatin1Char('5');
-        form.Edit1KeyPress(form.Edit1, key);
-        QCOMPARE(key, QLatin1Char('5'));
-        key = QChar(gravix::kBackspaceChar);
-        form.Edit1KeyPress(form.Edit1, key);
-        QCOMPARE(key, QChar(gravix::kBackspaceChar));
-        key = QChar(3);  // Ctrl+C
-        form.Edit1KeyPress(form.Edit1, key);
-        QVERIFY(key.isNull());
-    }
-
-    // Navigation and editing keys do to the maximum box what they do to any
-    // edit box, with the characters X11 attaches to them; a plain edit of the
-    // same length limit is the yardstick.
-    void editingKeysAsInAnyEdit_data()
-    {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<int>("cursor");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("keyText");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("cursorAfter");
-        const int none = Qt::NoModifier;
-        const int shift = Qt::ShiftModifier;
-        QTest::newRow("Left") << "196" << 2 << int(Qt::Key_Left) << none << "" << "196" << 1;
-        QTest::newRow("Right") << "196" << 1 << int(Qt::Key_Right) << none << "" << "196" << 2;
-        QTest::newRow("Home") << "196" << 2 << int(Qt::Key_Home) << none << "" << "196" << 0;
-        QTest::newRow("End") << "196" << 0 << int(Qt::Key_End) << none << "" << "196" << 3;
-        QTest::newRow("Shift+Home selects") << "196" << 3 << int(Qt::Key_Home) << shift << "" << "196" << 0;
-        QTest::newRow("Up") << "196" << 1 << int(Qt::Key_Up) << none << "" << "196" << 1;
-        QTest::newRow("Down") << "196" << 1 << int(Qt::Key_Down) << none << "" << "196" << 1;
-        QTest::newRow("Page Up") << "196" << 1 << int(Qt::Key_PageUp) << none << "" << "196" << 1;
-        QTest::newRow("Delete with DEL") << "196" << 1 << int(Qt::Key_Delete) << none << "\x7f" << "16" << 1;
-        QTest::newRow("Delete bare") << "196" << 0 << int(Qt::Key_Delete) << none << "" << "96" << 0;
-        QTest::newRow("Backspace") << "196" << 2 << int(Qt::Key_Backspace) << none << "\b" << "16" << 1;
-        QTest::newRow("Return") << "196" << 1 << int(Qt::Key_Return) << none << "\r" << "196" << 1;
-        QTest::newRow("keypad Enter") << "196" << 1 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r"
-                                      << "196" << 1;
-        QTest::newRow("Esc") << "196" << 1 << int(Qt::Key_Escape) << none << "\x1b" << "196" << 1;
-        QTest::newRow("Shift+Insert pastes") << "1" << 1 << int(Qt::Key_Insert) << shift << "" << "142" << 3;
-        // A typed character is judged by the filter, whatever its key.
-        QTest::newRow("digit") << "19" << 2 << int(Qt::Key_6) << none << "6" << "196" << 3;
-    }
-
-    void editingKeysAsInAnyEdit()
-    {
-        QFETCH(QString, start);
-        QFETCH(int, cursor);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(QString, keyText);
-        QFETCH(QString, text);
-        QFETCH(int, cursorAfter);
-        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QWidget plainWindow;
-        QLineEdit plain(&plainWindow);
-        plain.setMaxLength(3);
-
-        struct Outcome {
-            QString text;
-            int cursor = 0;
-            QString selected;
-            int reachedParent = 0;
-            int returnPressed = 0;
-        };
-        const auto press = [&](QLineEdit *edit) {
-            edit->setText(start);
-            edit->setCursorPosition(cursor);
-            Outcome out;
-            KeyCounter parent(edit->parentWidget(), out.reachedParent);
-            QSignalSpy returns(edit, &QLineEdit::returnPressed);
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), keyText,
-                                Qt::KeyboardModifiers(modifiers));
-            out.text = edit->text();
-            out.cursor = edit->cursorPosition();
-            out.selected = edit->selectedText();
-            out.returnPressed = int(returns.count());
-            return out;
-        };
-        const Outcome box = press(form.Edit1);
-        const Outcome yardstick = press(&plain);
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.cursor, cursorAfter);
-        QCOMPARE(box.text, yardstick.text);
-        QCOMPARE(box.cursor, yardstick.cursor);
-        QCOMPARE(box.selected, yardstick.selected);
-        // Return and Esc go on to the window as from any edit box.
-        QCOMPARE(box.reachedParent, yardstick.reachedParent);
-        QCOMPARE(box.returnPressed, yardstick.returnPressed);
-    }
-
-    // Tab and Shift+Tab leave the box in the keyboard order, with or
-    // without the tab character X11 attaches.
-    void focusKeysLeaveTheBox_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("keyText");
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "\t" << "ButtonCycle";
-        QTest::newRow("Tab bare") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "" << "ButtonCycle";
-        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "\t" << "Button1";
-        QTest::newRow("Shift+Tab bare") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "" << "Button1";
-    }
-
-    void focusKeysLeaveTheBox()
-    {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(QString, keyText);
-        QFETCH(QString, focus);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(QApplication::focusWidget(), form.Edit1);
-        QTest::sendKeyEvent(QTest::Click, form.Edit1, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
-        QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-        QCOMPARE(form.Edit1->text(), QStringLiteral("196"));
-    }
-
-    // A paste cut short at the length limit never leaves half a character
-    // behind; the error then quotes the text as the box shows it.
-    void pasteCutAtTheLimitKeepsWholeCharacters_data()
-    {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("kept");
-        QTest::addColumn<int>("maximum");  // -1: no whole number
-        QTest::newRow("two emoji into an empty box") << "" << "\U0001F4AA\U0001F4AA" << "\U0001F4AA" << -1;
-        QTest::newRow("emoji after two digits") << "19" << "\U0001F4AA" << "19" << 19;
-        QTest::newRow("digit and emoji") << "1" << "2\U0001F4AA" << "12" << 12;
-        QTest::newRow("emoji fits") << "1" << "\U0001F4AA" << "1\U0001F4AA" << -1;
-    }
-
-    void pasteCutAtTheLimitKeepsWholeCharacters()
-    {
-        QFETCH(QString, start);
-        QFETCH(QString, pasted);
-        QFETCH(QString, kept);
-        QFETCH(int, maximum);
-        TForm1 form;
-        PreviewRecorder preview(form);
-        MessageRecorder messages;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.Edit1->setText(start);
-        form.Edit1->setCursorPosition(int(start.size()));
-        QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(form.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(form.Edit1->text(), kept);
-        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
-        if (maximum >= 0) {
-            QVERIFY(messages.records.empty());
-            QCOMPARE(form.Cycle, BuiltCycle(maximum, 2, GripPosition::Inner, Intensity::Heavy));
-            return;
-        }
-        QCOMPARE(messages.records.size(), std::size_t(1));
-        QCOMPARE(messages.records.front().text, QStringLiteral("'%1' is not a valid integer value.").arg(kept));
-        QCOMPARE(preview.shown, 0);
+        form.Edit1->clear();
+        QTest::keyClicks(form.Edit1, QStringLiteral("1x2y3z"));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
+        QTest::keyClicks(form.Edit1, QStringLiteral("4"));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
     }
 
     void maximumText_data()
@@ -824,19 +594,19 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QPointer<gravix::TAboutBox> about;
+        QPointer<gravix::AboutBox> about;
         QWidget *owner = &form;
-        const auto shown = gravix::test::whileShown<gravix::TAboutBox>(
+        const auto shown = gravix::test::whileShown<gravix::AboutBox>(
             [&] {
                 if (fromMenu)
                     ChooseFromMenu(form, form.About1);
                 else
                     QTest::mouseClick(form.ButtonAbout, Qt::LeftButton);
             },
-            [&](gravix::TAboutBox *box) {
+            [&](gravix::AboutBox *box) {
                 about = box;
                 owner = box->parentWidget();
-                QTest::mouseClick(box->OKButton, Qt::LeftButton);
+                QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
             });
         QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
         QVERIFY(owner == nullptr);

@@ -6,15 +6,15 @@
 
 namespace gravix {
 
-class TThinTrackBar : public QSlider {
+class ThinSlider : public QSlider {
     Q_OBJECT
 public:
-    explicit TThinTrackBar(QWidget *parent = nullptr);
+    explicit ThinSlider(QWidget *parent = nullptr);
 
 signals:
     // The keyboard focus moved here from another control of the window.
     // Coming back after another window had the focus does not count.
-    void entered();
+    void focusEntered();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

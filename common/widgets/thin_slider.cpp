@@ -1,4 +1,4 @@
-#include "ThinTrackBar.h"
+#include "thin_slider.h"
 
 #include <QFocusEvent>
 #include <QStyleOptionSlider>
@@ -16,12 +16,12 @@ bool isWindowSwitch(Qt::FocusReason reason)
 }
 }  // namespace
 
-TThinTrackBar::TThinTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+ThinSlider::ThinSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TThinTrackBar::paintEvent(QPaintEvent *)
+void ThinSlider::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionSlider opt;
@@ -45,16 +45,16 @@ void TThinTrackBar::paintEvent(QPaintEvent *)
     painter.drawComplexControl(QStyle::CC_Slider, opt);
 }
 
-void TThinTrackBar::focusInEvent(QFocusEvent *event)
+void ThinSlider::focusInEvent(QFocusEvent *event)
 {
     QSlider::focusInEvent(event);
     const bool returning = isWindowSwitch(event->reason()) && focusLeftWithWindow_;
     focusLeftWithWindow_ = false;
     if (!returning)
-        emit entered();
+        emit focusEntered();
 }
 
-void TThinTrackBar::focusOutEvent(QFocusEvent *event)
+void ThinSlider::focusOutEvent(QFocusEvent *event)
 {
     focusLeftWithWindow_ = isWindowSwitch(event->reason());
     QSlider::focusOutEvent(event);
