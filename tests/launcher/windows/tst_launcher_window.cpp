@@ -424,7 +424,8 @@ void TestLauncherWindow::buttonsForScreenReaders()
     QAccessibleInterface *routine = QAccessible::queryAccessibleInterface(form.Button4);
     routine->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(started, QStringList{"tsgxroutine"});
-    QCOMPARE(gravix::test::UnnamedControls(&form), QStringList());
+    const QStringList problems = gravix::test::AccessibleNameProblems(&form);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 QTEST_MAIN(TestLauncherWindow)
