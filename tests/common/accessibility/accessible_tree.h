@@ -1,13 +1,15 @@
 #pragma once
 // A window as a screen reader walks it, and the one rule every window of the
 // suite keeps: every control a user can reach or operate says what it is, a
-// button or menu item by its caption, and no label hides the words it shows
-// (a label showing a symbol says what the symbol means).
+// button or menu item with its caption, a group by its title; and no label
+// hides the words it shows (a label showing a symbol says what the symbol
+// means).
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -91,8 +93,9 @@ inline bool IsAccessibleControl(const AccessibleNode &node)
 }
 
 // What breaks the rule, one line per object: a shown control without a name,
-// a button or menu item not named by its caption, a label showing words
-// named by anything else.
+// a button or menu item whose name leaves out its caption ("Page size 2" for
+// "2" is fine), a group box not named by
+// its title, a label showing words named by anything else.
 inline QStringList AccessibleNameProblems(const QList<AccessibleNode> &nodes)
 {
     QStringList problems;
@@ -102,16 +105,20 @@ inline QStringList AccessibleNameProblems(const QList<AccessibleNode> &nodes)
         if (IsAccessibleControl(node) && node.name.trimmed().isEmpty())
             problems << QStringLiteral("no name: ") + DescribeAccessible(node);
         if (const auto *button = qobject_cast<const QAbstractButton *>(node.object)) {
-            if (!button->text().isEmpty() && CaptionWords(node.name) != CaptionWords(button->text()))
+            if (!button->text().isEmpty() && !CaptionWords(node.name).contains(CaptionWords(button->text())))
                 problems << QStringLiteral("not its caption \"%1\": ").arg(button->text()) + DescribeAccessible(node);
         }
         if (const auto *action = qobject_cast<const QAction *>(node.object)) {
-            if (!action->isSeparator() && CaptionWords(node.name) != CaptionWords(action->text()))
+            if (!action->isSeparator() && !CaptionWords(node.name).contains(CaptionWords(action->text())))
                 problems << QStringLiteral("not its caption \"%1\": ").arg(action->text()) + DescribeAccessible(node);
         }
         if (const auto *label = qobject_cast<const QLabel *>(node.object)) {
             if (HasWords(label->text()) && node.name != WithoutMnemonic(label->text()))
                 problems << QStringLiteral("hides its text \"%1\": ").arg(label->text()) + DescribeAccessible(node);
+        }
+        if (const auto *group = qobject_cast<const QGroupBox *>(node.object)) {
+            if (node.name.trimmed().isEmpty() || CaptionWords(node.name) != CaptionWords(group->title()))
+                problems << QStringLiteral("not its title \"%1\": ").arg(group->title()) + DescribeAccessible(node);
         }
     }
     return problems;
