@@ -19,7 +19,10 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+
+from private_desktop import PrivateDesktop  # noqa: E402
 
 PROGRAMS = ["tsgxcalc", "tsgxadd", "tintgrid", "tsgxroutine", "tsgxlaunch"]
 SECTIONS = ["start", "startinstr", "color", "routine", "model"]
@@ -29,66 +32,6 @@ MAIN_WINDOW_MARKERS = {"floor": "QLabel::QLabel", "tsgxcalc": "TForm1::TForm1", 
                        "tintgrid": "TForm1::TForm1", "tsgxroutine": "TForm1::TForm1",
                        "tsgxlaunch": "TfrmTranslucent::TfrmTranslucent"}
 SETTLE_MS = 500
-
-
-class Desktop:
-    """Xvfb with openbox and a D-Bus session bus, torn down on exit."""
-
-    def __init__(self, runtime_dir):
-        self.runtime_dir = runtime_dir
-        self.procs = []
-        self.env = None
-
-    def __enter__(self):
-        read_fd, write_fd = os.pipe()
-        # -noreset: a server that resets when its last client leaves refuses
-        # anyone connecting in that moment.
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.procs.append(xvfb)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            display = f.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start")
-        env = dict(os.environ)
-        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES", "QT_ACCESSIBILITY",
-                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "SESSION_MANAGER"):
-            env.pop(key, None)
-        # Settings Qt writes on its own (the file dialog's history) stay in
-        # the private folder, not in the user's.
-        config = os.path.join(self.runtime_dir, "config")
-        os.makedirs(config, exist_ok=True)
-        env.update(DISPLAY=f":{display}", XDG_RUNTIME_DIR=self.runtime_dir, XDG_CONFIG_HOME=config)
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
-        self.procs.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.procs.append(wm)
-        self.env = env
-        # openbox has taken the screen once it names itself on the root window.
-        deadline = time.monotonic() + 15
-        while time.monotonic() < deadline:
-            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
-            if "window id" in out:
-                break
-            time.sleep(0.05)
-        else:
-            raise RuntimeError("openbox did not start")
-        return self
-
-    def __exit__(self, *exc):
-        for proc in reversed(self.procs):
-            proc.terminate()
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
 
 
 def run_json(args, env, timeout=60):
@@ -331,8 +274,8 @@ def main():
     os.chmod(runtime, 0o700)
     try:
         if any(s in sections for s in ("start", "startinstr", "color", "routine")):
-            with Desktop(runtime) as desk:
-                env = dict(desk.env, QT_QPA_PLATFORM="xcb")
+            with PrivateDesktop(session_bus=True) as desk:
+                env = desk.env
                 if "start" in sections:
                     bench_start(tools, bin_dir, env, args.runs, results)
                 if "startinstr" in sections:

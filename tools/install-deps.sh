@@ -9,8 +9,9 @@ build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontcon
             fonts-urw-base35 fonts-texgyre)
 # Icons are rendered from their SVG at build time; Trebuchet MS is drawn in DejaVu Sans Condensed.
 build_pkgs+=(librsvg2-bin fonts-dejavu-extra)
-# A virtual display, for running without a desktop and for the end-to-end tests.
-display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick)
+# A virtual display, for running without a desktop and for the end-to-end tests
+# (python3 starts it: tests/support/private_desktop.py).
+display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick python3)
 test_pkgs=(python3 locales poppler-utils xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
            cups printer-driver-cups-pdf)
 # The fuzz targets: clang with libFuzzer and its sanitizers, and a second

@@ -62,7 +62,8 @@ TfrmTranslucent::TfrmTranslucent(LauncherServices services, QWidget *parent)
     // outer size are right before the window is first seen.
     frameMargins_ = gravix::estimateFrameExtents(flags).value_or(QMargins());
 
-    watcher_ = new SizeMoveWatcher(this, services_.buttonHeld, services_.place);
+    watcher_ = new SizeMoveWatcher(this, services_.buttonHeld, services_.place, SizeMoveWatcher::kQuietMs,
+                                   SizeMoveWatcher::kPollMs, std::move(services_.clock));
     connect(watcher_, &SizeMoveWatcher::entered, this, &TfrmTranslucent::WMENTERSIZEMOVE);
     connect(watcher_, &SizeMoveWatcher::exited, this, &TfrmTranslucent::WMEXITSIZEMOVE);
 

@@ -24,6 +24,7 @@ struct LauncherServices {
     std::unique_ptr<ProgramStarter> starter;
     SizeMoveWatcher::ButtonProbe buttonHeld;
     SizeMoveWatcher::PlaceProbe place;
+    std::unique_ptr<WatcherClock> clock;
 };
 
 class TfrmTranslucent : public QWidget {

@@ -6,18 +6,23 @@
 
 namespace tsgxlaunch {
 
+void SteadyWatcherClock::startTicks(int intervalMs, std::function<void()> tick)
+{
+    QObject::connect(&ticks_, &QTimer::timeout, std::move(tick));
+    ticks_.start(intervalMs);
+}
+
 SizeMoveWatcher::SizeMoveWatcher(QWidget *window, ButtonProbe buttonHeld, PlaceProbe place, int quietMs,
-                                 int pollMs)
-    : QObject(window), window_(window), buttonHeld_(std::move(buttonHeld)), place_(std::move(place))
+                                 int pollMs, std::unique_ptr<WatcherClock> clock)
+    : QObject(window), window_(window), buttonHeld_(std::move(buttonHeld)), place_(std::move(place)),
+      clock_(std::move(clock)), quietMs_(quietMs)
 {
     if (!place_)
         place_ = [w = window_] { return w->geometry(); };
-    quiet_.setSingleShot(true);
-    quiet_.setInterval(quietMs);
-    connect(&quiet_, &QTimer::timeout, this, &SizeMoveWatcher::QuietTimeout);
-    settling_.setSingleShot(true);
-    connect(&poll_, &QTimer::timeout, this, &SizeMoveWatcher::Look);
-    poll_.start(pollMs);
+    if (!clock_)
+        clock_ = std::make_unique<SteadyWatcherClock>();
+    settlingUntilMs_ = clock_->nowMs();
+    clock_->startTicks(pollMs, [this] { Tick(); });
     window_->installEventFilter(this);
     Settle();
 }
@@ -27,7 +32,7 @@ void SizeMoveWatcher::Settle() { settled_ = lastSeen_ = place_(); }
 void SizeMoveWatcher::SettleFor(int ms)
 {
     Settle();
-    settling_.start(ms);
+    settlingUntilMs_ = clock_->nowMs() + ms;
 }
 
 bool SizeMoveWatcher::eventFilter(QObject *watched, QEvent *event)
@@ -37,12 +42,19 @@ bool SizeMoveWatcher::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void SizeMoveWatcher::Tick()
+{
+    Look();
+    if (active_ && clock_->nowMs() - lastChangeMs_ >= quietMs_)
+        QuietTimeout();
+}
+
 void SizeMoveWatcher::Look()
 {
     if (!window_->isVisible())
         return;
     const bool exposed = window_->windowHandle() && window_->windowHandle()->isExposed();
-    if (!active_ && (settling_.isActive() || !exposed)) {
+    if (!active_ && (Settling() || !exposed)) {
         // Still being placed after showing itself: not the user's doing.
         Settle();
         return;
@@ -53,20 +65,21 @@ void SizeMoveWatcher::Look()
             return;
         active_ = true;
         lastSeen_ = now;
-        quiet_.start();
+        lastChangeMs_ = clock_->nowMs();
         emit entered();
         return;
     }
     if (now != lastSeen_) {
         lastSeen_ = now;
-        quiet_.start();
+        lastChangeMs_ = clock_->nowMs();
     }
 }
 
 void SizeMoveWatcher::QuietTimeout()
 {
     if (buttonHeld_ && buttonHeld_()) {
-        quiet_.start();
+        // Held still, but still held: the quiet time starts again.
+        lastChangeMs_ = clock_->nowMs();
         return;
     }
     active_ = false;

@@ -30,13 +30,12 @@ import tempfile
 import time
 import unittest
 
+from private_desktop import PROBE_TITLE, PROBE_WINDOW, PrivateDesktop, stop_process, wait_for_line  # noqa: F401
 from xlib import send_delete_window
 
 BIN_DIR = os.environ.get("GRAVIX_BIN_DIR", "")
 OUT_DIR = os.environ.get("GRAVIX_E2E_OUT", os.path.join(tempfile.gettempdir(), "gravix-e2e"))
 LOG_TAIL_LINES = 40
-# A bare X window of our own, for checking the window manager.
-PROBE_WINDOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "probe_window.py")
 
 
 def _run(args, check=True, timeout=30, **kw):
@@ -95,19 +94,6 @@ def started_logs_report():
 
 class ProgramDidNotExit(AssertionError):
     """A program outlived the closing of its window and had to be terminated."""
-
-
-def stop_process(proc, timeout=5.0):
-    """Ends a process still running with SIGTERM, then SIGKILL when it
-    outlives timeout; returns its exit code."""
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-    return proc.returncode
 
 
 class Program:
@@ -228,19 +214,28 @@ class Window:
         return _run(["xdotool", "getwindowname", str(self.id)], env=self._desk.env).stdout.rstrip("\n")
 
 
-class Desktop:
-    """Xvfb + openbox + a private D-Bus session for AT-SPI, torn down on exit."""
+def assert_centred_over(window, owner):
+    """The one test of "centred over": the window's frame stands in the
+    middle of the owner's. Twice the centres are compared, so odd sizes need
+    no rounding; they may differ by one, the half pixel an odd difference in
+    size leaves."""
+    (x, y, w, h), (ox, oy, ow, oh) = window.frame_geometry(), owner.frame_geometry()
+    if abs((2 * x + w) - (2 * ox + ow)) > 1 or abs((2 * y + h) - (2 * oy + oh)) > 1:
+        raise AssertionError(f"frame {(x, y, w, h)} is not centred over frame {(ox, oy, ow, oh)}")
+
+
+class Desktop(PrivateDesktop):
+    """The private desktop (Xvfb, openbox and, for AT-SPI, a session bus)
+    with the programs started on it, torn down on exit."""
 
     def __init__(self, width=1024, height=768, window_manager=True, accessibility=True):
-        self.width = width
-        self.height = height
-        self._wm = window_manager
-        self._a11y = accessibility
-        self._procs = []
+        # Programs start in a known locale; with the bus, Qt serves AT-SPI.
+        extra_env = {"LC_ALL": "C.UTF-8"}
+        if accessibility:
+            extra_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        super().__init__(width, height, window_manager=window_manager, session_bus=accessibility,
+                         extra_env=extra_env)
         self._programs = []
-        self.env = None
-        self.display = None
-        self.runtime_dir = None
         self._a11y_bus = None
         # How long teardown gives a program to exit once its windows close.
         self.close_timeout = 15.0
@@ -248,102 +243,22 @@ class Desktop:
     # -- lifetime ---------------------------------------------------------
     def __enter__(self):
         os.makedirs(OUT_DIR, exist_ok=True)
-        self.runtime_dir = tempfile.mkdtemp(prefix="gravix-e2e-")
-        os.chmod(self.runtime_dir, 0o700)
+        return super().__enter__()
+
+    def confirm_window_manager(self, probe):
+        # openbox takes up the keyboard anew when the first key is pressed on
+        # a new display, so a key binding pressed meanwhile is lost: close the
+        # shown window with Alt+F4 until that works.
         try:
-            self._start_display()
-            if self._wm:
-                self._start_window_manager()
-        except BaseException:
-            self.__exit__(*sys.exc_info())
-            raise
-        return self
-
-    def _start_display(self):
-        rfd, wfd = os.pipe()
-        xvfb = subprocess.Popen(
-            # -noreset: without a window manager the server would otherwise
-            # reset each time its last client leaves, and a program starting
-            # in that moment cannot connect.
-            ["Xvfb", "-displayfd", str(wfd), "-screen", "0", f"{self.width}x{self.height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(wfd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(wfd)
-        self._procs.append(xvfb)
-        number = b""
-        with os.fdopen(rfd, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read1(16)
-                if not chunk:
-                    raise RuntimeError(f"Xvfb did not start (exit code {xvfb.wait()})")
-                number += chunk
-        self.display = ":" + number.decode().strip()
-
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("QT_", "WAYLAND", "DBUS_SESSION", "XDG_SESSION"))}
-        env.update({"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb",
-                    "XDG_RUNTIME_DIR": self.runtime_dir, "LC_ALL": "C.UTF-8"})
-        if self._a11y:
-            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
-            self._procs.append(bus)
-            env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        else:
-            # No bus at all, so nothing autolaunches one that outlives the test.
-            env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
-        self.env = env
-
-    def _start_window_manager(self):
-        log = os.path.join(self.runtime_dir, "openbox.log")
-        for attempt in range(3):
-            with open(log, "w") as err:
-                wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                      stdout=subprocess.DEVNULL, stderr=err)
-            deadline = time.monotonic() + 20
-            while time.monotonic() < deadline and wm.poll() is None:
-                if "window id" in _run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                       check=False, env=self.env).stdout:
-                    self._procs.append(wm)
-                    self._wait_window_manager_running()
-                    return
-                time.sleep(0.05)
-            if wm.poll() is None:
-                wm.kill()
-            wm.wait()
-            with open(log) as err:
-                print(f"openbox attempt {attempt + 1} failed (exit {wm.returncode}): {err.read()}",
-                      file=sys.stderr)
-        raise RuntimeError("openbox did not start")
-
-    def _wait_window_manager_running(self):
-        # openbox announces itself before its event loop runs, and a window
-        # mapped in between is never shown; and it takes up the keyboard anew
-        # when the first key is pressed on a new display, so a key binding
-        # pressed meanwhile is lost. Show a throwaway window and close it with
-        # Alt+F4 until both work.
-        title = "gravix-window-manager-check"
+            shown = wait_until(lambda: self.find_windows(f"^{PROBE_TITLE}$"), "the window shown", 2.0)
+            self.activate(shown[0])
+        except TimeoutError:
+            return False
         for _ in range(5):
-            check = subprocess.Popen([sys.executable, PROBE_WINDOW, title, "8", "8", "#000000"],
-                                     env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            try:
-                shown = wait_until(lambda: self.find_windows(f"^{title}$"), "a window shown", 2.0)
-                self.activate(shown[0])
-                for _ in range(5):
-                    self.key("alt+F4")
-                    try:
-                        check.wait(timeout=1.0)
-                        return
-                    except subprocess.TimeoutExpired:
-                        pass
-            except TimeoutError:
-                pass
-            finally:
-                if check.poll() is None:
-                    check.kill()
-                check.wait()
-                self.wait_no_window(f"^{title}$")
-        raise RuntimeError("openbox does not show a window or does not close it on Alt+F4")
+            self.key("alt+F4")
+            if wait_for_line(probe, "closing", 1.0):
+                return True
+        return False
 
     def __exit__(self, *exc):
         # The suite's programs are closed as a user closes them, so what they
@@ -355,9 +270,7 @@ class Desktop:
                 if not end_as_user(self, prog, self.close_timeout):
                     not_exited.append(prog)
             prog.stop()
-        for proc in reversed(self._procs):
-            stop_process(proc)
-        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+        self.stop()
         problems = [f"{p.name} (pid {p.pid}) did not exit when its windows were closed; "
                     f"it was ended with SIGTERM" for p in not_exited]
         problems += [report for p in self._programs for report in [sanitizer_report(p)] if report]
@@ -446,7 +359,7 @@ class Desktop:
     def activate(self, win, timeout=5.0):
         """Raises and focuses the window through the window manager, and
         returns once it is the active window."""
-        if not self._wm:
+        if not self.window_manager:
             raise RuntimeError("activating a window needs the window manager")
         _run(["xdotool", "windowactivate", "--sync", str(win.id)], check=False, env=self.env)
         wait_until(lambda: self.active_window_id() == win.id, f"window {win.id} to become active",
@@ -456,7 +369,7 @@ class Desktop:
         """Closes the window as a user does: Alt+F4, which makes the window
         manager send WM_DELETE_WINDOW; without a manager the message is
         sent directly."""
-        if self._wm:
+        if self.window_manager:
             self.activate(win, timeout)
             self.key("alt+F4")
         else:
@@ -546,7 +459,7 @@ class Desktop:
         xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=self.env,
                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
-        self._procs.append(xclip)
+        self.add_process(xclip)
         xclip.stdin.write(text.encode())
         xclip.stdin.close()
         wait_until(lambda: self.clipboard_text() == text, f"{text!r} on offer on the clipboard", timeout)
@@ -611,7 +524,7 @@ class Desktop:
         try:
             out, err = call.communicate(timeout=1.0)
         except subprocess.TimeoutExpired:
-            self._procs.append(call)
+            self.add_process(call)
             return
         if call.returncode != 0 or out.split() != ["boolean", "true"]:
             raise RuntimeError(f"{node.name!r} refused its {names[matching[0]]!r} action: {(err or out).strip()}")

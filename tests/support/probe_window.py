@@ -1,12 +1,13 @@
 """A bare X window made with libX11 alone: the harness shows one to see that
 the window manager runs, and its self-test clicks and closes them.
 
-    probe_window.py TITLE WIDTH HEIGHT '#RRGGBB' [--ignore-close]
+    probe_window.py TITLE WIDTH HEIGHT '#RRGGBB' [--ignore-close] [--say-shown]
 
 It fills itself with the colour, writes "press BUTTON X Y" to stdout for
 every mouse button pressed in it (client coordinates, as X reports them),
 and on the window manager's close (WM_DELETE_WINDOW) writes "closing" and
-exits 0, or with --ignore-close writes "close ignored" and stays."""
+exits 0, or with --ignore-close writes "close ignored" and stays. With
+--say-shown it writes "shown" once it is first drawn on the screen."""
 
 import ctypes
 import os
@@ -14,8 +15,8 @@ import sys
 
 from xlib import open_xlib
 
-BUTTON_PRESS, CLIENT_MESSAGE = 4, 33
-BUTTON_PRESS_MASK = 1 << 2
+BUTTON_PRESS, EXPOSE, CLIENT_MESSAGE = 4, 12, 33
+BUTTON_PRESS_MASK, EXPOSURE_MASK = 1 << 2, 1 << 15
 CARDINAL, PROP_MODE_REPLACE = 6, 0
 
 
@@ -42,6 +43,7 @@ class Event(ctypes.Union):
 def main(argv):
     title, width, height, colour = argv[1], int(argv[2]), int(argv[3]), int(argv[4].lstrip("#"), 16)
     ignore_close = "--ignore-close" in argv[5:]
+    say_shown = "--say-shown" in argv[5:]
 
     x11 = open_xlib()
     x11.XStoreName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
@@ -62,7 +64,7 @@ def main(argv):
     pid = ctypes.c_long(os.getpid())
     x11.XChangeProperty(dpy, win, x11.XInternAtom(dpy, b"_NET_WM_PID", 0), CARDINAL, 32,
                         PROP_MODE_REPLACE, ctypes.byref(pid), 1)
-    x11.XSelectInput(dpy, win, BUTTON_PRESS_MASK)
+    x11.XSelectInput(dpy, win, BUTTON_PRESS_MASK | (EXPOSURE_MASK if say_shown else 0))
     x11.XMapWindow(dpy, win)
 
     event = Event()
@@ -71,6 +73,10 @@ def main(argv):
         if event.type == BUTTON_PRESS:
             b = event.button
             print(f"press {b.button} {b.x} {b.y}", flush=True)
+        elif event.type == EXPOSE and say_shown:
+            # Drawn: the window manager has mapped the window.
+            print("shown", flush=True)
+            say_shown = False
         elif event.type == CLIENT_MESSAGE and event.client.data[0] == delete.value:
             if ignore_close:
                 print("close ignored", flush=True)

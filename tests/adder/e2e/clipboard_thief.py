@@ -1,14 +1,18 @@
 """Another program on the clipboard, made with libX11 alone: it takes the
 clipboard with its own text, serves that text to whoever pastes, and takes
-the clipboard back at once whenever another program takes it.
+the clipboard back when asked after another program took it.
 
-    clipboard_thief.py TEXT
+    clipboard_thief.py TEXT TRIGGER
 
-It writes "owner" once it holds the clipboard and "taken back N" each time
-it has taken it back; it runs until it is ended."""
+It writes "owner" once it holds the clipboard, "lost N" each time another
+program takes it, and "taken back N" each time it has taken it back: it
+does so once the file TRIGGER exists, and removes that file. It runs until
+it is ended."""
 
 import ctypes
+import os
 import sys
+import time
 
 from xlib import open_xlib
 
@@ -56,6 +60,7 @@ def main(argv):
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                ctypes.POINTER(Event)]
     x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
+    x11.XPending.argtypes = [ctypes.c_void_p]
 
     dpy = x11.XOpenDisplay(None)
     if not dpy:
@@ -72,15 +77,23 @@ def main(argv):
         return 1
     say("owner")
 
-    taken_back = 0
+    lost = taken_back = 0
+    trigger = argv[2]
     event = Event()
     while True:
+        if not x11.XPending(dpy):
+            if lost > taken_back and os.path.exists(trigger):
+                x11.XSetSelectionOwner(dpy, clipboard, win, CURRENT_TIME)
+                x11.XFlush(dpy)
+                os.remove(trigger)
+                taken_back += 1
+                say(f"taken back {taken_back}")
+            time.sleep(0.01)
+            continue
         x11.XNextEvent(dpy, ctypes.byref(event))
         if event.type == SELECTION_CLEAR and event.clear.selection == clipboard:
-            x11.XSetSelectionOwner(dpy, clipboard, win, CURRENT_TIME)
-            x11.XFlush(dpy)
-            taken_back += 1
-            say(f"taken back {taken_back}")
+            lost += 1
+            say(f"lost {lost}")
         elif event.type == SELECTION_REQUEST:
             req = event.request
             prop = req.property or req.target

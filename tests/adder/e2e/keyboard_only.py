@@ -11,15 +11,10 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "e2e"))
 
 from desktop_extras import BrowserStandIn, has_state, wait_focused, wait_name  # noqa: E402
-from gravix_e2e import Desktop, main, wait_until  # noqa: E402
+from gravix_e2e import Desktop, assert_centred_over, main, wait_until  # noqa: E402
 
 TITLE = "^Tazmer Sports Gravix$"
 APP = "Tazmer Sports Gravix Adding Machine"
-
-
-def frame_centre_twice(win):
-    x, y, w, h = win.frame_geometry()
-    return 2 * x + w, 2 * y + h
 
 
 class AdderByKeyboard(unittest.TestCase):
@@ -75,12 +70,7 @@ class AdderByKeyboard(unittest.TestCase):
             wait_focused(about, "About")
             desk.key("alt+a")
             box = desk.wait_window("^About$")
-            main_centre = frame_centre_twice(win)
-            box_centre = frame_centre_twice(box)
-            self.assertLessEqual(abs(box_centre[0] - main_centre[0]), 1,
-                                 f"About frame {box.frame_geometry()} over main frame {win.frame_geometry()}")
-            self.assertLessEqual(abs(box_centre[1] - main_centre[1]), 1,
-                                 f"About frame {box.frame_geometry()} over main frame {win.frame_geometry()}")
+            assert_centred_over(box, win)
             ok = desk.wait_accessible(app, name="OK", role="push button")
             palmhall = desk.wait_accessible(app, name="Palmhall", role="link")
             maker = desk.wait_accessible(app, name="Tazmer Sports", role="link")

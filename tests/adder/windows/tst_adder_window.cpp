@@ -13,6 +13,7 @@
 #include "about_box.h"
 #include "accessible_tree.h"
 #include "clipboard_writer.h"
+#include "german_locale.h"
 #include "message_recorder.h"
 #include "modal_dialog.h"
 #include "test_main.h"
@@ -346,12 +347,12 @@ void AdderWindowTest::refusedClipboardReportsAndChangesNothing()
 
 void AdderWindowTest::localeSeparator()
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    clickGrip(1);
-    clickCheck(1);
-    clickCheck(2);
-    QLocale::setDefault(previous);
+    {
+        const gravix::test::GermanQtLocale german;
+        clickGrip(1);
+        clickCheck(1);
+        clickCheck(2);
+    }
     QCOMPARE(total(), QString("24,738"));
     QCOMPARE(status(), QString("9,6005  15,1375  "));
 }
@@ -507,7 +508,8 @@ void AdderWindowTest::valuesForScreenReaders()
             ++checked;
     }
     QCOMPARE(checked, 3);
-    QCOMPARE(gravix::test::UnnamedControls(form_.get()), QStringList());
+    const QStringList problems = gravix::test::AccessibleNameProblems(form_.get());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 // The clipboard is for the total: Ctrl+C in either list leaves it alone.

@@ -4,35 +4,21 @@ comma, and every number it reads takes it. Buttons are pressed through the
 accessibility tree, as a screen reader's user presses them, and the results
 are read there too."""
 
-import os
 import re
-import shutil
-import subprocess
-import tempfile
 import unittest
 
 from calculator_reader import CalculatorReader
+from german_locale import GermanLocale
 from gravix_e2e import Desktop, accessible_text, main, wait_until
 
 APP = "Tazmer Sports Gravix Calculator"
 FIXED_4 = re.compile(r"^\d+,\d{4}$")
 
 
-def make_german_locale(folder):
-    """Compiles de_DE.UTF-8 into folder; None when this machine cannot."""
-    if shutil.which("localedef") is None:
-        return None
-    done = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(folder, "de_DE.UTF-8")],
-                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
-    return folder if done.returncode in (0, 1) and os.path.isdir(os.path.join(folder, "de_DE.UTF-8")) else None
-
-
 class CalculatorDecimalComma(unittest.TestCase):
     def setUp(self):
-        self.locales = tempfile.mkdtemp(prefix="gravix-locale-")
-        self.addCleanup(shutil.rmtree, self.locales, ignore_errors=True)
-        if make_german_locale(self.locales) is None:
-            self.fail("localedef cannot make de_DE.UTF-8 here (the locales package is missing)")
+        self.german = GermanLocale().__enter__()
+        self.addCleanup(self.german.__exit__, None, None, None)
 
     def press_and_read_dialog(self, desk, app, button, title, read):
         """Presses a picture button through AT-SPI, reads its dialog, closes it with Enter."""
@@ -46,8 +32,7 @@ class CalculatorDecimalComma(unittest.TestCase):
 
     def test_numbers_shown_and_read_with_the_comma(self):
         with Desktop() as desk:
-            desk.start("tsgxcalc", extra_env={"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8",
-                                              "LOCPATH": self.locales})
+            desk.start("tsgxcalc", extra_env=self.german.env)
             win = desk.wait_window("^  Tazmer Sports$")
             desk.activate(win)
             app = desk.accessible_app(APP)

@@ -5,7 +5,7 @@ next to the program."""
 
 import unittest
 
-from gravix_e2e import Desktop, accessible_text, find_accessible, main, wait_until
+from gravix_e2e import Desktop, accessible_text, assert_centred_over, find_accessible, main, wait_until
 
 APP = "Tazmer Sports Gravix Calculator"
 PERCENT_RGB = (0xDC, 0xDC, 0xDC)  # $00DCDCDC
@@ -25,17 +25,7 @@ LINES_FOR_45 = [
 ]
 
 
-def centre(frame):
-    x, y, w, h = frame
-    return x + w / 2, y + h / 2
-
-
 class CalculatorToolsEndToEnd(unittest.TestCase):
-    def assert_centred_over(self, dialog, owner):
-        (dx, dy), (ox, oy) = centre(dialog.frame_geometry()), centre(owner.frame_geometry())
-        self.assertLessEqual(abs(dx - ox), 2, (dialog.frame_geometry(), owner.frame_geometry()))
-        self.assertLessEqual(abs(dy - oy), 2, (dialog.frame_geometry(), owner.frame_geometry()))
-
     def test_tool_dialogs_centre_and_help(self):
         with Desktop() as desk:
             desk.start("tsgxcalc")
@@ -47,7 +37,7 @@ class CalculatorToolsEndToEnd(unittest.TestCase):
             desk.click(win, *PERCENT_BUTTON)
             dlg = desk.wait_window("^Percentages$")
             self.assertEqual(dlg.geometry()[2:], (134, 224))
-            self.assert_centred_over(dlg, win)
+            assert_centred_over(dlg, win)
             dialog = desk.wait_accessible(app, name="Percentages", role="dialog")
             memo = desk.wait_accessible(dialog, name="Percentages", role="text")
             self.assertEqual(accessible_text(memo).split("\n"), LINES_FOR_45)
@@ -62,7 +52,7 @@ class CalculatorToolsEndToEnd(unittest.TestCase):
             desk.click(win, *CONVERT_BUTTON)
             dlg = desk.wait_window("^Conversion$")
             self.assertEqual(dlg.geometry()[2:], (168, 215))
-            self.assert_centred_over(dlg, win)
+            assert_centred_over(dlg, win)
             dialog = desk.wait_accessible(app, name="Conversion", role="dialog")
             for value in ("45.0000", "1.3986", "20.4119", "200.1700"):
                 self.assertIsNotNone(find_accessible(dialog, name=value, role="label"), value)

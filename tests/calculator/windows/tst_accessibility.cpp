@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include "accessible_tree.h"
 #include "bevel_panel.h"
 #include "calculator_fixture.h"
 #include "form_convert.h"
@@ -38,36 +39,11 @@ QAccessibleInterface *accessible(QWidget *w)
 QString nameOf(QWidget *w) { return accessible(w)->text(QAccessible::Name); }
 QString descriptionOf(QWidget *w) { return accessible(w)->text(QAccessible::Description); }
 
-// The controls a screen reader meets in a window: everything but the bare
-// containers and the scroll machinery of lists and memos.
-QList<QWidget *> controlsOf(QWidget *window)
-{
-    QList<QWidget *> controls;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
-                             || qobject_cast<QAbstractSlider *>(w) || qobject_cast<QAbstractItemView *>(w)
-                             || qobject_cast<QGroupBox *>(w) || qobject_cast<gravix::BevelPanel *>(w)
-                             || qobject_cast<QLabel *>(w) || qobject_cast<QPlainTextEdit *>(w)
-                             || qobject_cast<QTextBrowser *>(w);
-        if (control && !qobject_cast<QScrollBar *>(w) && !w->objectName().startsWith("qt_"))
-            controls << w;
-    }
-    return controls;
-}
-
-// Every control says what it is: by its name, or, for a value label that
-// shows nothing at the moment, by its description.
+// Every control says what it is, by the rule all the suite's windows keep.
 void checkEveryControlNamed(QWidget *window)
 {
-    const QList<QWidget *> controls = controlsOf(window);
-    QVERIFY(!controls.isEmpty());
-    for (QWidget *w : controls) {
-        const auto *label = qobject_cast<QLabel *>(w);
-        const bool emptyValue = label && label->text().isEmpty();
-        const QString said = emptyValue ? descriptionOf(w) : nameOf(w);
-        QVERIFY2(!said.trimmed().isEmpty(), qPrintable(QStringLiteral("%1 in %2 says nothing")
-                                                           .arg(w->objectName(), window->objectName())));
-    }
+    const QStringList problems = gravix::test::AccessibleNameProblems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 }  // namespace
@@ -137,6 +113,8 @@ void AccessibilityTest::valuesAreWhatTheLabelsShow()
         QCOMPARE(labels[i]->text(), shown.at(int(i)));
         if (!shown.at(int(i)).isEmpty())
             QCOMPARE(nameOf(labels[i]), shown.at(int(i)));
+        else  // showing nothing, it still says what it is
+            QVERIFY2(!descriptionOf(labels[i]).trimmed().isEmpty(), qPrintable(labels[i]->objectName()));
     }
     // What they are is said beside the value, never instead of it.
     QCOMPARE(descriptionOf(c.form->TensionResult), QString("Click here to enter a value."));

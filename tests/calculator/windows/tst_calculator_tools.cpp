@@ -16,8 +16,10 @@
 #include <memory>
 
 #include "calculator_fixture.h"
+#include "centred_over.h"
 #include "form_convert.h"
 #include "form_percentage.h"
+#include "german_locale.h"
 #include "help_window.h"
 #include "message_boxes.h"
 #include "modal_dialog.h"
@@ -149,8 +151,8 @@ void CalculatorToolsTest::percentagesDialogLaidOut()
         QCOMPARE(d->BitBtn1->text(), QStringLiteral("OK"));
         QCOMPARE(d->BitBtn1->geometry(), QRect(29, 199, 75, 21));
         // Centred over the main window (no frames offscreen).
-        const QPoint offset = d->frameGeometry().center() - calc.form->frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        const QString off = gravix::test::NotCentredOver(d->frameGeometry(), calc.form->frameGeometry());
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }));
 }
 
@@ -241,14 +243,14 @@ void CalculatorToolsTest::conversionDialogLaidOut()
             QCOMPARE(caption, QString::fromLatin1(row.caption));
             QCOMPARE(row.w->font().pixelSize(), 11);
         }
-        const QPoint offset = d->frameGeometry().center() - calc.form->frameGeometry().center();
-        QVERIFY(offset.manhattanLength() <= 2);
+        const QString off = gravix::test::NotCentredOver(d->frameGeometry(), calc.form->frameGeometry());
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }));
 }
 
 void CalculatorToolsTest::localeSeparator()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const gravix::test::GermanQtLocale german;
     Calculator calc;
     calc.showTension(QStringLiteral("105,885"));
     QString newtons;

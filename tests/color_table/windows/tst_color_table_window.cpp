@@ -483,7 +483,8 @@ private slots:
         QCOMPARE(link->text(QAccessible::Name), QString("Tazmer Sports"));
         QCOMPARE(QAccessible::queryAccessibleInterface(form().ExitButton)->text(QAccessible::Name),
                  QString("Exit"));
-        QCOMPARE(gravix::test::UnnamedControls(&form()), QStringList());
+        const QStringList problems = gravix::test::AccessibleNameProblems(&form());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 };
 

@@ -1,35 +1,129 @@
 #pragma once
-// A window as a screen reader walks it: every control a user can reach or
-// operate must say what it is.
+// A window as a screen reader walks it, and the one rule every window of the
+// suite keeps: every control a user can reach or operate says what it is, a
+// button or menu item with its caption, a group by its title; and no label
+// hides the words it shows (a label showing a symbol says what the symbol
+// means).
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 
 namespace gravix::test {
 
-// The controls under window (the window's own children, items of lists
-// included) that take the focus or offer an action but have no accessible
-// name, each as "role object-name".
-inline QStringList UnnamedControls(QWidget *window)
+struct AccessibleNode {
+    QAccessibleInterface *iface = nullptr;
+    QObject *object = nullptr;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString description;
+};
+
+// Every accessible object under window, the window included, depth first in
+// reading order: the widgets, items of lists and menus' items.
+inline QList<AccessibleNode> AccessibleTree(QWidget *window)
 {
-    QStringList unnamed;
+    QList<AccessibleNode> nodes;
     QList<QAccessibleInterface *> stack{QAccessible::queryAccessibleInterface(window)};
     while (!stack.isEmpty()) {
-        QAccessibleInterface *face = stack.takeLast();
-        if (!face || !face->isValid())
+        QAccessibleInterface *iface = stack.takeLast();
+        if (!iface || !iface->isValid())
             continue;
-        const bool operable = face->state().focusable
-                              || (face->actionInterface() && !face->actionInterface()->actionNames().isEmpty());
-        const bool shown = !face->state().invisible;
-        if (operable && shown && face->text(QAccessible::Name).trimmed().isEmpty()) {
-            const QObject *object = face->object();
-            unnamed << QStringLiteral("%1 %2").arg(int(face->role())).arg(object ? object->objectName() : QString());
-        }
-        for (int i = 0; i < face->childCount(); ++i)
-            stack << face->child(i);
+        nodes.append({iface, iface->object(), iface->role(), iface->text(QAccessible::Name),
+                      iface->text(QAccessible::Description)});
+        for (int i = iface->childCount() - 1; i >= 0; --i)
+            stack << iface->child(i);
     }
-    return unnamed;
+    return nodes;
 }
+
+// A caption as a screen reader speaks it: "&&" is an ampersand, a single "&"
+// only marks the accelerator.
+inline QString WithoutMnemonic(QString caption)
+{
+    return caption.replace(QLatin1String("&&"), QLatin1String("\x01")).remove('&').replace('\x01', '&');
+}
+
+// A caption as it is meant: without the accelerator's mark and without the
+// dashes that only decorate it ("- E&xit -" is "Exit").
+inline QString CaptionWords(const QString &caption)
+{
+    QString words = WithoutMnemonic(caption);
+    while (!words.isEmpty() && (words.front() == '-' || words.front().isSpace()))
+        words.remove(0, 1);
+    while (!words.isEmpty() && (words.back() == '-' || words.back().isSpace()))
+        words.chop(1);
+    return words;
+}
+
+inline bool HasWords(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+inline QString DescribeAccessible(const AccessibleNode &node)
+{
+    return QStringLiteral("%1 %2 (role %3, name \"%4\")")
+        .arg(node.object ? QString::fromUtf8(node.object->metaObject()->className()) : QStringLiteral("?"),
+             node.object ? node.object->objectName() : QString())
+        .arg(int(node.role))
+        .arg(node.name);
+}
+
+// Whether a user can reach or operate the object: it takes the focus, offers
+// an action, or is a control by its role.
+inline bool IsAccessibleControl(const AccessibleNode &node)
+{
+    static const QList<QAccessible::Role> kControlRoles{
+        QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::MenuItem,
+        QAccessible::ComboBox,   QAccessible::Slider,   QAccessible::ScrollBar,   QAccessible::MenuBar,
+        QAccessible::PopupMenu,  QAccessible::EditableText, QAccessible::Link};
+    const auto *widget = qobject_cast<const QWidget *>(node.object);
+    return node.iface->state().focusable || (widget && (widget->focusPolicy() & Qt::TabFocus)) ||
+           (node.iface->actionInterface() && !node.iface->actionInterface()->actionNames().isEmpty()) ||
+           kControlRoles.contains(node.role);
+}
+
+// What breaks the rule, one line per object: a shown control without a name,
+// a button or menu item whose name leaves out its caption ("Page size 2" for
+// "2" is fine), a group box not named by
+// its title, a label showing words named by anything else.
+inline QStringList AccessibleNameProblems(const QList<AccessibleNode> &nodes)
+{
+    QStringList problems;
+    for (const AccessibleNode &node : nodes) {
+        if (node.iface->state().invisible)
+            continue;
+        if (IsAccessibleControl(node) && node.name.trimmed().isEmpty())
+            problems << QStringLiteral("no name: ") + DescribeAccessible(node);
+        if (const auto *button = qobject_cast<const QAbstractButton *>(node.object)) {
+            if (!button->text().isEmpty() && !CaptionWords(node.name).contains(CaptionWords(button->text())))
+                problems << QStringLiteral("not its caption \"%1\": ").arg(button->text()) + DescribeAccessible(node);
+        }
+        if (const auto *action = qobject_cast<const QAction *>(node.object)) {
+            if (!action->isSeparator() && !CaptionWords(node.name).contains(CaptionWords(action->text())))
+                problems << QStringLiteral("not its caption \"%1\": ").arg(action->text()) + DescribeAccessible(node);
+        }
+        if (const auto *label = qobject_cast<const QLabel *>(node.object)) {
+            if (HasWords(label->text()) && node.name != WithoutMnemonic(label->text()))
+                problems << QStringLiteral("hides its text \"%1\": ").arg(label->text()) + DescribeAccessible(node);
+        }
+        if (const auto *group = qobject_cast<const QGroupBox *>(node.object)) {
+            if (node.name.trimmed().isEmpty() || CaptionWords(node.name) != CaptionWords(group->title()))
+                problems << QStringLiteral("not its title \"%1\": ").arg(group->title()) + DescribeAccessible(node);
+        }
+    }
+    return problems;
+}
+
+inline QStringList AccessibleNameProblems(QWidget *window) { return AccessibleNameProblems(AccessibleTree(window)); }
 
 }  // namespace gravix::test

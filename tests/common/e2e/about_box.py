@@ -11,7 +11,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop_extras import BrowserStandIn, wait_focused  # noqa: E402
-from gravix_e2e import Desktop, main  # noqa: E402
+from gravix_e2e import Desktop, assert_centred_over, main  # noqa: E402
 
 PROGRAMS = [  # program, main window title, accessible application, product line
     ("tsgxcalc", "^  Tazmer Sports$", "Tazmer Sports Gravix Calculator", "Tazmer Sports Gravix Calculator"),
@@ -21,11 +21,6 @@ PROGRAMS = [  # program, main window title, accessible application, product line
 ]
 PALMHALL = "https://palmhall.example/"
 MAKER = "https://tazmersports.example/"
-
-
-def doubled_centre(win):
-    x, y, w, h = win.frame_geometry()
-    return 2 * x + w, 2 * y + h
 
 
 class AboutBoxes(unittest.TestCase):
@@ -40,10 +35,7 @@ class AboutBoxes(unittest.TestCase):
                     desk.activate(win)
                     desk.key("alt+a")
                     box = desk.wait_window("^About$")
-                    box_centre, main_centre = doubled_centre(box), doubled_centre(win)
-                    where = f"About frame {box.frame_geometry()} over main frame {win.frame_geometry()}"
-                    self.assertLessEqual(abs(box_centre[0] - main_centre[0]), 1, where)
-                    self.assertLessEqual(abs(box_centre[1] - main_centre[1]), 1, where)
+                    assert_centred_over(box, win)
 
                     desk.wait_accessible(app, name=product, role="label")
                     desk.wait_accessible(app, name="Version 2.2", role="label")

@@ -9,7 +9,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop_extras import GermanLocale, wait_focused, wait_name  # noqa: E402
+from desktop_extras import wait_focused, wait_name  # noqa: E402
+from german_locale import GermanLocale  # noqa: E402
 from gravix_e2e import Desktop, find_accessible, main, wait_until  # noqa: E402
 
 MEANINGS = ["first spring position", "second spring position", "third spring position",

@@ -1,38 +1,12 @@
 """What the end-to-end tests of the adding machine, the colour table, the
-launcher and the About box need beyond the harness: a German locale made
-for the test alone, a stand-in browser that notes the addresses a program
-opens, and the keyboard focus as a screen reader sees it."""
+launcher and the About box need beyond the harness: a stand-in browser that
+notes the addresses a program opens, and the keyboard focus as a screen
+reader sees it."""
 
 import os
-import shutil
-import subprocess
 import tempfile
 
 from gravix_e2e import wait_until
-
-
-class GermanLocale:
-    """de_DE.UTF-8 made with localedef into a private folder (LOCPATH), so
-    the machine's own locale configuration stays as it is. Use as a context
-    manager; env is what a program started under it needs."""
-
-    def __enter__(self):
-        if shutil.which("localedef") is None:
-            raise RuntimeError("localedef is missing (package locales)")
-        self.folder = tempfile.mkdtemp(prefix="gravix-locale-")
-        made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
-                               os.path.join(self.folder, "de_DE.UTF-8")],
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
-        # localedef warns on some definitions and still makes the locale.
-        if not os.path.isdir(os.path.join(self.folder, "de_DE.UTF-8")):
-            shutil.rmtree(self.folder, ignore_errors=True)
-            raise RuntimeError(f"localedef could not make de_DE.UTF-8: {made.stdout}")
-        self.env = {"LOCPATH": self.folder, "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}
-        return self
-
-    def __exit__(self, *exc):
-        shutil.rmtree(self.folder, ignore_errors=True)
-        return False
 
 
 class BrowserStandIn:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "german_locale.h"
 #include "number_text.h"
 
 using namespace gravix;
@@ -232,23 +233,22 @@ void NumberTextTest::independentOfTheCLocale()
 {
     // A desktop application runs with the user's C locale, where the decimal
     // point of printf and strtod may be a comma; the texts must not follow it.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QProcess localedef;
-    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", dir.filePath("de_DE.UTF-8")});
-    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
-        QSKIP("localedef cannot make a German locale here (package locales missing)");
-    qputenv("LOCPATH", dir.path().toLocal8Bit());
-    QVERIFY(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
-    char probe[16];
-    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    QCOMPARE(QString(probe), QString("1,5"));  // the locale really is in force
+    QString general, fixed;
+    std::optional<double> read, readComma;
+    {
+        const gravix::test::GermanCLocale german;
+        if (!german.made())
+            QSKIP("localedef cannot make a German locale here (package locales missing)");
+        QVERIFY(german.inForce());
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+        QCOMPARE(QString(probe), QString("1,5"));  // the locale really is in force
 
-    const QString general = QString::fromStdString(gravix::formatGeneral(84.5, '.'));
-    const QString fixed = QString::fromStdString(gravix::formatFixedHalfUp(2.25, 1, '.'));
-    const auto read = gravix::readFloat("84.5", '.');
-    const auto readComma = gravix::readFloat("84,5", ',');
-    std::setlocale(LC_NUMERIC, "C");
+        general = QString::fromStdString(gravix::formatGeneral(84.5, '.'));
+        fixed = QString::fromStdString(gravix::formatFixedHalfUp(2.25, 1, '.'));
+        read = gravix::readFloat("84.5", '.');
+        readComma = gravix::readFloat("84,5", ',');
+    }
     QCOMPARE(general, QString("84.5"));
     QCOMPARE(fixed, QString("2.3"));
     QVERIFY(read.has_value());

@@ -188,17 +188,17 @@ inline QPoint PointOnSomeControl(SoakRun &run, QWidget *window)
     return {inside.left() + run.below(inside.width()), inside.top() + run.below(inside.height())};
 }
 
-// A mnemonic or a key press shown as a press, clicks a moment later: let it.
+// A mnemonic or a key press shown as a press, clicks a moment later: let it,
+// so the step lasts until the click.
 inline void LetAnimatedClicksFinish(QWidget *window)
 {
-    const auto down = [window] {
+    const auto noneDown = [window] {
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
             if (button->isDown())
-                return true;
-        return false;
+                return false;
+        return true;
     };
-    for (int i = 0; i < 100 && window && down(); ++i)
-        QTest::qWait(5);
+    (void)QTest::qWaitFor(noneDown, 1000);
 }
 
 // While a modal dialog is up, hands it to act (which does what a user might

@@ -6,6 +6,7 @@
 
 #include "accessible_tree.h"
 #include "bevel_panel.h"
+#include "centred_over.h"
 #include "click_label.h"
 #include "form_kit.h"
 #include "about_box.h"
@@ -209,17 +210,8 @@ void AboutBoxTest::centredFrameOverFrame()
         },
         [](AboutBox *box) { return QTest::qWaitForWindowExposed(box); });
     QVERIFY(about.shown && about.closedByAct && !about.timedOut);
-    const QRect mainFrame = main.frameGeometry();
-    QVERIFY(boxFrame.isValid());
-    // Twice the centre, so odd sizes need no rounding.
-    const QPoint doubledBox(2 * boxFrame.x() + boxFrame.width(), 2 * boxFrame.y() + boxFrame.height());
-    const QPoint doubledMain(2 * mainFrame.x() + mainFrame.width(), 2 * mainFrame.y() + mainFrame.height());
-    const QPoint off = doubledBox - doubledMain;
-    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
-             qPrintable(QString("box frame %1,%2 %3x%4 over main frame %5,%6 %7x%8")
-                            .arg(boxFrame.x()).arg(boxFrame.y()).arg(boxFrame.width()).arg(boxFrame.height())
-                            .arg(mainFrame.x()).arg(mainFrame.y()).arg(mainFrame.width())
-                            .arg(mainFrame.height())));
+    const QString off = gravix::test::NotCentredOver(boxFrame, main.frameGeometry());
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void AboutBoxTest::linksByKeyboard_data()
@@ -308,7 +300,8 @@ void AboutBoxTest::linksForScreenReaders()
         AboutBox other(layout);
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        QCOMPARE(gravix::test::UnnamedControls(&other), QStringList());
+        const QStringList problems = gravix::test::AccessibleNameProblems(&other);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "application_frame.h"
 #include "font_substitutions.h"
+#include "german_locale.h"
 #include "message_recorder.h"
 #include "test_main.h"
 
@@ -89,12 +90,10 @@ void ApplicationFrameTest::facesResolveToInstalledSubstitutes()
 
 void ApplicationFrameTest::decimalSeparatorFollowsLocale()
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const gravix::test::GermanQtLocale german;
     QCOMPARE(gravix::decimalSeparator(), ',');
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(gravix::decimalSeparator(), '.');
-    QLocale::setDefault(saved);
 }
 
 GRAVIX_TEST_MAIN_TITLED(ApplicationFrameTest, "Frame Test Title")

@@ -7,10 +7,10 @@ stand-ins, with a search path that holds no tool."""
 import os
 import shutil
 import tempfile
-import time
 import unittest
 
 from gravix_e2e import Desktop, main, wait_until
+from stand_in_tools import StandInTools
 
 TITLE = "^Tazmer Sports Gravix$"
 # Button centres in the client area: calculator, adding machine, colour table, routine.
@@ -23,25 +23,15 @@ class LauncherToolFailures(unittest.TestCase):
             own, empty = os.path.join(work, "own"), os.path.join(work, "empty")
             os.mkdir(own)
             os.mkdir(empty)
-            record = os.path.join(work, "record")
             launcher = os.path.join(own, "tsgxlaunch")
             shutil.copy2(desk.program_path("tsgxlaunch"), launcher)
-
-            def stand_in(name, mode):
-                path = os.path.join(own, name)
-                with open(path, "w") as f:
-                    f.write(f"#!/bin/sh\necho {name} >> {record}\n")
-                os.chmod(path, mode)
-            stand_in("tsgxcalc", 0o644)     # present, not executable by anyone
-            stand_in("tsgxadd", 0o755)
-            stand_in("tsgxroutine", 0o755)
+            tools = StandInTools()
+            self.addCleanup(tools.close)
+            tools.add(own, "tsgxcalc", 0o644)     # present, not executable by anyone
+            tools.add(own, "tsgxadd")
+            tools.add(own, "tsgxroutine")
             # tintgrid: missing altogether.
-
-            def started():
-                if not os.path.exists(record):
-                    return []
-                with open(record) as f:
-                    return f.read().split()
+            started = tools.started_names
 
             prog = desk.start(launcher, cwd=empty, extra_env={"PATH": empty})
             win = desk.wait_window(TITLE)
@@ -51,17 +41,18 @@ class LauncherToolFailures(unittest.TestCase):
             for name in ("tsgxcalc", "tintgrid"):
                 with self.subTest(name):
                     desk.click(win, *BUTTONS[name])
-                    # A working start lands within a second or so; give a
-                    # wrong one as long to show up, then check the quiet.
+                    # The next button's start comes right after whatever the
+                    # first click did: a start of it, or a message box that
+                    # would hold the next click off, would show first.
                     desk.click(win, *BUTTONS["tsgxadd"])
-                    wait_until(lambda: started().count("tsgxadd") >= 1, "the next button's start")
-                    time.sleep(0.5)
-                    self.assertNotIn(name, started())
+                    wait_until(lambda: "tsgxadd" in started(), "the next button's start",
+                               detail=lambda: f"started: {started()}")
+                    self.assertEqual(started(), ["tsgxadd"])
                     self.assertTrue(prog.running())
                     self.assertEqual(win.frame_geometry(), frame)
                     self.assertEqual(sorted(w.id for w in desk.find_windows(".")), windows_before,
                                      f"no window opens: the visible windows are {desk.window_titles()}")
-                    os.remove(record)
+                    tools.forget()
 
             # The tools that are there still start, in the order pressed.
             for name in ("tsgxroutine", "tsgxadd"):

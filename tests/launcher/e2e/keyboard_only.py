@@ -7,13 +7,13 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "e2e"))
 
 from desktop_extras import wait_focused  # noqa: E402
 from gravix_e2e import Desktop, main, wait_until  # noqa: E402
+from stand_in_tools import StandInTools  # noqa: E402
 
 TITLE = "^Tazmer Sports Gravix$"
 TOOLS = ["tsgxcalc", "tsgxadd", "tintgrid", "tsgxroutine"]
@@ -24,20 +24,13 @@ class LauncherByKeyboard(unittest.TestCase):
     def test_buttons_by_keyboard_and_screen_reader(self):
         work = tempfile.mkdtemp(prefix="launcher-keys-")
         self.addCleanup(shutil.rmtree, work, ignore_errors=True)
-        record = os.path.join(work, "record")
-        # The launcher's own folder holds stand-ins that note being started.
+        # The launcher's own folder holds the stand-ins.
         launcher = os.path.join(work, "tsgxlaunch")
+        tools = StandInTools()
+        self.addCleanup(tools.close)
         for tool in TOOLS:
-            path = os.path.join(work, tool)
-            with open(path, "w") as f:
-                f.write(f"#!/bin/sh\necho {tool} >> {record}\n")
-            os.chmod(path, 0o755)
-
-        def started():
-            if not os.path.exists(record):
-                return []
-            with open(record) as f:
-                return f.read().split()
+            tools.add(work, tool)
+        started = tools.started_names
 
         with Desktop() as desk:
             shutil.copy2(desk.program_path("tsgxlaunch"), launcher)
@@ -70,11 +63,10 @@ class LauncherByKeyboard(unittest.TestCase):
             desk.key("Return")
             expect("tintgrid")
 
+            # Esc starts nothing: the next start follows the last one directly.
             desk.key("Escape")
             desk.press(buttons[1])
             expect("tsgxadd")
-            time.sleep(0.5)  # room for a wrong, late start to show up
-            self.assertEqual(started(), expected)
             self.assertTrue(prog.running(), "Esc leaves the launcher open")
 
             desk.activate(win)
@@ -82,6 +74,7 @@ class LauncherByKeyboard(unittest.TestCase):
             wait_focused(buttons[4], "Exit")
             desk.key("Return")
             self.assertEqual(prog.wait_exit(timeout=10), 0)
+            # Every start the launcher made is on record by now: none came late.
             self.assertEqual(started(), expected)
 
 

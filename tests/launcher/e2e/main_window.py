@@ -10,6 +10,7 @@ import time
 import unittest
 
 from gravix_e2e import Desktop, main, wait_until
+from stand_in_tools import StandInTools
 
 TITLE = "^Tazmer Sports Gravix$"
 TINT = (33, 50, 66)
@@ -100,31 +101,20 @@ class LauncherOnX11(unittest.TestCase):
         own, on_path, current = (os.path.join(work, d) for d in ("own", "path", "current"))
         for d in (own, on_path, current):
             os.mkdir(d)
-        record = os.path.join(work, "record")
         # A copy of the launcher in a folder of its own, so that its siblings are the fakes.
         launcher = os.path.join(own, "tsgxlaunch")
         shutil.copy2(self.desk.program_path("tsgxlaunch"), launcher)
-
-        def fake(folder, name):
-            path = os.path.join(folder, name)
-            with open(path, "w") as f:
-                f.write(f"#!/bin/sh\necho {folder}/{name} >> {record}\n")
-            os.chmod(path, 0o755)
-        fake(own, "tsgxcalc")
-        fake(on_path, "tsgxadd")
-        fake(on_path, "tsgxroutine")
-        fake(current, "tintgrid")  # only in the current directory: never started
+        tools = StandInTools()
+        self.addCleanup(tools.close)
+        calc = tools.add(own, "tsgxcalc")
+        adder = tools.add(on_path, "tsgxadd")
+        routine = tools.add(on_path, "tsgxroutine")
+        tools.add(current, "tintgrid")  # only in the current directory: never started
 
         proc = self.desk.start(launcher, cwd=current,
                                extra_env={"PATH": os.pathsep.join([on_path, ".", "/usr/bin", "/bin"])})
         win = self.desk.wait_window(TITLE)
         self.wait_client_colour(win, tinted(COLOUR_A), "launcher-own-folder")
-
-        def lines():
-            if not os.path.exists(record):
-                return []
-            with open(record) as f:
-                return f.read().split()
 
         centre = {1: (80, 20), 2: (80, 51), 3: (80, 82), 4: (80, 113)}
         self.desk.click(win, *centre[3])  # tintgrid: absent from its folder and PATH
@@ -132,10 +122,11 @@ class LauncherOnX11(unittest.TestCase):
         self.desk.click(win, *centre[2])
         self.desk.click(win, *centre[2])
         self.desk.click(win, *centre[4])
-        wait_until(lambda: len(lines()) >= 4, "four starts")
-        time.sleep(0.5)  # room for a wrong, late start to show up
-        self.assertEqual(sorted(lines()), sorted([f"{own}/tsgxcalc", f"{on_path}/tsgxadd",
-                                                  f"{on_path}/tsgxadd", f"{on_path}/tsgxroutine"]))
+        # In the order clicked, each once; tintgrid (clicked first) not at all.
+        expected = [calc, adder, adder, routine]
+        wait_until(lambda: len(tools.started()) >= 4, "four starts",
+                   detail=lambda: f"started: {tools.started()}")
+        self.assertEqual(tools.started(), expected)
         # The missing tool changed nothing: the launcher stands as it was.
         self.assertEqual(win.frame_geometry(), (132, 186, 200, 215))
         self.assertEqual(len(self.desk.find_windows(TITLE)), 1)
@@ -144,12 +135,15 @@ class LauncherOnX11(unittest.TestCase):
         self.desk.activate(win)
         self.desk.key("Escape")
         self.desk.click(win, *centre[4])
-        wait_until(lambda: len(lines()) == 5, "a fifth start after Esc",
-                   detail=lambda: f"the record holds {lines()}")
+        # Right after the four: a late or repeated start would stand between.
+        wait_until(lambda: len(tools.started()) >= 5, "a fifth start after Esc",
+                   detail=lambda: f"started: {tools.started()}")
+        self.assertEqual(tools.started(), expected + [routine])
         self.assertTrue(proc.running(), "Esc must not close the launcher")
         self.desk.activate(win)
         self.desk.key("alt+x")
         self.assertEqual(proc.wait_exit(timeout=10), 0)
+        self.assertEqual(tools.started(), expected + [routine])
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the launcher's platform layers and fake programs that record
-// being started.
+// Stand-ins for the launcher's platform layers, a clock the test moves on
+// itself, and fake programs that record being started.
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 
 #include "program_starter.h"
 #include "screen_grabber.h"
+#include "size_move_watcher.h"
 
 namespace tsgxlaunch::testing {
 
@@ -38,6 +39,34 @@ struct FakeGrabber : ScreenGrabber {
         QImage image(rect.size(), QImage::Format_RGB32);
         image.fill(colour);
         return image;
+    }
+};
+
+// Time that passes only when the test says so, ticking on the way as the
+// real clock would: no slow machine can make a quiet time run out early.
+struct FakeClock : WatcherClock {
+    qint64 now = 0;
+    qint64 nextTick = 0;
+    int interval = 0;
+    std::function<void()> tick;
+
+    qint64 nowMs() const override { return now; }
+    void startTicks(int intervalMs, std::function<void()> onTick) override
+    {
+        interval = intervalMs;
+        nextTick = now + intervalMs;
+        tick = std::move(onTick);
+    }
+    // Lets ms pass, with every tick that falls due on the way.
+    void advance(int ms)
+    {
+        const qint64 end = now + ms;
+        while (tick && nextTick <= end) {
+            now = nextTick;
+            nextTick += interval;
+            tick();
+        }
+        now = end;
     }
 };
 

@@ -20,9 +20,19 @@ namespace {
 
 const QColor kFlat(16, 25, 33);
 
+// Returns once everything posted so far has been handled: a reaction queued
+// by what the test did comes before this.
+void LetPostedEventsRun()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    QVERIFY(QTest::qWaitFor([&reached] { return reached; }));
+}
+
 struct Launcher {
     QList<FakeGrabber::Request> grabs;
     FakeGrabber *grabber = nullptr;
+    FakeClock *clock = nullptr;  // the move watcher's: time passes when the test says
     bool buttonHeld = false;
     std::unique_ptr<TfrmTranslucent> form;
     int grabsAtCreation = 0;
@@ -43,6 +53,9 @@ struct Launcher {
         services.grabber = std::move(fake);
         services.starter = std::move(starter);
         services.buttonHeld = [this] { return buttonHeld; };
+        auto fakeClock = std::make_unique<FakeClock>();
+        clock = fakeClock.get();
+        services.clock = std::move(fakeClock);
         // The form shows itself while it is being created; note it from the first grab on.
         form = std::make_unique<TfrmTranslucent>(std::move(services));
         grabber->window = form.get();
@@ -50,11 +63,21 @@ struct Launcher {
         grabsAtCreation = int(grabs.size());
     }
 
-    // As a user would: moves and sizes start once the window stands still on the screen.
+    // As a user would: moves and sizes start once the window stands still on
+    // the screen. What the window system does on showing arrives first, while
+    // the watcher's time stands; then that time passes.
     bool WaitUntilSettled() const
     {
-        return QTest::qWaitFor([this] { return !form->Watcher()->Settling(); });
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return false;
+        LetPostedEventsRun();
+        for (int i = 0; i < 100 && form->Watcher()->Settling(); ++i)
+            clock->advance(SizeMoveWatcher::kPollMs);
+        return !form->Watcher()->Settling();
     }
+
+    // Time enough for a move or resize, quiet from now on, to be over.
+    void LetTheQuietTimePass() const { clock->advance(SizeMoveWatcher::kQuietMs + SizeMoveWatcher::kPollMs); }
 
     QColor PictureAt(int x, int y) const { return form->imgRect->pixmap().toImage().pixelColor(x, y); }
 };
@@ -207,6 +230,7 @@ void TestLauncherWindow::layoutFollowsTheSizeWithinLimits()
 
     form.resize(requested - frameSize);
     QTRY_COMPARE(form.frameGeometry().size(), outer);
+    LetPostedEventsRun();
     const QSize client = outer - frameSize;
     QCOMPARE(form.btnExit->pos(), QPoint(client.width() - 57, client.height() - 31));
     QCOMPARE(form.imgRect->geometry(), QRect(QPoint(0, 0), client));
@@ -214,7 +238,8 @@ void TestLauncherWindow::layoutFollowsTheSizeWithinLimits()
     // The picture is not redrawn by the resize itself...
     QCOMPARE(form.imgRect->pixmap().size(), before);
     // ...but when the sizing is over, a new snapshot fills the client area.
-    QTRY_COMPARE(form.imgRect->pixmap().size(), client);
+    launcher.LetTheQuietTimePass();
+    QCOMPARE(form.imgRect->pixmap().size(), client);
     QCOMPARE(launcher.grabs.last().rect.size(), client);
 }
 
@@ -252,18 +277,21 @@ void TestLauncherWindow::aMoveShowsFlatUntilReleasedThenANewPicture()
     form.move(from + QPoint(40, 25));
     QTRY_VERIFY(!form.imgRect->isVisible());
     QCOMPARE(form.palette().color(QPalette::Window), kFlat);
-    QTest::qWait(700);  // well past the quiet time: a held button keeps the move going
+    // Well past the quiet time: a held button keeps the move going.
+    launcher.clock->advance(SizeMoveWatcher::kQuietMs * 3);
     QVERIFY(!form.imgRect->isVisible());
     QCOMPARE(launcher.grabs.size(), before);
 
     launcher.grabber->colour = QColor(255, 255, 255);
     launcher.buttonHeld = false;
-    QTRY_VERIFY(form.imgRect->isVisible());
+    launcher.LetTheQuietTimePass();
+    QVERIFY(form.imgRect->isVisible());
     QCOMPARE(launcher.grabs.size(), before + 1);
     QCOMPARE(launcher.grabs.last().rect, QRect(form.mapToGlobal(QPoint(0, 0)), form.size()));
     QCOMPARE(launcher.PictureAt(10, 150), QColor(222, 224, 227));
     // Showing itself again is not taken for another move.
-    QTest::qWait(700);
+    QVERIFY(launcher.WaitUntilSettled());
+    launcher.clock->advance(SizeMoveWatcher::kQuietMs * 3);
     QCOMPARE(launcher.grabs.size(), before + 1);
     QVERIFY(form.imgRect->isVisible());
 }
@@ -338,7 +366,7 @@ void TestLauncherWindow::aMissingToolChangesNothing()
     DetachedProgramStarter starter(dir.path());
     QVERIFY(!starter.Start("tintgrid"));
     QTest::mouseClick(form.Button3, Qt::LeftButton);
-    QTest::qWait(100);
+    LetPostedEventsRun();
     QVERIFY(form.isVisible());
     QCOMPARE(form.frameGeometry(), geometry);
     QCOMPARE(form.imgRect->pixmap().toImage(), picture);
@@ -424,7 +452,8 @@ void TestLauncherWindow::buttonsForScreenReaders()
     QAccessibleInterface *routine = QAccessible::queryAccessibleInterface(form.Button4);
     routine->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(started, QStringList{"tsgxroutine"});
-    QCOMPARE(gravix::test::UnnamedControls(&form), QStringList());
+    const QStringList problems = gravix::test::AccessibleNameProblems(&form);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 QTEST_MAIN(TestLauncherWindow)

@@ -1,13 +1,16 @@
 // The move/resize watcher on a plain window: when it reports a start and an
-// end, and what it takes for neither.
+// end, and what it takes for neither. Time passes by a clock the test moves
+// on, so a slow machine cannot make a quiet time run out between two steps.
 
 #include <QSignalSpy>
 #include <QWidget>
 #include <QtTest>
 
+#include "launcher_fakes.h"
 #include "size_move_watcher.h"
 
 using namespace tsgxlaunch;
+using tsgxlaunch::testing::FakeClock;
 
 namespace {
 
@@ -19,6 +22,7 @@ struct Watched {
     bool buttonHeld = false;
     QRect place;  // where the window "really" is, when the test plays the window manager
     bool useProbe = false;
+    FakeClock *clock;
     SizeMoveWatcher *watcher;
     std::unique_ptr<QSignalSpy> entered;
     std::unique_ptr<QSignalSpy> exited;
@@ -31,7 +35,10 @@ struct Watched {
         SizeMoveWatcher::PlaceProbe where;
         if (useProbe)
             where = [this] { return place; };
-        watcher = new SizeMoveWatcher(&window, [this] { return buttonHeld; }, where, kQuietMs, kPollMs);
+        auto fake = std::make_unique<FakeClock>();
+        clock = fake.get();
+        watcher = new SizeMoveWatcher(&window, [this] { return buttonHeld; }, where, kQuietMs, kPollMs,
+                                      std::move(fake));
         entered = std::make_unique<QSignalSpy>(watcher, &SizeMoveWatcher::entered);
         exited = std::make_unique<QSignalSpy>(watcher, &SizeMoveWatcher::exited);
     }
@@ -68,10 +75,13 @@ void TestSizeMoveWatcher::aMoveStartsOnceAndEndsOnceWhenQuiet()
             w.window.resize(200 + step * 10, 150 + step * 5);
         else
             w.window.move(100 + step * 10, 100 + step * 5);
-        QTest::qWait(kQuietMs / 4);
+        w.clock->advance(kQuietMs / 4);
     }
+    // Each change came within the quiet time of the one before.
     QCOMPARE(w.entered->count(), 1);
-    QTRY_COMPARE(w.exited->count(), 1);
+    QCOMPARE(w.exited->count(), 0);
+    w.clock->advance(kQuietMs + kPollMs);
+    QCOMPARE(w.exited->count(), 1);
     QCOMPARE(w.entered->count(), 1);
     QVERIFY(!w.watcher->Active());
 }
@@ -82,12 +92,14 @@ void TestSizeMoveWatcher::aHeldButtonKeepsTheMoveGoing()
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     w.buttonHeld = true;
     w.window.move(150, 130);
-    QTRY_COMPARE(w.entered->count(), 1);
-    QTest::qWait(kQuietMs * 4);
+    w.clock->advance(kPollMs);
+    QCOMPARE(w.entered->count(), 1);
+    w.clock->advance(kQuietMs * 4);
     QCOMPARE(w.exited->count(), 0);
     QVERIFY(w.watcher->Active());
     w.buttonHeld = false;
-    QTRY_COMPARE(w.exited->count(), 1);
+    w.clock->advance(kQuietMs + kPollMs);
+    QCOMPARE(w.exited->count(), 1);
 }
 
 // A window manager that moves the frame without telling the window.
@@ -95,14 +107,16 @@ void TestSizeMoveWatcher::aPlaceChangeWithoutEventsIsSeen()
 {
     Watched w(/*probe=*/true);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    QTest::qWait(kPollMs * 3);
+    w.clock->advance(kPollMs * 3);
     QCOMPARE(w.entered->count(), 0);
     w.buttonHeld = true;
     w.place.translate(60, 0);
-    QTRY_COMPARE(w.entered->count(), 1);
+    w.clock->advance(kPollMs);
+    QCOMPARE(w.entered->count(), 1);
     w.place.translate(60, 0);
     w.buttonHeld = false;
-    QTRY_COMPARE(w.exited->count(), 1);
+    w.clock->advance(kPollMs + kQuietMs + kPollMs);
+    QCOMPARE(w.exited->count(), 1);
     QCOMPARE(w.entered->count(), 1);
 }
 
@@ -113,7 +127,7 @@ void TestSizeMoveWatcher::nothingHappensWithoutAChange()
     w.window.move(w.window.pos());
     QMoveEvent same(w.window.pos(), w.window.pos());
     QCoreApplication::sendEvent(&w.window, &same);
-    QTest::qWait(kQuietMs * 2);
+    w.clock->advance(kQuietMs * 2);
     QCOMPARE(w.entered->count(), 0);
     QCOMPARE(w.exited->count(), 0);
 }
@@ -128,12 +142,16 @@ void TestSizeMoveWatcher::changesWhileSettlingOrHiddenAreNotMoves()
     w.window.show();
     w.watcher->SettleFor(kQuietMs);
     w.window.move(305, 205);  // the window system still placing it
-    QTest::qWait(kQuietMs * 3);
+    // What the window system does on showing arrives while the time stands.
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.clock->advance(kQuietMs * 3);
     QCOMPARE(w.entered->count(), 0);
     // Once settled, the next change is the user's again.
     w.window.move(400, 250);
-    QTRY_COMPARE(w.entered->count(), 1);
-    QTRY_COMPARE(w.exited->count(), 1);
+    w.clock->advance(kPollMs);
+    QCOMPARE(w.entered->count(), 1);
+    w.clock->advance(kQuietMs + kPollMs);
+    QCOMPARE(w.exited->count(), 1);
 }
 
 QTEST_MAIN(TestSizeMoveWatcher)

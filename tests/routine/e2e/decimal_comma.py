@@ -10,24 +10,16 @@ import subprocess
 import tempfile
 import unittest
 
+from german_locale import GermanLocale
 from gravix_e2e import Desktop, main, wait_until
 
 TITLE = "Tazmer Sports Gravix"
 
 
-def german_locale(folder):
-    """A de_DE.UTF-8 locale made in folder, for LOCPATH; the machine's own
-    locales stay as they are."""
-    subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(folder, "de_DE.UTF-8")],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
-    return {"LOCPATH": folder, "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}
-
-
 class RoutineDecimalComma(unittest.TestCase):
     def test_labels_buttons_and_page_for_a_comma_locale(self):
-        with Desktop() as desk, tempfile.TemporaryDirectory() as out, \
-                tempfile.TemporaryDirectory() as locales:
-            program = desk.start("tsgxroutine", extra_env=german_locale(locales))
+        with GermanLocale() as german, Desktop() as desk, tempfile.TemporaryDirectory() as out:
+            program = desk.start("tsgxroutine", extra_env=german.env)
             desk.wait_window("^TSGX Routine Designer$")
             app = desk.accessible_app(TITLE)
 

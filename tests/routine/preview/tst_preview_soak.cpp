@@ -83,14 +83,7 @@ private:
         }
         Log(QStringLiteral("key %1 mods %2 to %3").arg(QKeySequence(key).toString()).arg(int(mods)).arg(NameOf(target)));
         QTest::keyClick(target, key, mods);
-        for (int i = 0; i < 100 && AButtonIsDown(); ++i)
-            QTest::qWait(10);
-    }
-
-    bool AButtonIsDown() const
-    {
-        return form_.ButtonPrint->isDown() || form_.SavePDFButton->isDown() || form_.Button1->isDown() ||
-               form_.Grayscale->isDown();
+        gravix::test::LetAnimatedClicksFinish(&form_);
     }
 
     // An open list holds the mouse: a click elsewhere lands on it, outside

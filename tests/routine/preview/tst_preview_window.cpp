@@ -606,8 +606,8 @@ private slots:
         QVERIFY(made.Show());
         made.form.PrintPreview1->SetZoom(200);  // both scroll bars shown
         QTRY_VERIFY(made.form.PrintPreview1->horizontalScrollBar()->isVisible());
-        const QList<routine_test::AccessibleNode> tree = routine_test::AccessibleTree(&made.form);
-        const QStringList problems = routine_test::AccessibleNameProblems(tree);
+        const QList<gravix::test::AccessibleNode> tree = gravix::test::AccessibleTree(&made.form);
+        const QStringList problems = gravix::test::AccessibleNameProblems(tree);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         QStringList names;
         for (const auto &node : tree)

@@ -138,15 +138,7 @@ private:
             QTest::keyClick(target, key, mods);
         else
             QTest::sendKeyEvent(QTest::Click, target, key, text, mods);
-        // An accelerator presses its button a moment later, as the user sees
-        // it go down and up: the step lasts until then.
-        for (int i = 0; i < 100 && AButtonIsDown(); ++i)
-            QTest::qWait(10);
-    }
-
-    bool AButtonIsDown() const
-    {
-        return form_.ButtonCycle->isDown() || form_.ButtonAbout->isDown() || form_.Button1->isDown();
+        gravix::test::LetAnimatedClicksFinish(&form_);
     }
 
     void Click(QWidget *w, QPoint at = {})

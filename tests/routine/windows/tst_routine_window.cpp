@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+#include <optional>
 
 #include "numeric_edit.h"
 #include "print_preview.h"
@@ -24,6 +25,7 @@
 #include "application_frame.h"
 #include "built_cycle.h"
 #include "cycle_page.h"
+#include "german_locale.h"
 #include "message_boxes.h"
 #include "message_recorder.h"
 #include "modal_dialog.h"
@@ -388,8 +390,8 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const QList<routine_test::AccessibleNode> tree = routine_test::AccessibleTree(&form);
-        const QStringList problems = routine_test::AccessibleNameProblems(tree);
+        const QList<gravix::test::AccessibleNode> tree = gravix::test::AccessibleTree(&form);
+        const QStringList problems = gravix::test::AccessibleNameProblems(tree);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         // The walk met the menus' items, not just the window's widgets.
         QStringList names;
@@ -468,14 +470,13 @@ private slots:
     // read as before.
     void decimalCommaLocale()
     {
-        const QLocale saved;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::optional<gravix::test::GermanQtLocale> german(std::in_place);
         TForm1 form;
         PreviewRecorder preview(form);
         MessageRecorder messages;
         form.Edit1->setText(QStringLiteral("196"));
         QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
-        QLocale::setDefault(saved);
+        german.reset();
         QVERIFY(messages.records.empty());
         QCOMPARE(form.Cycle, BuiltCycle(196, 2, GripPosition::Inner, Intensity::Heavy, ','));
         QCOMPARE(form.Cycle.at(1, 1).TensionText, std::string("127,5"));
