@@ -55,6 +55,8 @@ class RoutinePrintFailures(unittest.TestCase):
                 desk.program_path("tsgxroutine")])
         else:
             self.prog = desk.start("tsgxroutine", extra_env=env)
+        # A test that fails midway leaves no window for the next one.
+        self.addCleanup(self.prog.stop)
         self.main_win = desk.wait_window(MAIN_TITLE)
         self.app = app = desk.accessible_app(APP_TITLE)
         desk.click_accessible(desk.wait_accessible(app, name="Training Cycle", role="push button"))

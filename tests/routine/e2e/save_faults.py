@@ -47,6 +47,8 @@ class Session:
             self.prog = desk.start(prefix[0], args=[*prefix[1:], program], extra_env=env)
         else:
             self.prog = desk.start(program, extra_env=env)
+        # A test that fails midway leaves no window for the next one.
+        test.addCleanup(self.prog.stop)
         self.main = desk.wait_window(MAIN_TITLE)
         self.app = desk.accessible_app(APP_TITLE) if accessible else None
         # Training Cycle: the next control after the maximum box, which has the focus.
