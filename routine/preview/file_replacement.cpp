@@ -18,7 +18,7 @@ namespace tsgxroutine {
 
 namespace {
 
-QString notChanged() { return QStringLiteral("The file there was not changed."); }
+QString notChanged() { return QStringLiteral("The existing file was not changed."); }
 QString noFileMade() { return QStringLiteral("No file was made."); }
 
 [[noreturn]] void fail(const QString &shown, const QString &reason, const QString &fate, const QString &advice)

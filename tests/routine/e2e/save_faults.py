@@ -142,7 +142,7 @@ class RoutineSaveFaults(unittest.TestCase):
                     message = session.message(target)
                 self.assertIn("(INJECTED)", faults.log())
                 self.assertEqual(message, f'Could not save "{target}": the disk reported a write error. '
-                                          "The file there was not changed. Try again, or save somewhere else.")
+                                          "The existing file was not changed. Try again, or save somewhere else.")
                 self.assertEqual(open(target, "rb").read(), OLD_BYTES)
                 self.assertEqual(os.listdir(self.folder), ["routine.pdf"])
                 self.assertEqual(session.preview.title(), APP_TITLE)

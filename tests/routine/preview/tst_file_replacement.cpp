@@ -222,7 +222,7 @@ private slots:
     {
         QTest::addColumn<bool>("hardLinked");
         QTest::addColumn<QString>("fate");
-        QTest::newRow("replaced by a new file") << false << "The file there was not changed.";
+        QTest::newRow("replaced by a new file") << false << "The existing file was not changed.";
         QTest::newRow("rewritten in place") << true << "The file was put back as it was.";
     }
 

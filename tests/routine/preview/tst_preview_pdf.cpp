@@ -386,7 +386,7 @@ private slots:
         QTest::addColumn<QString>("cause");    // empty: saved
         QTest::newRow("writable file, shorter than the page") << 200 << true << "";
         QTest::newRow("writable file, longer than the page") << 400000 << true << "";
-        QTest::newRow("read-only file") << 3000 << false << "the file is read-only. The file there was not changed.";
+        QTest::newRow("read-only file") << 3000 << false << "the file is read-only. The existing file was not changed.";
         QTest::newRow("no file") << -1 << false << "its folder does not allow new files. No file was made.";
     }
 
