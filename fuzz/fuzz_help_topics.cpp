@@ -1,7 +1,8 @@
 // The calculator's help file: any text either parses into topics or throws
-// a runtime_error naming a line; parsed topics have positive, distinct
-// contexts, trimmed titles, and together hold every line after the first
-// header, counted apart from the parser.
+// a runtime_error naming a line; parsed topics are no more than the limit,
+// have positive, distinct contexts, trimmed titles, and together hold every
+// line after the first header, counted apart from the parser; a text with
+// more headers than the limit never parses.
 #include <set>
 #include <stdexcept>
 
@@ -51,9 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         const std::string message = error.what();
         FUZZ_CHECK(message.starts_with("line ") && message.find(": ") != std::string::npos,
                    "message \"%s\"", Shown(message).c_str());
+        if (message.find("topics") != std::string::npos)
+            FUZZ_CHECK(countLines(text).headers > tsgxcalc::kHelpTopicLimit, "\"%s\" for %zu headers",
+                       Shown(message).c_str(), countLines(text).headers);
         return 0;
     }
     const LineCounts counts = countLines(text);
+    FUZZ_CHECK(counts.headers <= tsgxcalc::kHelpTopicLimit, "%zu topics parsed", counts.headers);
     FUZZ_CHECK(topics.size() == counts.headers, "%zu topics, %zu header lines in \"%s\"", topics.size(),
                counts.headers, Shown(text.substr(0, 200)).c_str());
     std::set<int> contexts;

@@ -9,11 +9,15 @@ build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontcon
             fonts-urw-base35 fonts-texgyre)
 # Icons are rendered from their SVG at build time; Trebuchet MS is drawn in DejaVu Sans Condensed.
 build_pkgs+=(librsvg2-bin fonts-dejavu-extra)
+# The routine designer reads CUPS's answer to a print job, which Qt drops.
+build_pkgs+=(libcups2-dev)
 # A virtual display, for running without a desktop and for the end-to-end tests
 # (python3 starts it: tests/support/private_desktop.py).
 display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick python3)
 test_pkgs=(python3 locales poppler-utils xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
            cups printer-driver-cups-pdf)
+# Faults injected into the real programs (failing system calls), and other users (setpriv).
+test_pkgs+=(strace util-linux)
 # The fuzz targets: clang with libFuzzer and its sanitizers, and a second
 # JPEG interface to compare the splash decoder with.
 test_pkgs+=(clang libclang-rt-14-dev libturbojpeg0-dev)

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 namespace tsgxcalc {
@@ -69,6 +70,8 @@ int ResolveHelpContext(const std::vector<std::string> &controlAndContainers)
 std::vector<HelpTopic> ParseHelpTopics(std::string_view text)
 {
     std::vector<HelpTopic> topics;
+    // The contexts seen so far: one look each, however many topics.
+    std::unordered_set<int> contexts;
     int lineNumber = 0;
     while (!text.empty()) {
         const auto eol = text.find('\n');
@@ -79,8 +82,11 @@ std::vector<HelpTopic> ParseHelpTopics(std::string_view text)
             line.remove_suffix(1);
         if (line.starts_with(kTopicMark)
             && (line.size() == kTopicMark.size() || line[kTopicMark.size()] == ' ')) {
+            if (topics.size() == kHelpTopicLimit)
+                throw std::runtime_error("line " + std::to_string(lineNumber) + ": more than "
+                                         + std::to_string(kHelpTopicLimit) + " topics");
             HelpTopic topic = parseHeader(line, lineNumber);
-            if (FindHelpTopic(topics, topic.context))
+            if (!contexts.insert(topic.context).second)
                 throw std::runtime_error("line " + std::to_string(lineNumber) + ": context "
                                          + std::to_string(topic.context) + " given twice");
             topics.push_back(std::move(topic));

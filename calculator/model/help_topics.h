@@ -14,6 +14,12 @@ namespace tsgxcalc {
 
 inline constexpr std::string_view kHelpFileName = "TSGXCALC.HLP";
 
+// Bounds far above any real help file (a few kilobytes, a handful of
+// topics), so that no file in its place can take the calculator's time or
+// memory: a larger file is refused as a whole.
+inline constexpr long long kHelpFileSizeLimit = 1024 * 1024;
+inline constexpr std::size_t kHelpTopicLimit = 1000;
+
 // Context number of a control by its object name; 0 where it has none.
 int HelpContextOf(std::string_view controlName);
 
@@ -27,7 +33,8 @@ struct HelpTopic {
     std::string body;
 };
 
-// Throws std::runtime_error naming the line of a damaged header.
+// Throws std::runtime_error naming the line of a damaged header, of a
+// context given twice, or of the topic beyond kHelpTopicLimit.
 std::vector<HelpTopic> ParseHelpTopics(std::string_view text);
 
 // The topic with that context, or nullptr.

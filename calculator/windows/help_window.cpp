@@ -1,14 +1,22 @@
 #include "help_window.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "form_kit.h"
 #include "program_data.h"
@@ -31,6 +39,84 @@ constexpr int kMargin = 6;
 
 QString topicUrl(int context) { return QStringLiteral("topic:%1").arg(context); }
 
+// The largest picture a topic may show, in pixels a side.
+constexpr int kPictureSideLimit = 2048;
+
+// What a page shows in place of a picture it may not load: one clear pixel.
+QImage leftOutPicture()
+{
+    QImage nothing(1, 1, QImage::Format_ARGB32);
+    nothing.fill(Qt::transparent);
+    return nothing;
+}
+
+// A whole regular file of bounded size, read without ever waiting on it:
+// opened without blocking and looked at before any byte is read.
+struct SmallFile {
+    enum Outcome { Read, CannotOpen, NotAFile, TooLarge } outcome = CannotOpen;
+    int error = 0;
+    mode_t mode = 0;
+    QByteArray bytes;
+};
+
+SmallFile readSmallFile(const QString &path, long long limit)
+{
+    SmallFile file;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        file.error = errno;
+        return file;
+    }
+    const auto closer = qScopeGuard([fd] { ::close(fd); });
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        file.error = errno;
+        return file;
+    }
+    file.mode = status.st_mode;
+    if (!S_ISREG(status.st_mode)) {
+        file.outcome = SmallFile::NotAFile;
+        return file;
+    }
+    // The size said, then the bytes read: the file may grow meanwhile.
+    if (status.st_size > limit) {
+        file.outcome = SmallFile::TooLarge;
+        return file;
+    }
+    char piece[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            file.error = errno;
+            return file;
+        }
+        if (n == 0)
+            break;
+        if (file.bytes.size() + n > limit) {
+            file.outcome = SmallFile::TooLarge;
+            return file;
+        }
+        file.bytes.append(piece, n);
+    }
+    file.outcome = SmallFile::Read;
+    return file;
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("something other than a file");
+}
+
 }  // namespace
 
 void SetHelpFile(const QString &path) { helpFileStorage() = path; }
@@ -50,15 +136,25 @@ bool LoadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString
         problem = QStringLiteral("No help file has been set for this program.");
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("The help file \"%1\" cannot be opened: %2.")
-                      .arg(shown, file.errorString());
+    const SmallFile file = readSmallFile(path, kHelpFileSizeLimit);
+    switch (file.outcome) {
+    case SmallFile::Read:
+        break;
+    case SmallFile::CannotOpen:
+        problem = QStringLiteral("The help file \"%1\" cannot be opened: %2.").arg(shown, qt_error_string(file.error));
+        return false;
+    case SmallFile::NotAFile:
+        problem = QStringLiteral("The help file \"%1\" cannot be opened: it is %2, not a file.")
+                      .arg(shown, kindOf(file.mode));
+        return false;
+    case SmallFile::TooLarge:
+        problem = QStringLiteral("The help file \"%1\" is too large: a help file holds at most %2 MB.")
+                      .arg(shown)
+                      .arg(kHelpFileSizeLimit / (1024 * 1024));
         return false;
     }
-    const QByteArray text = file.readAll();
     try {
-        topics = ParseHelpTopics(std::string_view(text.constData(), std::size_t(text.size())));
+        topics = ParseHelpTopics(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
     } catch (const std::runtime_error &e) {
         problem = QStringLiteral("The help file \"%1\" is damaged (%2).")
                       .arg(shown, QString::fromUtf8(e.what()));
@@ -69,6 +165,39 @@ bool LoadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString
         return false;
     }
     return true;
+}
+
+QVariant HelpPageBrowser::loadResource(int type, const QUrl &name)
+{
+    // What is refused comes back empty, never as nothing: for no answer the
+    // document would read the file itself, whatever it is, and for no
+    // picture the page would load the picture's file by its name.
+    const QVariant refused = type == QTextDocument::ImageResource ? QVariant(leftOutPicture()) : QVariant(QByteArray());
+    const QString folder = QFileInfo(HelpFile()).canonicalPath();
+    // A file of this machine, named by a plain path (relative ones from the
+    // help file's folder): the page may hand one over as "file:name".
+    if (folder.isEmpty() || (!name.scheme().isEmpty() && name.scheme() != QLatin1String("file")) ||
+        !name.host().isEmpty())
+        return refused;
+    const QString path = name.path();
+    // Where the name really leads, links followed, must lie in the folder.
+    const QString real =
+        QFileInfo(QDir::isAbsolutePath(path) ? path : folder + QLatin1Char('/') + path).canonicalFilePath();
+    if (!real.startsWith(folder + QLatin1Char('/')))
+        return refused;
+    SmallFile file = readSmallFile(real, kHelpFileSizeLimit);
+    if (file.outcome != SmallFile::Read)
+        return refused;
+    if (type != QTextDocument::ImageResource)
+        return file.bytes;
+    // A small file may still declare a huge picture: its size is read first.
+    QBuffer buffer(&file.bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kPictureSideLimit || size.height() > kPictureSideLimit)
+        return refused;
+    const QImage picture = reader.read();
+    return picture.isNull() ? refused : QVariant(picture);
 }
 
 THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
@@ -84,7 +213,7 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     TopicList->setAccessibleDescription(QStringLiteral("The contents of the help; the topic chosen shows beside it"));
     TopicList->setFixedWidth(kContentsWidth);
 
-    TopicText = new QTextBrowser(this);
+    TopicText = new HelpPageBrowser(this);
     TopicText->setObjectName(QStringLiteral("TopicText"));
     TopicText->setAccessibleName(QStringLiteral("Help topic"));
     TopicText->setAccessibleDescription(QStringLiteral("The page of the chosen topic; Tab reaches its links, Esc closes the help"));

@@ -4,13 +4,13 @@
 // at start: next to the program, or in the suite's installed data folder.
 
 #include <QString>
+#include <QTextBrowser>
 #include <QWidget>
 #include <vector>
 
 #include "help_topics.h"
 
 class QListWidget;
-class QTextBrowser;
 
 namespace tsgxcalc {
 
@@ -21,8 +21,19 @@ QString HelpFile();
 QString DefaultHelpFile();
 
 // Reads and parses a help file; false with a message for the user when it
-// cannot be read or is damaged.
+// cannot be read, is no regular file, is larger than kHelpFileSizeLimit or
+// is damaged. Never waits: a named pipe in its place is refused at once.
 bool LoadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString &problem);
+
+// The page of a topic. Topics are HTML and may name pictures or style
+// sheets; the page loads only small regular files from the help file's own
+// folder, never a device, a pipe or anything elsewhere.
+class HelpPageBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl &name) override;
+};
 
 class THelpWindow : public QWidget {
     Q_OBJECT
@@ -30,7 +41,7 @@ public:
     explicit THelpWindow(QWidget *owner);
 
     QListWidget *TopicList = nullptr;
-    QTextBrowser *TopicText = nullptr;
+    HelpPageBrowser *TopicText = nullptr;
 
     void SetTopics(std::vector<HelpTopic> topics);
     // Shows the page of that context; false when the file has no such topic.

@@ -9,8 +9,6 @@ namespace tintgrid {
 
 namespace {
 
-constexpr std::size_t kMaxPixels = std::size_t(1) << 26;
-
 // libjpeg reports errors through callbacks that must not return; jump back
 // to the decoder instead of the default exit().
 struct ErrorManager {
@@ -48,11 +46,15 @@ bool decode(const std::uint8_t *data, unsigned long size, RgbPicture &out)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
+    // The declared size, before libjpeg sets up anything for it: a forged
+    // header of a few hundred bytes can declare gigabytes of picture (a
+    // progressive one gets all its coefficients reserved at the start).
+    if (std::size_t(info.image_width) * info.image_height > kJpegPixelLimit)
+        onError(reinterpret_cast<j_common_ptr>(&info));
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    // Only colour pictures of a sane size: a forged header must not make
-    // the buffer below throw past libjpeg.
-    if (info.output_components != 3 || std::size_t(info.output_width) * info.output_height > kMaxPixels)
+    // Only colour pictures: the rows below are three bytes a pixel.
+    if (info.output_components != 3)
         onError(reinterpret_cast<j_common_ptr>(&info));
 
     out.width = static_cast<int>(info.output_width);

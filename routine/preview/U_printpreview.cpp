@@ -15,14 +15,17 @@
 #include <QTimer>
 #include <QWindow>
 #include <exception>
+#include <new>
 
 #include "print_preview.h"
 #include "application_frame.h"
 #include "busy_cursor.h"
+#include "file_replacement.h"
 #include "form_kit.h"
 #include "message_boxes.h"
 #include "preview_rules.h"
 #include "qt_colors.h"
+#include "save_failure.h"
 #include "screen_centring.h"
 
 namespace tsgxroutine {
@@ -169,7 +172,7 @@ void TForm2::FormCreate()
     PrintPreview1->SetPrintJobTitle(QStringLiteral("Training Cycle"));
     PrintPreview1->SetZoom(50);
     PrintPreview1ZoomChange();
-    SavePDFButton->setEnabled(PrintPreview1->CanSaveAsPdf());
+    // PDF output is always at hand, so Save as PDF stays enabled.
     UpdatePrintButton();
     firstActivationPending_ = true;
 }
@@ -177,8 +180,13 @@ void TForm2::FormCreate()
 bool TForm2::event(QEvent *e)
 {
     const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate) {
+        // Printers come and go while the window is open: Print follows
+        // whenever the user comes back to it.
+        if (!firstActivationPending_ && !PrintPreview1->IsMakingPages())
+            UpdatePrintButton();
         FormActivate();
+    }
     return handled;
 }
 
@@ -290,6 +298,14 @@ void TForm2::SetSaveDialogRunner(SaveDialogRunner runner) { saveDialogRunner_ = 
 
 void TForm2::ButtonPrintClick()
 {
+    // Every printer may have gone since Print was offered: then it is
+    // offered no longer, rather than a dialog without a printer.
+    if (!PrintPreview1->PrinterInstalled()) {
+        UpdatePrintButton();
+        gravix::showDefaultErrorBox(
+            QStringLiteral("Nothing was printed: there is no printer any more. Set up a printer, then print again."));
+        return;
+    }
     {
         const auto dialog = BuildPrintDialog();
         if (!printDialogRunner_(*dialog))
@@ -319,6 +335,9 @@ void TForm2::SavePDFButtonClick()
             return;
         fileName = dialog->selectedFiles().constFirst();
     }
+    // A save of this file cut short before (the program killed while it
+    // rewrote the file) left the file's earlier contents aside: say where.
+    const QStringList earlierContents = unfinishedSaveBackups(fileName);
     QString failure;
     {
         BusyCursor busy;
@@ -326,12 +345,26 @@ void TForm2::SavePDFButtonClick()
         setWindowTitle(Text(SavingAsPdfCaption(Title())));
         try {
             PrintPreview1->SaveAsPdf(fileName);
+        } catch (const std::bad_alloc &) {
+            // Only making the document asks for much memory, before any file is touched.
+            failure = QStringLiteral("Could not save %1: there is not enough memory. Nothing was written. "
+                                     "Close other programs, then save again.")
+                          .arg(quotedPath(fileName));
         } catch (const std::exception &e) {
             failure = Message(e);
         }
     }
     if (!failure.isNull())
         gravix::showDefaultErrorBox(failure);
+    if (!earlierContents.isEmpty()) {
+        QStringList places;
+        for (const QString &path : earlierContents)
+            places << quotedPath(path);
+        gravix::showInformationMessage(
+            this, QStringLiteral("An earlier save of %1 did not finish. The file as it was before that save is "
+                                 "kept in %2.")
+                      .arg(quotedPath(fileName), places.join(QStringLiteral(" and "))));
+    }
 }
 
 void TForm2::GrayscaleClick() { PrintPreview1->SetGrayscale(Grayscale->isChecked()); }
@@ -370,7 +403,7 @@ void TForm2::PrintPreview1Change()
         UpdatePrintButton();
 }
 
-void TForm2::PrintPreview1PrintProgress(int pageNo, int percentDone, bool &)
+void TForm2::PrintPreview1PrintProgress(int pageNo, int percentDone)
 {
     setWindowTitle(Text(PrintingPageCaption(Title(), pageNo, PrintPreview1->TotalPages(), percentDone)));
     repaint();

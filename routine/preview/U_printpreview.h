@@ -68,7 +68,7 @@ public slots:
     void PrintPreview1BeginDoc();
     void PrintPreview1EndDoc();
     void PrintPreview1Change();
-    void PrintPreview1PrintProgress(int pageNo, int percentDone, bool &abort);
+    void PrintPreview1PrintProgress(int pageNo, int percentDone);
     void PrintPreview1BeforePrint();
     void PrintPreview1AfterPrint();
     void PrintPreview1ZoomChange();

@@ -1,21 +1,20 @@
 #include "print_preview.h"
 
-#include <QBuffer>
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "file_replacement.h"
 #include "page_painter.h"
+#include "page_printer.h"
+#include "pdf_document.h"
 #include "printer_access.h"
 
 namespace tsgxroutine {
@@ -33,8 +32,6 @@ constexpr QRgb kPaperEdgeColor = qRgb(0, 0, 0);
 constexpr QRgb kShadowColor = qRgb(64, 64, 64);
 // Screen pixels per inch at 100 per cent.
 constexpr double kScreenDpi = 96.0;
-
-std::runtime_error Failure(const QString &text) { return std::runtime_error(text.toStdString()); }
 
 // Runs the after-print event however printing ends.
 class AfterPrintGuard {
@@ -308,75 +305,16 @@ void TPrintPreview::PrintPages(int fromPage, int toPage)
 {
     emit beforePrint();
     AfterPrintGuard after(this);
-    fromPage = std::max(fromPage, 1);
-    toPage = std::min(toPage, TotalPages());
-    const int count = toPage - fromPage + 1;
-    if (count <= 0)
-        return;
-
     printer_.setDocName(printJobTitle_);
-    printer_.setPageSize(QPageSize(QPageSize::Letter));
-    printer_.setPageOrientation(QPageLayout::Portrait);
-    printer_.setFullPage(true);
-    printer_.setFromTo(0, 0);
-
-    QPainter painter;
-    if (!painter.begin(&printer_))
-        throw Failure(QStringLiteral("Printing failed: the printer \"%1\" could not be opened")
-                          .arg(printer_.printerName()));
-    const double sx = printer_.logicalDpiX() / kUnitsPerInch;
-    const double sy = printer_.logicalDpiY() / kUnitsPerInch;
-    bool aborted = false;
-    for (int pageNo = fromPage; pageNo <= toPage && !aborted; ++pageNo) {
-        const int done = pageNo - fromPage;
-        emit printProgress(pageNo, (100 * done + count / 2) / count, aborted);
-        if (aborted)
-            break;
-        if (pageNo > fromPage && !printer_.newPage())
-            throw Failure(QStringLiteral("Printing failed: no new page could be started"));
-        painter.save();
-        painter.scale(sx, sy);
-        PaintPage(painter, PageAt(pageNo), grayscale_);
-        painter.restore();
-        emit printProgress(pageNo, (100 * (done + 1) + count / 2) / count, aborted);
-    }
-    if (aborted) {
-        printer_.abort();
-        painter.end();
-        return;
-    }
-    if (!painter.end() || printer_.printerState() == QPrinter::Error)
-        throw Failure(QStringLiteral("Printing failed on \"%1\"").arg(printer_.printerName()));
+    printPages(printer_, pages_, fromPage, toPage, grayscale_,
+               [this](int pageNo, int percentDone) { emit printProgress(pageNo, percentDone); });
 }
 
 // --- PDF ----------------------------------------------------------------------
 
 void TPrintPreview::SaveAsPdf(const QString &fileName) const
 {
-    // The whole file is made in memory first, so nothing touches the disk
-    // unless the document is complete.
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageOrientation(QPageLayout::Portrait);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(int(kUnitsPerInch));
-        writer.setTitle(printJobTitle_);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw Failure(QStringLiteral("Cannot write file \"%1\"").arg(fileName));
-        for (int pageNo = 1; pageNo <= TotalPages(); ++pageNo) {
-            if (pageNo > 1)
-                writer.newPage();
-            // Always in colour and without the on-screen guides.
-            PaintPage(painter, PageAt(pageNo), false);
-        }
-        painter.end();
-    }
-    WriteFileReplacing(fileName, bytes);
+    writeFileReplacing(fileName, pdfDocument(pages_, printJobTitle_));
 }
 
 }  // namespace tsgxroutine

@@ -1,9 +1,9 @@
 #pragma once
 // Our print-preview component: records the pages of a document as drawing
-// operations in page units (hundredths of a millimetre, Letter portrait),
+// operations in page units (hundredths of a millimetre, Letter portrait) and
 // shows them on paper with a border and shadow in a scrollable view with zoom
-// and a greyscale view, prints them on the selected printer at true size and
-// writes them as a PDF file.
+// and a greyscale view. Printing (page_printer.h) and the PDF file
+// (pdf_document.h, file_replacement.h) take the pages from here.
 
 #include <QAbstractScrollArea>
 #include <QPrinter>
@@ -68,22 +68,20 @@ public:
     PageRect PrinterPageBounds() const;
     QString PrintJobTitle() const { return printJobTitle_; }
     void SetPrintJobTitle(const QString &title) { printJobTitle_ = title; }
-    // Prints pages from..to on the selected printer; throws on failure (after
-    // the after-print event).
+    // Prints pages from..to on the selected printer between the before- and
+    // after-print events; throws PrintFailure (after the after-print event).
     void PrintPages(int fromPage, int toPage);
     void Print() { PrintPages(1, TotalPages()); }
 
-    // PDF output is always at hand (QPdfWriter).
-    bool CanSaveAsPdf() const { return true; }
-    // Writes all pages in colour to fileName, replacing an existing file; a
-    // failed save leaves an existing file as it was; throws on failure.
+    // Writes all pages in colour to fileName, replacing an existing file
+    // without losing it; throws SaveFailure.
     void SaveAsPdf(const QString &fileName) const;
 
 signals:
     void beginDoc();
     void endDoc();
     void change();
-    void printProgress(int pageNo, int percentDone, bool &abort);
+    void printProgress(int pageNo, int percentDone);
     void beforePrint();
     void afterPrint();
     void zoomChange();

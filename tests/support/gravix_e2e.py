@@ -626,6 +626,81 @@ def accessible_text(node):
     return text.getText(0, text.characterCount)
 
 
+# -- faults: failing system calls, other users, memory -----------------------------
+class SyscallFaults:
+    """Makes system calls of a running program fail while it lives, as a
+    disk or a device that gives out would: strace attached to the program's
+    main thread (the one that reads and writes its files) with -e inject.
+
+        with SyscallFaults(prog.pid, "fdatasync:error=EIO"):
+            ...  # every fdatasync of the main thread fails with EIO
+        with SyscallFaults(prog.pid, "ftruncate:signal=SIGKILL", paths=[target]):
+            ...  # killed as it truncates that file
+
+    Each injection is strace's "call[,call]:how"; with paths, only calls on
+    those files are touched (strace -P, which follows descriptors). Leaving
+    the block detaches strace; the program runs on unchanged."""
+
+    def __init__(self, pid, *injections, paths=(), timeout=10.0):
+        self.pid = pid
+        calls = sorted({call for spec in injections for call in spec.split(":", 1)[0].split(",")})
+        self._args = ["strace", "-qq", "-p", str(pid), "-e", "trace=" + ",".join(calls)]
+        for spec in injections:
+            self._args += ["-e", "inject=" + spec]
+        for path in paths:
+            self._args += ["-P", path]
+        self._timeout = timeout
+        self._proc = None
+        self._log = None
+        self._text = ""
+
+    def __enter__(self):
+        self._log = tempfile.TemporaryFile(mode="w+")
+        self._proc = subprocess.Popen(self._args, stdout=subprocess.DEVNULL, stderr=self._log)
+        wait_until(lambda: self._proc.poll() is not None or tracer_of(self.pid) == self._proc.pid,
+                   f"strace to attach to {self.pid}", self._timeout)
+        if self._proc.poll() is not None:
+            raise RuntimeError(f"strace could not attach to {self.pid}: {self.log()}")
+        return self
+
+    def __exit__(self, *exc):
+        if self._proc.poll() is None:
+            self._proc.send_signal(signal.SIGINT)  # strace detaches and leaves the program running
+        stop_process(self._proc, timeout=self._timeout)
+        self._text = self.log()
+        self._log.close()
+        return False
+
+    def log(self):
+        """What strace printed: the calls it touched, as it saw them."""
+        if self._log.closed:
+            return self._text
+        self._log.seek(0)
+        return self._log.read()
+
+
+def tracer_of(pid):
+    """The pid of the process tracing pid (0 for none, None when it is gone)."""
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            return next(int(line.split()[1]) for line in status if line.startswith("TracerPid:"))
+    except (OSError, StopIteration):
+        return None
+
+
+def as_user(uid, gid, groups=()):
+    """The command prefix that runs a program as another user (setpriv execs
+    it, so its pid is the program's): Desktop.start(prefix[0], args=prefix[1:] + [path])."""
+    return ["/usr/bin/setpriv", f"--reuid={uid}", f"--regid={gid}",
+            "--groups=" + ",".join(str(g) for g in groups) if groups else "--clear-groups", "--"]
+
+
+def peak_memory_kb(pid):
+    """The most memory the process has held at once so far (VmHWM), in kB."""
+    with open(f"/proc/{pid}/status") as status:
+        return next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+
+
 class LogTailResult(unittest.TextTestResult):
     """Adds the end of each started program's log to a failing test's report."""
 

@@ -262,6 +262,11 @@ void CalcToolsTest::damagedHelpFiles_data()
     QTest::newRow("zero") << "intro\n@topic 0 Grip\n" << "line 2: a topic needs a positive context number";
     QTest::newRow("no title") << "@topic 3\n" << "line 1: a topic needs a title";
     QTest::newRow("twice") << "@topic 1 A\nx\n@topic 1 B\n" << "line 3: context 1 given twice";
+    // Far more topics than any help file has: refused at the first too many.
+    QString many = QStringLiteral("intro\n");
+    for (int context = 1; context <= 1001; ++context)
+        many += QStringLiteral("@topic %1 T\n").arg(context);
+    QTest::newRow("more topics than the limit") << many << "line 1002: more than 1000 topics";
 }
 
 void CalcToolsTest::damagedHelpFiles()

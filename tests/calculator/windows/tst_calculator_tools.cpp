@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -12,8 +14,14 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "calculator_fixture.h"
 #include "centred_over.h"
@@ -77,6 +85,9 @@ private slots:
     void helpByFocusedControl();
     void noHelpWithoutNumber();
     void missingHelpFile();
+    void helpFileBounded_data();
+    void helpFileBounded();
+    void topicLoadsOnlySmallFilesOfItsFolder();
 };
 
 void CalculatorToolsTest::percentagesDialog_data()
@@ -443,6 +454,111 @@ void CalculatorToolsTest::missingHelpFile()
     QCOMPARE(int(calc.boxes().size()), 2);
     QVERIFY2(calc.boxes()[1].text.contains(QStringLiteral("context 3")), qPrintable(calc.boxes()[1].text));
     QVERIFY(!calc.form->helpWindow() || calc.form->helpWindow()->isHidden());
+}
+
+// What may stand in the help file's place: F1 answers at once with what is
+// wrong, however the file was made. A named pipe nobody writes to, a file
+// far larger than any help file, more topics than any help file has.
+void CalculatorToolsTest::helpFileBounded_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("named pipe") << "fifo" << "cannot be opened: it is a named pipe, not a file.";
+    QTest::newRow("100 MB") << "large" << "is too large: a help file holds at most 1 MB.";
+    QTest::newRow("1001 topics") << "topics" << "is damaged (line 1001: more than 1000 topics).";
+}
+
+void CalculatorToolsTest::helpFileBounded()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, words);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TSGXCALC.HLP"));
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("large")) {
+            file.write("@topic 3 Slider\n<p>");
+            QVERIFY(file.resize(100 * 1024 * 1024));  // the rest reads as zeros
+        } else {
+            for (int context = 1; context <= 1001; ++context)
+                file.write(QStringLiteral("@topic %1 T\n").arg(context).toLatin1());
+        }
+    }
+    SetHelpFile(path);
+    Calculator calc;
+    QElapsedTimer timer;
+    timer.start();
+    calc.pressF1On(calc.form->TrackBar1);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(int(calc.boxes().size()), 1);
+    QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Error"));
+    QCOMPARE(calc.boxes()[0].text, QStringLiteral("The help file \"%1\" ").arg(path) + words);
+    QVERIFY(!calc.form->helpWindow());
+}
+
+// A topic is HTML and may name pictures; only a small picture file in the
+// help file's own folder is loaded. A device, a named pipe, a file
+// elsewhere or a picture declaring a huge size is left out (one clear
+// pixel stands in its place), and the topic shows at once.
+void CalculatorToolsTest::topicLoadsOnlySmallFilesOfItsFolder()
+{
+    QTemporaryDir outside;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("help"));
+    QVERIFY(QDir().mkdir(folder));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(folder + QStringLiteral("/small.png")));
+    QVERIFY(picture.save(outside.filePath(QStringLiteral("elsewhere.png"))));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("elsewhere.png")), folder + QStringLiteral("/link.png")));
+    QVERIFY(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.png")).constData(), 0644) == 0);
+    // A few bytes of PNG header declaring 60000 x 60000 pixels.
+    QImage tiny(1, 1, QImage::Format_RGB32);
+    tiny.fill(Qt::blue);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(tiny.save(&buffer, "PNG"));
+    }
+    const char huge[8] = {0, 0, char(0xEA), 0x60, 0, 0, char(0xEA), 0x60};
+    png.replace(16, 8, QByteArray(huge, 8));
+    QFile forged(folder + QStringLiteral("/huge.png"));
+    QVERIFY(forged.open(QIODevice::WriteOnly) && forged.write(png) == png.size());
+    forged.close();
+
+    const QStringList sources{QStringLiteral("/dev/zero"), outside.filePath(QStringLiteral("elsewhere.png")),
+                              QStringLiteral("../") + QFileInfo(outside.path()).fileName() +
+                                  QStringLiteral("/elsewhere.png"),
+                              QStringLiteral("link.png"), QStringLiteral("pipe.png"), QStringLiteral("huge.png"),
+                              QStringLiteral("small.png")};
+    QByteArray topic = "@topic 3 Slider\n<p>Pictures:</p>\n";
+    for (const QString &source : sources)
+        topic += "<img src=\"" + source.toUtf8() + "\">\n";
+    QFile help(folder + QStringLiteral("/TSGXCALC.HLP"));
+    QVERIFY(help.open(QIODevice::WriteOnly) && help.write(topic) == topic.size());
+    help.close();
+    SetHelpFile(help.fileName());
+
+    Calculator calc;
+    QElapsedTimer timer;
+    timer.start();
+    calc.pressF1On(calc.form->TrackBar1);
+    THelpWindow *shown = calc.form->helpWindow();
+    QVERIFY(shown);
+    QTRY_VERIFY(shown->isVisible());
+    QVERIFY(calc.boxes().empty());
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QTextDocument *page = shown->TopicText->document();
+    for (const QString &source : sources) {
+        const QImage loaded = qvariant_cast<QImage>(page->resource(QTextDocument::ImageResource, QUrl(source)));
+        const bool wanted = source == QLatin1String("small.png");
+        QVERIFY2(loaded.size() == (wanted ? QSize(8, 8) : QSize(1, 1)), qPrintable(source));
+        QCOMPARE(loaded.pixelColor(0, 0), wanted ? QColor(Qt::red) : QColor(Qt::transparent));
+    }
 }
 
 GRAVIX_TEST_MAIN_TITLED(CalculatorToolsTest, "Tazmer Sports Gravix Calculator")

@@ -1,5 +1,7 @@
 // The splash picture: stored as a baseline JFIF JPEG of 375 x 500, decoded
-// by libjpeg; damaged data gives no picture and leaves the process running.
+// by libjpeg; damaged data gives no picture and leaves the process running,
+// and a header declaring a huge picture is refused before anything is set
+// aside for it.
 
 #include <QtTest>
 
@@ -13,6 +15,19 @@
 using namespace tintgrid;
 
 namespace {
+
+// The address space this process has ever taken, in kilobytes: memory set
+// aside counts even while it is never touched.
+long long peakAddressSpaceKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
 
 bool hasMarker(std::span<const std::uint8_t> data, std::uint8_t marker)
 {
@@ -72,6 +87,33 @@ private slots:
         const auto picture =
             DecodeJpeg({reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
         QVERIFY(!picture.has_value());
+    }
+
+    // A small progressive picture whose header declares 65495 x 65496
+    // pixels: libjpeg would set aside all of its coefficients (12.8 GB) as
+    // decoding starts. The size is refused from the header alone.
+    void hugeDeclaredSizeRefusedFromHeader()
+    {
+        QFile sample(QStringLiteral(JPEG_SAMPLES_DIR "/progressive.jpg"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QByteArray bytes = sample.readAll();
+        const qsizetype frame = bytes.indexOf("\xFF\xC2");  // the progressive frame header
+        QVERIFY(frame > 0);
+        const char size[4] = {char(0xFF), char(0xD8), char(0xFF), char(0xD7)};  // height, then width
+        bytes.replace(frame + 5, 4, QByteArray(size, 4));
+        {
+            // Declared as written, and well formed otherwise: libjpeg reads the header.
+            const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+            QCOMPARE((data[frame + 5] << 8) | data[frame + 6], 65496);
+            QCOMPARE((data[frame + 7] << 8) | data[frame + 8], 65495);
+        }
+        const long long before = peakAddressSpaceKb();
+        QVERIFY(before > 0);
+        const auto picture =
+            DecodeJpeg({reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
+        QVERIFY(!picture.has_value());
+        const long long grown = peakAddressSpaceKb() - before;
+        QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 kB set aside").arg(grown)));
     }
 };
 

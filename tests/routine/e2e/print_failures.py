@@ -1,18 +1,20 @@
 """Printing the routine's page where printing fails, through the real print
 dialog to queues of a private CUPS scheduler (private_cups.py): a queue
-that rejects jobs, a spool file that cannot be written mid-job (its folder
-a full tmpfs in a private mount namespace), a printer whose device fails
-once the job is handed over (/dev/full), and a stopped queue. Every time
-the caption and the cursor come back and the preview prints again. A
-failure the program can see must show the default error box; one that
-happens in the scheduler after the handover leaves the job with the
-scheduler, not lost."""
+that rejects jobs, a queue deleted while the print dialog is open, the
+scheduler stopped while the dialog is open and then gone, a spool file
+that cannot be written mid-job (its folder a full tmpfs in a private mount
+namespace), a printer whose device fails once the job is handed over
+(/dev/full), and a stopped queue. Every time the caption and the cursor
+come back and the preview prints again. A failure the program can see
+shows the default error box saying that nothing was printed, and no job
+is left; one that happens in the scheduler after the handover leaves the
+job with the scheduler, not lost."""
 
 import os
 import tempfile
 import unittest
 
-from gravix_e2e import Desktop, main, wait_until
+from gravix_e2e import Desktop, accessible_nodes, main, wait_until
 from preview_page import PRINT_BUTTON, cancel_button, page_centre, page_shown
 from private_cups import PrivateCups
 from x_cursor import cursor_image
@@ -39,11 +41,12 @@ class RoutinePrintFailures(unittest.TestCase):
         cls.work = tempfile.TemporaryDirectory()
         cls.addClassCleanup(cls.work.cleanup)
 
-    def open_preview(self, queue, spool_full=False):
+    def open_preview(self, queue, spool_full=False, cups=None):
         """The designer with queue as the default printer, and its preview."""
         desk = self.desk
-        self.cups.tool("lpadmin", "-d", queue, check=True)
-        env = {"CUPS_SERVER": self.cups.socket}
+        cups = cups or self.cups
+        cups.tool("lpadmin", "-d", queue, check=True)
+        env = {"CUPS_SERVER": cups.socket}
         if spool_full:
             spool = tempfile.mkdtemp(dir=self.work.name)
             env["TMPDIR"] = spool
@@ -52,8 +55,10 @@ class RoutinePrintFailures(unittest.TestCase):
                 desk.program_path("tsgxroutine")])
         else:
             self.prog = desk.start("tsgxroutine", extra_env=env)
+        # A test that fails midway leaves no window for the next one.
+        self.addCleanup(self.prog.stop)
         self.main_win = desk.wait_window(MAIN_TITLE)
-        app = desk.accessible_app(APP_TITLE)
+        self.app = app = desk.accessible_app(APP_TITLE)
         desk.click_accessible(desk.wait_accessible(app, name="Training Cycle", role="push button"))
         self.preview = desk.wait_window(f"^{APP_TITLE}$")
         wait_until(lambda: page_shown(desk, self.preview, "routine-print-failures"), "the page in the preview")
@@ -64,13 +69,30 @@ class RoutinePrintFailures(unittest.TestCase):
     def error_boxes(self):
         return [w for w in self.desk.find_windows(f"^{APP_TITLE}$") if w.id != self.preview.id]
 
-    def print_page(self):
+    def print_page(self, while_choosing=None):
+        """Print, and Return in the print dialog; while_choosing() runs while
+        the dialog is open."""
         desk = self.desk
         desk.click(self.preview, *PRINT_BUTTON)
         dialog = desk.wait_window("^Print$")
+        if while_choosing:
+            while_choosing()
         desk.activate(dialog)
         desk.key("Return")
         desk.wait_no_window("^Print$")
+
+    def error_message(self, words):
+        """The message of the error box, once one holds words."""
+        wait_until(self.error_boxes, "the default error box",
+                   detail=lambda: f"the windows are {self.desk.window_titles()}")
+        labels = lambda: [n.name for n in accessible_nodes(self.app)
+                          if n.getRoleName() == "label" and words in (n.name or "")]
+        return wait_until(labels, f"a message with {words!r}")[0]
+
+    def print_enabled(self):
+        import pyatspi  # joined to the desktop's bus by accessible_app
+        button = self.desk.wait_accessible(self.app, name="Print...", role="push button")
+        return button.getState().contains(pyatspi.STATE_ENABLED)
 
     def jobs(self, queue):
         """The scheduler's jobs of a queue not completed, one line each."""
@@ -95,35 +117,75 @@ class RoutinePrintFailures(unittest.TestCase):
         desk.wait_no_window(f"^{APP_TITLE}$")
         self.assertEqual(self.prog.close(self.main_win), 0)
 
-    def expect_error_box(self, queue):
-        self.open_preview(queue)
+    def test_queue_rejecting_jobs_shows_the_error(self):
+        self.open_preview("Rejecting")
         try:
             self.print_page()
-            boxes = wait_until(self.error_boxes, "the default error box",
-                               detail=lambda: f"the windows are {self.desk.window_titles()}")
-            self.assertTrue(boxes)
+            self.assertEqual(self.error_message("Nothing was printed"),
+                             'Nothing was printed: the printer "Rejecting" does not accept print jobs at the moment. '
+                             "Check the printer or choose another one, then print again.")
         finally:
             self.back_to_normal_and_printing()
             self.close_program()
-
-    # The print support hands a refused job, or an empty one, to the
-    # scheduler without a word: the program shows nothing and the page is
-    # lost. Expected to fail until printing checks what the scheduler said.
-    @unittest.expectedFailure
-    def test_queue_rejecting_jobs_shows_the_error(self):
-        self.expect_error_box("Rejecting")
         self.assertEqual(self.jobs("Rejecting"), [])
 
-    @unittest.expectedFailure
+    def test_printer_deleted_while_choosing_shows_the_error(self):
+        self.cups.add_queue("Deleted", "file:///dev/null")
+        self.open_preview("Deleted")
+        try:
+            self.print_page(while_choosing=lambda: self.cups.tool("lpadmin", "-x", "Deleted", check=True))
+            self.assertIn('the printer "Deleted" no longer exists', self.error_message("Nothing was printed"))
+        finally:
+            self.back_to_normal_and_printing()
+            self.close_program()
+        self.assertEqual(self.cups.tool("lpstat", "-o").strip(), "")
+
+    def test_scheduler_stopped_while_choosing_shows_the_error(self):
+        cups = PrivateCups()
+        self.addCleanup(cups.close)
+        cups.add_queue("Vanishing", "file:///dev/null")
+        self.open_preview("Vanishing", cups=cups)
+        try:
+            self.print_page(while_choosing=cups.close)
+            self.assertIn('the printer "Vanishing" cannot be reached', self.error_message("Nothing was printed"))
+        finally:
+            self.back_to_normal_and_printing()
+        # No printer any more: Print is offered no longer.
+        wait_until(lambda: not self.print_enabled(), "Print offered no longer")
+        self.close_program()
+
+    def test_every_printer_gone_before_print(self):
+        """Print pressed after the last printer went: no dialog without a
+        printer, but the error box, and Print is offered no longer."""
+        cups = PrivateCups()
+        self.addCleanup(cups.close)
+        cups.add_queue("Vanishing", "file:///dev/null")
+        self.open_preview("Vanishing", cups=cups)
+        try:
+            self.assertTrue(self.print_enabled())
+            cups.close()
+            self.desk.click(self.preview, *PRINT_BUTTON)
+            self.assertEqual(self.error_message("no printer"),
+                             "Nothing was printed: there is no printer any more. Set up a printer, then print again.")
+            self.assertFalse(self.desk.find_windows("^Print$"))
+        finally:
+            self.back_to_normal_and_printing()
+        self.assertFalse(self.print_enabled())
+        self.close_program()
+
     def test_spool_file_unwritable_mid_job_shows_the_error(self):
+        """The print support's spool file cannot be written: the job goes
+        to the scheduler empty, which refuses it, and the user is told."""
         self.open_preview("Fine", spool_full=True)
         try:
             self.print_page()
-            wait_until(self.error_boxes, "the default error box",
-                       detail=lambda: f"the windows are {self.desk.window_titles()}")
+            self.assertEqual(self.error_message("Nothing was printed"),
+                             'Nothing was printed: the printer "Fine" did not get the page; the print system says: '
+                             "No file in print request. Check the printer or choose another one, then print again.")
         finally:
             self.back_to_normal_and_printing()
             self.close_program()
+        self.assertEqual(self.jobs("Fine"), [])
 
     def test_device_failing_after_handover_keeps_the_job(self):
         for queue in ("FullDevice", "Stopped"):

@@ -41,7 +41,8 @@ class RoutineSaveFailures(unittest.TestCase):
                      '{ dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null || true; }')
 
             prog = desk.start(WRAPPER, args=[full, "512k", setup, desk.program_path("tsgxroutine")],
-                              extra_env={"OLD": OLD_BYTES.decode()})
+                              # Backups of in-place saves go to the user's cache folder: the test's own.
+                              extra_env={"OLD": OLD_BYTES.decode(), "XDG_CACHE_HOME": os.path.join(work, "cache")})
             main_win = desk.wait_window(MAIN_TITLE)
             app = desk.accessible_app(APP_TITLE)
             desk.click_accessible(desk.wait_accessible(app, name="Training Cycle", role="push button"))

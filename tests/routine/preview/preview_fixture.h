@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <linux/capability.h>
 #include <optional>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 #include "message_recorder.h"
@@ -66,6 +69,34 @@ public:
     std::optional<PageRect> PrintableArea(const QPrinter &) const override { return area_; }
     bool installed_;
     std::optional<PageRect> area_;
+};
+
+// While it lives, this thread meets file permissions as a user does: the
+// rights that let root pass over them are set aside, and put back after.
+class PermissionsCount {
+public:
+    PermissionsCount()
+    {
+        ok_ = ::syscall(SYS_capget, &header_, saved_) == 0;
+        if (!ok_)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        for (const unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        ok_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~PermissionsCount()
+    {
+        if (ok_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionsCount(const PermissionsCount &) = delete;
+    PermissionsCount &operator=(const PermissionsCount &) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool ok_ = false;
 };
 
 // Runs a tool; the standard output, or a null string when it failed.

@@ -264,11 +264,68 @@ private slots:
         QVERIFY(RunTool("pdfinfo", {printed}).contains(QRegularExpression("Page size:\\s+612 x 792")));
     }
 
-    // With the scheduler gone, Print is not offered.
+    // A job the print system turns away is an error the user sees, and no
+    // job is left anywhere: a queue that rejects jobs, a queue deleted
+    // while the print dialog is open.
+    void refusedJobIsReported_data()
+    {
+        QTest::addColumn<bool>("deleteWhileChoosing");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("queue rejecting jobs") << false << "does not accept print jobs at the moment";
+        QTest::newRow("queue deleted while the dialog is open") << true << "no longer exists";
+    }
+
+    void refusedJobIsReported()
+    {
+        QFETCH(bool, deleteWhileChoosing);
+        QFETCH(QString, words);
+        const QString queue = queue_ + (deleteWhileChoosing ? "Deleted" : "Rejecting");
+        QVERIFY(Succeeds("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/", "-P", kCupsPdfPpd}));
+        if (!deleteWhileChoosing)
+            QVERIFY(Succeeds("cupsreject", {queue}));
+        TForm2 form([] { return SamplePage(); });
+        form.CreatePages();
+        form.SetPrintDialogRunner([&](QPrintDialog &d) {
+            d.printer()->setPrinterName(queue);
+            if (deleteWhileChoosing)
+                Succeeds("lpadmin", {"-x", queue});
+            return true;
+        });
+        MessageRecorder boxes;
+        QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
+        QCOMPARE(boxes.records.size(), std::size_t(1));
+        QCOMPARE(boxes.records[0].caption, gravix::applicationTitle());
+        QCOMPARE(boxes.records[0].text, "Nothing was printed: the printer \"" + queue + "\" " + words +
+                                            ". Check the printer or choose another one, then print again.");
+        QCOMPARE(form.windowTitle(), gravix::applicationTitle());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QCOMPARE(RunTool("lpstat", {"-o"}).trimmed(), QString());
+        Succeeds("lpadmin", {"-x", queue});
+    }
+
+    // The scheduler stopped while the print dialog is open: the job cannot
+    // be handed over, and the user is told. With the scheduler gone, Print
+    // is not offered.
     void noPrinterWithoutScheduler()
     {
         QVERIFY(cups_.Running());
-        cups_.Stop();
+        {
+            TForm2 form([] { return SamplePage(); });
+            form.CreatePages();
+            form.SetPrintDialogRunner([&](QPrintDialog &d) {
+                d.printer()->setPrinterName(queue_);
+                cups_.Stop();
+                return true;
+            });
+            MessageRecorder boxes;
+            QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
+            QCOMPARE(boxes.records.size(), std::size_t(1));
+            QVERIFY2(boxes.records[0].text.startsWith("Nothing was printed: the printer \"" + queue_ + "\" cannot "
+                                                      "be reached"),
+                     qPrintable(boxes.records[0].text));
+            QCOMPARE(form.windowTitle(), gravix::applicationTitle());
+        }
+        QVERIFY(!cups_.Running());
         QVERIFY(!tsgxroutine::PrinterAccess().PrinterInstalled());
         TForm2 form([] { return SamplePage(); });
         form.CreatePages();

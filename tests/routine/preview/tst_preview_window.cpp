@@ -873,9 +873,47 @@ private slots:
         QCOMPARE(after.count(), 1);
         QCOMPARE(boxes.records.size(), std::size_t(1));
         QCOMPARE(boxes.records[0].caption, Title());
-        QVERIFY(boxes.records[0].text.startsWith("Printing failed"));
+        QVERIFY2(boxes.records[0].text.startsWith("Nothing was printed: the file \"" + dir.filePath("no/such")),
+                 qPrintable(boxes.records[0].text));
         QCOMPARE(made.form.windowTitle(), Title());
         QVERIFY(made.form.ButtonPrint->isEnabled());
+    }
+
+    // Every printer gone while the preview is open: Print says so instead
+    // of opening a dialog without a printer, and is no longer offered;
+    // once a printer is back, coming back to the window offers it again.
+    void printFollowsPrintersComingAndGoing()
+    {
+        auto printers = std::make_shared<FakePrinters>(true);
+        TForm2 form([] { return SamplePage(); });
+        form.PrintPreview1->SetPrinterAccess(printers);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(!form.FirstActivationPending() && form.PrintPreview1->TotalPages() == 1);
+        QVERIFY(form.ButtonPrint->isEnabled());
+
+        printers->installed_ = false;
+        bool dialogShown = false;
+        form.SetPrintDialogRunner([&](QPrintDialog &) {
+            dialogShown = true;
+            return false;
+        });
+        MessageRecorder boxes;
+        QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
+        QVERIFY(!dialogShown);
+        QCOMPARE(boxes.records.size(), std::size_t(1));
+        QCOMPARE(boxes.records[0].caption, Title());
+        QVERIFY2(boxes.records[0].text.contains("no printer"), qPrintable(boxes.records[0].text));
+        QVERIFY(!form.ButtonPrint->isEnabled());
+
+        printers->installed_ = true;
+        QWidget elsewhere;
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(!form.ButtonPrint->isEnabled());
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(form.ButtonPrint->isEnabled());
     }
 
     // Cancelling the real print dialog changes nothing.
