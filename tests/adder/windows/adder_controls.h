@@ -5,34 +5,27 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtGlobal>
 
 #include "adder_window.h"
 #include "check_list_box.h"
+#include "required_control.h"
 #include "single_choice_list.h"
 #include "text_status_bar.h"
 
 namespace tsgxadd::testing {
 
-template <class Control>
-Control *requireControl(const QWidget &window, const char *name)
-{
-    auto *control = window.findChild<Control *>(QLatin1String(name));
-    if (!control)
-        qFatal("the adding machine has no control named %s", name);
-    return control;
-}
+using gravix::test::requiredControl;
 
 struct AdderControls {
     explicit AdderControls(const AdderWindow &window)
-        : springPositionList(requireControl<CheckListBox>(window, "springPositionList")),
-          gripList(requireControl<SingleChoiceList>(window, "gripList")),
-          totalLabel(requireControl<QLabel>(window, "totalLabel")),
-          singleTensionsBar(requireControl<TextStatusBar>(window, "singleTensionsBar")),
-          clearButton(requireControl<QPushButton>(window, "clearButton")),
-          copyButton(requireControl<QPushButton>(window, "copyButton")),
-          aboutButton(requireControl<QPushButton>(window, "aboutButton")),
-          exitButton(requireControl<QPushButton>(window, "exitButton"))
+        : springPositionList(requiredControl<CheckListBox>(window, "springPositionList")),
+          gripList(requiredControl<SingleChoiceList>(window, "gripList")),
+          totalLabel(requiredControl<QLabel>(window, "totalLabel")),
+          singleTensionsBar(requiredControl<TextStatusBar>(window, "singleTensionsBar")),
+          clearButton(requiredControl<QPushButton>(window, "clearButton")),
+          copyButton(requiredControl<QPushButton>(window, "copyButton")),
+          aboutButton(requiredControl<QPushButton>(window, "aboutButton")),
+          exitButton(requiredControl<QPushButton>(window, "exitButton"))
     {
     }
 

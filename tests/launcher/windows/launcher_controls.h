@@ -4,29 +4,22 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtGlobal>
 
 #include "launcher_window.h"
+#include "required_control.h"
 
 namespace tsgxlaunch::testing {
 
-template <class Control>
-Control *requireControl(const QWidget &window, const char *name)
-{
-    auto *control = window.findChild<Control *>(QLatin1String(name));
-    if (!control)
-        qFatal("the launcher has no control named %s", name);
-    return control;
-}
+using gravix::test::requiredControl;
 
 struct LauncherControls {
     explicit LauncherControls(const LauncherWindow &window)
-        : backgroundPicture(requireControl<QLabel>(window, "backgroundPicture")),
-          calculatorButton(requireControl<QPushButton>(window, "calculatorButton")),
-          addingMachineButton(requireControl<QPushButton>(window, "addingMachineButton")),
-          colorTableButton(requireControl<QPushButton>(window, "colorTableButton")),
-          routineButton(requireControl<QPushButton>(window, "routineButton")),
-          exitButton(requireControl<QPushButton>(window, "exitButton"))
+        : backgroundPicture(requiredControl<QLabel>(window, "backgroundPicture")),
+          calculatorButton(requiredControl<QPushButton>(window, "calculatorButton")),
+          addingMachineButton(requiredControl<QPushButton>(window, "addingMachineButton")),
+          colorTableButton(requiredControl<QPushButton>(window, "colorTableButton")),
+          routineButton(requiredControl<QPushButton>(window, "routineButton")),
+          exitButton(requiredControl<QPushButton>(window, "exitButton"))
     {
     }
 
