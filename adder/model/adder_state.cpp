@@ -2,22 +2,22 @@
 
 namespace tsgxadd {
 
-AdderState::AdderState() : tally_(Recalculate(ticked_, grip_)) {}
+AdderState::AdderState() : tally_(tallyOf(ticked_, grip_)) {}
 
-void AdderState::ChangeText(const TickedPositions &ticked, gravix::GripPosition grip,
-                            char decimalSeparator)
+void AdderState::recalculate(const TickedPositions &ticked, gravix::GripPosition grip,
+                             char decimalSeparator)
 {
     ticked_ = ticked;
     grip_ = grip;
-    tally_ = Recalculate(ticked_, grip_, decimalSeparator);
+    tally_ = tallyOf(ticked_, grip_, decimalSeparator);
     // Offered from two ticks on; a recalculation never withdraws it.
-    clearShown_ = clearShown_ || OffersClear(tally_);
+    clearShown_ = clearShown_ || offersClear(tally_);
 }
 
-void AdderState::Clear(char decimalSeparator)
+void AdderState::clear(char decimalSeparator)
 {
     clearShown_ = false;
-    ChangeText(TickedPositions{}, grip_, decimalSeparator);
+    recalculate(TickedPositions{}, grip_, decimalSeparator);
 }
 
 }  // namespace tsgxadd

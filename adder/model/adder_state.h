@@ -13,15 +13,15 @@ public:
     // Clear hidden: the window as it opens, before any recalculation.
     AdderState();
 
-    // ChangeText: a check mark toggled or a grip chosen. The window hands in
-    // what its controls now hold; the tally is made from scratch, and Clear
-    // shows once two or more positions are ticked and stays until pressed.
-    void ChangeText(const TickedPositions &ticked, gravix::GripPosition grip,
-                    char decimalSeparator = '.');
+    // A check mark toggled or a grip chosen: the window hands in what its
+    // controls now hold; the tally is made from scratch, and Clear shows once
+    // two or more positions are ticked and stays until pressed.
+    void recalculate(const TickedPositions &ticked, gravix::GripPosition grip,
+                     char decimalSeparator = '.');
 
-    // Clear: every tick goes and Clear hides, then one recalculation follows;
-    // the grip stays.
-    void Clear(char decimalSeparator = '.');
+    // Clear pressed: every tick goes and Clear hides, then one recalculation
+    // follows; the grip stays.
+    void clear(char decimalSeparator = '.');
 
     const TickedPositions &ticked() const { return ticked_; }
     gravix::GripPosition grip() const { return grip_; }

@@ -4,8 +4,8 @@
 
 namespace tsgxadd {
 
-Tally Recalculate(const TickedPositions &ticked, gravix::GripPosition grip,
-                  char decimalSeparator)
+Tally tallyOf(const TickedPositions &ticked, gravix::GripPosition grip,
+               char decimalSeparator)
 {
     const bool outer = grip == gravix::GripPosition::Outer;
     Tally tally;

@@ -26,11 +26,11 @@ struct Tally {
 // the outer grip the factor is applied once to that sum, in extended
 // precision, so the total keeps the order of equal settings the user knows.
 // The status text shows each position's own value for the chosen grip.
-Tally Recalculate(const TickedPositions &ticked, gravix::GripPosition grip,
-                  char decimalSeparator = '.');
+Tally tallyOf(const TickedPositions &ticked, gravix::GripPosition grip,
+              char decimalSeparator = '.');
 
 // Clear is offered once two or more positions are ticked; a recalculation
 // never withdraws it.
-inline bool OffersClear(const Tally &tally) { return tally.tickedCount > 1; }
+inline bool offersClear(const Tally &tally) { return tally.tickedCount > 1; }
 
 }  // namespace tsgxadd

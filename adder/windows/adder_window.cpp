@@ -6,18 +6,17 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "screen_centring.h"
-#include "check_list_box.h"
-#include "single_list_box.h"
-#include "status_bar.h"
 #include "about_box.h"
 #include "application_frame.h"
 #include "button_keys.h"
-#include "clipboard_writer.h"
+#include "check_list_box.h"
 #include "colors.h"
 #include "font_substitutions.h"
 #include "form_kit.h"
 #include "message_boxes.h"
+#include "screen_centring.h"
+#include "single_choice_list.h"
+#include "text_status_bar.h"
 
 namespace tsgxadd {
 
@@ -44,11 +43,13 @@ void fitHeight(QLabel *label)
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<ClipboardWriter> clipboard, QWidget *parent)
-    : QWidget(parent, gravix::fixedMainWindowFlags()),
-      clipboard_(clipboard ? std::move(clipboard) : std::make_unique<SystemClipboardWriter>())
+AdderWindow::AdderWindow(AdderServices services, QWidget *parent)
+    : QWidget(parent, gravix::fixedMainWindowFlags()), services_(std::move(services))
 {
-    setObjectName(QStringLiteral("Form1"));
+    if (!services_.clipboard)
+        services_.clipboard = std::make_unique<SystemClipboardWriter>();
+
+    setObjectName(QStringLiteral("adderWindow"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
     setFixedSize(368, 247);
     gravix::centreOnFirstShow(this);
@@ -56,164 +57,153 @@ TForm1::TForm1(std::unique_ptr<ClipboardWriter> clipboard, QWidget *parent)
     setFont(gravix::pixelFont("MS Sans Serif", 11));
 
     createControls();
-    FormCreate();
+    // The window opens on the inner grip with the "0" and empty status text
+    // it was designed with: no recalculation yet.
+    gripList_->selectRow(0);
     connectHandlers();
 }
 
-TForm1::~TForm1() = default;
+AdderWindow::~AdderWindow() = default;
 
-void TForm1::createControls()
+void AdderWindow::createControls()
 {
     using gravix::makeButton;
     using gravix::makeLabel;
 
-    Label2 = makeLabel(this, "Label2", {6, 8, 107, 19}, QStringLiteral("Spring Position"), kCaption,
-                       kCaptionAlignment);
+    QLabel *springPositionCaption =
+        makeLabel(this, "springPositionCaption", {6, 8, 107, 19}, QStringLiteral("Spring Position"),
+                  kCaption, kCaptionAlignment);
 
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setAccessibleName(QStringLiteral("Spring Position"));
-    CheckListBox1->setGeometry(39, 32, 41, 160);
-    gravix::applyLook(CheckListBox1, {.face = QStringLiteral("Verdana"), .pixels = 11});
-    gravix::setBaseColor(CheckListBox1, kCream);
+    springPositionList_ = new CheckListBox(this);
+    springPositionList_->setObjectName(QStringLiteral("springPositionList"));
+    springPositionList_->setAccessibleName(QStringLiteral("Spring Position"));
+    springPositionList_->setGeometry(39, 32, 41, 160);
+    gravix::applyLook(springPositionList_, {.face = QStringLiteral("Verdana"), .pixels = 11});
+    gravix::setBaseColor(springPositionList_, kCream);
     QStringList positions;
     for (int k = 1; k <= gravix::kPositionCount; ++k)
         positions << QString::number(k);
-    CheckListBox1->SetItems(positions, 13);
+    springPositionList_->setItems(positions, 13);
 
-    Label5 = makeLabel(this, "Label5", {100, 35, 120, 32},
-                       QStringLiteral("Check the boxes for the spring settings."),
-                       {.face = QStringLiteral("Verdana"), .pixels = 11, .text = gravix::kMaroon});
-    fitHeight(Label5);
+    QLabel *tickHint = makeLabel(this, "tickHint", {100, 35, 120, 32},
+                                 QStringLiteral("Check the boxes for the spring settings."),
+                                 {.face = QStringLiteral("Verdana"), .pixels = 11, .text = gravix::kMaroon});
+    fitHeight(tickHint);
 
-    Label4 = makeLabel(this, "Label4", {231, 8, 131, 39},
-                       QStringLiteral("Spring position 1 is nearest to the pivot. "
-                                      "Spring position 12 is farthest from the pivot."),
-                       {.face = QStringLiteral("MS Sans Serif"), .pixels = 11, .text = gravix::kNavy});
-    fitHeight(Label4);
+    QLabel *pivotNote = makeLabel(this, "pivotNote", {231, 8, 131, 39},
+                                  QStringLiteral("Spring position 1 is nearest to the pivot. "
+                                                 "Spring position 12 is farthest from the pivot."),
+                                  {.face = QStringLiteral("MS Sans Serif"), .pixels = 11, .text = gravix::kNavy});
+    fitHeight(pivotNote);
 
-    Label3 = makeLabel(this, "Label3", {120, 80, 91, 19}, QStringLiteral("Grip Position"), kCaption,
-                       kCaptionAlignment);
+    QLabel *gripPositionCaption = makeLabel(this, "gripPositionCaption", {120, 80, 91, 19},
+                                            QStringLiteral("Grip Position"), kCaption, kCaptionAlignment);
 
-    ListBox1 = new TSingleListBox(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(QStringLiteral("Grip Position"));
-    ListBox1->setGeometry(125, 102, 81, 39);
-    gravix::applyLook(ListBox1, {.face = QStringLiteral("Tahoma"), .pixels = 13, .text = gravix::kNavy});
-    gravix::setBaseColor(ListBox1, kGripListColor);
-    ListBox1->SetItems({QStringLiteral("Inner Grip"), QStringLiteral("Outer Grip")}, 16);
+    gripList_ = new SingleChoiceList(this);
+    gripList_->setObjectName(QStringLiteral("gripList"));
+    gripList_->setAccessibleName(QStringLiteral("Grip Position"));
+    gripList_->setGeometry(125, 102, 81, 39);
+    gravix::applyLook(gripList_, {.face = QStringLiteral("Tahoma"), .pixels = 13, .text = gravix::kNavy});
+    gravix::setBaseColor(gripList_, kGripListColor);
+    gripList_->setItems({QStringLiteral("Inner Grip"), QStringLiteral("Outer Grip")}, 16);
 
-    ButtonClipBoard = makeButton(this, "ButtonClipBoard", {231, 96, 131, 21},
-                                 QStringLiteral("Copy to Clipboard"), kButton);
-    ButtonAbout = makeButton(this, "ButtonAbout", {231, 120, 131, 21}, QStringLiteral("&About"), kButton);
+    copyButton_ = makeButton(this, "copyButton", {231, 96, 131, 21}, QStringLiteral("Copy to Clipboard"), kButton);
+    aboutButton_ = makeButton(this, "aboutButton", {231, 120, 131, 21}, QStringLiteral("&About"), kButton);
 
-    Label1 = makeLabel(this, "Label1", {100, 161, 131, 19}, QStringLiteral("Tension in Pounds"), kCaption,
-                       kCaptionAlignment);
+    QLabel *tensionCaption = makeLabel(this, "tensionCaption", {100, 161, 131, 19},
+                                       QStringLiteral("Tension in Pounds"), kCaption, kCaptionAlignment);
 
-    ResultLabel = makeLabel(this, "ResultLabel", {100, 186, 131, 24}, QStringLiteral("0"),
+    totalLabel_ = makeLabel(this, "totalLabel", {100, 186, 131, 24}, QStringLiteral("0"),
                             {.face = QStringLiteral("Lucida Console"), .pixels = 24, .text = gravix::kMaroon},
                             Qt::AlignCenter);
-    ResultLabel->setAccessibleDescription(QStringLiteral("Tension in Pounds"));
+    totalLabel_->setAccessibleDescription(QStringLiteral("Tension in Pounds"));
 
-    ButtonClear = makeButton(this, "ButtonClear", {37, 194, 45, 21}, QStringLiteral("Clear"), kButton);
-    ButtonClear->hide();
+    clearButton_ = makeButton(this, "clearButton", {37, 194, 45, 21}, QStringLiteral("Clear"), kButton);
+    clearButton_->hide();
 
-    ButtonExit = makeButton(this, "ButtonExit", {300, 194, 61, 21}, QStringLiteral("- E&xit -"), kButton);
-    ButtonExit->setAccessibleName(QStringLiteral("Exit"));
+    exitButton_ = makeButton(this, "exitButton", {300, 194, 61, 21}, QStringLiteral("- E&xit -"), kButton);
+    exitButton_->setAccessibleName(QStringLiteral("Exit"));
     // Esc presses Exit, as a cancel button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, ButtonExit, &QPushButton::click);
+    connect(escape, &QShortcut::activated, exitButton_, &QPushButton::click);
 
-    StatusBar1 = new TStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setAccessibleName(QStringLiteral("Single tensions"));
-    StatusBar1->setGeometry(0, 222, 368, 25);
+    singleTensionsBar_ = new TextStatusBar(this);
+    singleTensionsBar_->setObjectName(QStringLiteral("singleTensionsBar"));
+    singleTensionsBar_->setAccessibleName(QStringLiteral("Single tensions"));
+    singleTensionsBar_->setGeometry(0, 222, 368, 25);
 
     // A focused button is pressed by Enter as well as Space.
-    for (QPushButton *button : {ButtonClipBoard, ButtonAbout, ButtonClear, ButtonExit})
+    for (QPushButton *button : {copyButton_, aboutButton_, clearButton_, exitButton_})
         gravix::enterPressesWhenFocused(button);
 
-    setTabOrder(CheckListBox1, ListBox1);
-    setTabOrder(ListBox1, ButtonClear);
-    setTabOrder(ButtonClear, ButtonClipBoard);
-    setTabOrder(ButtonClipBoard, ButtonAbout);
-    setTabOrder(ButtonAbout, ButtonExit);
-    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, ResultLabel})
+    setTabOrder(springPositionList_, gripList_);
+    setTabOrder(gripList_, clearButton_);
+    setTabOrder(clearButton_, copyButton_);
+    setTabOrder(copyButton_, aboutButton_);
+    setTabOrder(aboutButton_, exitButton_);
+    for (QLabel *label :
+         {tensionCaption, springPositionCaption, gripPositionCaption, pivotNote, tickHint, totalLabel_})
         label->setFocusPolicy(Qt::NoFocus);
-    CheckListBox1->setFocus();
+    springPositionList_->setFocus();
 }
 
-void TForm1::connectHandlers()
+void AdderWindow::connectHandlers()
 {
-    connect(CheckListBox1, &TCheckListBox::ClickCheck, this, &TForm1::ChangeText);
+    connect(springPositionList_, &CheckListBox::toggledByUser, this, &AdderWindow::onTicksOrGripChanged);
     // Mouse and arrow keys both move the selection; the recalculation follows.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm1::ChangeText);
-    connect(ButtonClear, &QPushButton::clicked, this, &TForm1::ButtonClearClick);
-    connect(ButtonClipBoard, &QPushButton::clicked, this, &TForm1::ButtonClipBoardClick);
-    connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
-    connect(ButtonExit, &QPushButton::clicked, this, &TForm1::ButtonExitClick);
+    connect(gripList_, &QListWidget::itemSelectionChanged, this, &AdderWindow::onTicksOrGripChanged);
+    connect(clearButton_, &QPushButton::clicked, this, &AdderWindow::onClearClicked);
+    connect(copyButton_, &QPushButton::clicked, this, &AdderWindow::onCopyClicked);
+    connect(aboutButton_, &QPushButton::clicked, this, &AdderWindow::onAboutClicked);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TForm1::FormCreate()
-{
-    // The window opens with the "0" and empty status text it was designed with.
-    ListBox1->SetItemIndex(0);
-}
-
-TickedPositions TForm1::tickedPositions() const
+TickedPositions AdderWindow::tickedPositions() const
 {
     TickedPositions ticked{};
-    for (int i = 0; i < CheckListBox1->Count() && i < gravix::kPositionCount; ++i)
-        ticked[i] = CheckListBox1->Checked(i);
+    for (int i = 0; i < springPositionList_->count() && i < gravix::kPositionCount; ++i)
+        ticked[i] = springPositionList_->isChecked(i);
     return ticked;
 }
 
-void TForm1::ChangeText()
+void AdderWindow::onTicksOrGripChanged()
 {
-    const gravix::GripPosition grip =
-        gravix::gripFromContainedText(ListBox1->SelectedText().toStdString());
-    state_.ChangeText(tickedPositions(), grip, gravix::decimalSeparator());
+    const gravix::GripPosition grip = gravix::gripFromContainedText(gripList_->selectedText().toStdString());
+    state_.recalculate(tickedPositions(), grip, gravix::decimalSeparator());
     render();
 }
 
-void TForm1::ButtonClearClick()
+void AdderWindow::onClearClicked()
 {
-    state_.Clear(gravix::decimalSeparator());
+    state_.clear(gravix::decimalSeparator());
     // Unticking here runs no recalculation per item.
-    for (int i = 0; i < CheckListBox1->Count() && i < gravix::kPositionCount; ++i)
-        if (CheckListBox1->Checked(i) != state_.ticked()[i])
-            CheckListBox1->SetChecked(i, state_.ticked()[i]);
+    for (int i = 0; i < springPositionList_->count() && i < gravix::kPositionCount; ++i)
+        if (springPositionList_->isChecked(i) != state_.ticked()[i])
+            springPositionList_->setChecked(i, state_.ticked()[i]);
     render();
 }
 
-void TForm1::render()
+void AdderWindow::render()
 {
     const Tally &tally = state_.tally();
-    StatusBar1->SetSimpleText(QString::fromStdString(tally.statusText));
-    ResultLabel->setText(QString::fromStdString(tally.totalText));
-    ButtonClear->setVisible(state_.clearShown());
+    singleTensionsBar_->setText(QString::fromStdString(tally.statusText));
+    totalLabel_->setText(QString::fromStdString(tally.totalText));
+    clearButton_->setVisible(state_.clearShown());
 }
 
-void TForm1::ButtonClipBoardClick()
+void AdderWindow::onCopyClicked()
 {
     try {
-        clipboard_->WriteText(ResultLabel->text());
+        services_.clipboard->writeText(totalLabel_->text());
     } catch (...) {
-        ClipboardErrorHandler();
+        gravix::showErrorMessage(this, QStringLiteral("Cannot open clipboard"));
     }
 }
 
-void TForm1::ClipboardErrorHandler()
-{
-    gravix::showErrorMessage(this, QStringLiteral("Cannot open clipboard"));
-}
-
-void TForm1::ButtonAboutClick()
+void AdderWindow::onAboutClicked()
 {
     gravix::showAboutBox(gravix::AboutLayout::AddingMachine, this);
 }
-
-void TForm1::ButtonExitClick() { close(); }
 
 }  // namespace tsgxadd

@@ -5,48 +5,28 @@
 #include <QWidget>
 #include <memory>
 
-#include "clipboard_writer.h"
 #include "adder_state.h"
+#include "clipboard_writer.h"
 
 class QLabel;
 class QPushButton;
 
 namespace tsgxadd {
 
-class TCheckListBox;
-class TSingleListBox;
-class TStatusBar;
+class CheckListBox;
+class SingleChoiceList;
+class TextStatusBar;
 
-class TForm1 : public QWidget {
+// What the window borrows from the platform; each part left empty gets the real one.
+struct AdderServices {
+    std::unique_ptr<ClipboardWriter> clipboard;
+};
+
+class AdderWindow : public QWidget {
     Q_OBJECT
 public:
-    // The clipboard writer defaults to the system clipboard.
-    explicit TForm1(std::unique_ptr<ClipboardWriter> clipboard = nullptr,
-                    QWidget *parent = nullptr);
-    ~TForm1() override;
-
-    QLabel *Label2 = nullptr;
-    TCheckListBox *CheckListBox1 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label3 = nullptr;
-    TSingleListBox *ListBox1 = nullptr;
-    QPushButton *ButtonClipBoard = nullptr;
-    QPushButton *ButtonAbout = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *ResultLabel = nullptr;
-    QPushButton *ButtonClear = nullptr;
-    QPushButton *ButtonExit = nullptr;
-    TStatusBar *StatusBar1 = nullptr;
-
-public slots:
-    void FormCreate();
-    void ChangeText();
-    void ButtonClearClick();
-    void ButtonClipBoardClick();
-    void ClipboardErrorHandler();
-    void ButtonAboutClick();
-    void ButtonExitClick();
+    explicit AdderWindow(AdderServices services = {}, QWidget *parent = nullptr);
+    ~AdderWindow() override;
 
 private:
     void createControls();
@@ -55,8 +35,22 @@ private:
     // Shows the state's total, status text and Clear.
     void render();
 
+    void onTicksOrGripChanged();
+    void onClearClicked();
+    void onCopyClicked();
+    void onAboutClicked();
+
+    AdderServices services_;
     AdderState state_;
-    std::unique_ptr<ClipboardWriter> clipboard_;
+
+    CheckListBox *springPositionList_ = nullptr;
+    SingleChoiceList *gripList_ = nullptr;
+    QPushButton *copyButton_ = nullptr;
+    QPushButton *aboutButton_ = nullptr;
+    QLabel *totalLabel_ = nullptr;
+    QPushButton *clearButton_ = nullptr;
+    QPushButton *exitButton_ = nullptr;
+    TextStatusBar *singleTensionsBar_ = nullptr;
 };
 
 }  // namespace tsgxadd

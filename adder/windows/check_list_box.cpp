@@ -30,7 +30,7 @@ public:
             return;
 
         QStyleOptionButton mark;
-        mark.rect = TCheckListBox::CheckRectIn(option.rect);
+        mark.rect = CheckListBox::checkRectIn(option.rect);
         mark.state = QStyle::State_Enabled
                      | (opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
         mark.palette = option.palette;
@@ -67,14 +67,14 @@ public:
         case QEvent::MouseButtonDblClick: {
             const auto *mouse = static_cast<const QMouseEvent *>(event);
             if (mouse->button() != Qt::LeftButton
-                || !TCheckListBox::CheckRectIn(option.rect).contains(mouse->position().toPoint()))
+                || !CheckListBox::checkRectIn(option.rect).contains(mouse->position().toPoint()))
                 return false;
             break;
         }
         case QEvent::MouseButtonRelease: {
             // Swallow the release of a press that toggled, so it selects nothing twice.
             const auto *mouse = static_cast<const QMouseEvent *>(event);
-            return TCheckListBox::CheckRectIn(option.rect).contains(mouse->position().toPoint());
+            return CheckListBox::checkRectIn(option.rect).contains(mouse->position().toPoint());
         }
         case QEvent::KeyPress: {
             const auto *key = static_cast<const QKeyEvent *>(event);
@@ -92,7 +92,7 @@ public:
 
 }  // namespace
 
-TCheckListBox::TCheckListBox(QWidget *parent) : QListWidget(parent)
+CheckListBox::CheckListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -101,11 +101,11 @@ TCheckListBox::TCheckListBox(QWidget *parent) : QListWidget(parent)
     setItemDelegate(new CheckItemDelegate(this));
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         if (!settingFromCode_)
-            emit ClickCheck(row(item));
+            emit toggledByUser(row(item));
     });
 }
 
-void TCheckListBox::SetItems(const QStringList &captions, int itemHeight)
+void CheckListBox::setItems(const QStringList &captions, int itemHeight)
 {
     settingFromCode_ = true;
     clear();
@@ -118,19 +118,19 @@ void TCheckListBox::SetItems(const QStringList &captions, int itemHeight)
     settingFromCode_ = false;
 }
 
-bool TCheckListBox::Checked(int index) const
+bool CheckListBox::isChecked(int index) const
 {
     return item(index)->checkState() == Qt::Checked;
 }
 
-void TCheckListBox::SetChecked(int index, bool checked)
+void CheckListBox::setChecked(int index, bool checked)
 {
     settingFromCode_ = true;
     item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     settingFromCode_ = false;
 }
 
-void TCheckListBox::keyPressEvent(QKeyEvent *event)
+void CheckListBox::keyPressEvent(QKeyEvent *event)
 {
     if (event == QKeySequence::Copy) {
         event->ignore();
@@ -139,12 +139,12 @@ void TCheckListBox::keyPressEvent(QKeyEvent *event)
     QListWidget::keyPressEvent(event);
 }
 
-QRect TCheckListBox::CheckRect(int index) const
+QRect CheckListBox::checkRect(int index) const
 {
-    return CheckRectIn(visualItemRect(item(index)));
+    return checkRectIn(visualItemRect(item(index)));
 }
 
-QRect TCheckListBox::CheckRectIn(const QRect &itemRect)
+QRect CheckListBox::checkRectIn(const QRect &itemRect)
 {
     const int top = itemRect.top() + (itemRect.height() - kMarkSize) / 2;
     return QRect(itemRect.left() + kMarkLeft, top, kMarkSize, kMarkSize);

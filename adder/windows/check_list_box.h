@@ -8,27 +8,26 @@
 
 namespace tsgxadd {
 
-class TCheckListBox : public QListWidget {
+class CheckListBox : public QListWidget {
     Q_OBJECT
 public:
-    explicit TCheckListBox(QWidget *parent = nullptr);
+    explicit CheckListBox(QWidget *parent = nullptr);
 
     // Replaces the items by unticked ones of the given height.
-    void SetItems(const QStringList &captions, int itemHeight);
-    int Count() const { return count(); }
-    bool Checked(int index) const;
-    void SetChecked(int index, bool checked);
+    void setItems(const QStringList &captions, int itemHeight);
+    bool isChecked(int index) const;
+    void setChecked(int index, bool checked);
 
     // Where an item's check mark is drawn and takes clicks, in viewport coordinates.
-    QRect CheckRect(int index) const;
-    static QRect CheckRectIn(const QRect &itemRect);
+    QRect checkRect(int index) const;
+    static QRect checkRectIn(const QRect &itemRect);
 
 protected:
     // The list copies nothing: the clipboard is for the total alone.
     void keyPressEvent(QKeyEvent *event) override;
 
 signals:
-    void ClickCheck(int index);
+    void toggledByUser(int index);
 
 private:
     bool settingFromCode_ = false;

@@ -5,7 +5,7 @@
 
 namespace tsgxadd {
 
-void SystemClipboardWriter::WriteText(const QString &text)
+void SystemClipboardWriter::writeText(const QString &text)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)

@@ -17,14 +17,14 @@ class ClipboardWriter {
 public:
     virtual ~ClipboardWriter() = default;
     // Replaces the clipboard's contents with plain text or throws ClipboardError.
-    virtual void WriteText(const QString &text) = 0;
+    virtual void writeText(const QString &text) = 0;
 };
 
 // The application's QClipboard. On X11 Qt keeps owning the selection, so the
 // text stays available for as long as the program runs.
 class SystemClipboardWriter : public ClipboardWriter {
 public:
-    void WriteText(const QString &text) override;
+    void writeText(const QString &text) override;
 };
 
 }  // namespace tsgxadd

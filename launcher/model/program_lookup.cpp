@@ -8,14 +8,14 @@ namespace tsgxlaunch {
 
 namespace {
 
-bool IsBareName(std::string_view name)
+bool isBareName(std::string_view name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos
            && name.find('\0') == std::string_view::npos;
 }
 
 // Only absolute folders: a relative one would be read against the current directory.
-std::string Candidate(std::string_view folder, std::string_view name)
+std::string executableIn(std::string_view folder, std::string_view name)
 {
     const std::filesystem::path dir{std::string(folder)};
     if (folder.empty() || !dir.is_absolute())
@@ -31,18 +31,18 @@ std::string Candidate(std::string_view folder, std::string_view name)
 
 }  // namespace
 
-std::string ResolveProgram(std::string_view name, std::string_view ownFolder, std::string_view searchPath)
+std::string resolveProgram(std::string_view name, std::string_view ownFolder, std::string_view searchPath)
 {
-    if (!IsBareName(name))
+    if (!isBareName(name))
         return {};
-    if (std::string found = Candidate(ownFolder, name); !found.empty())
+    if (std::string found = executableIn(ownFolder, name); !found.empty())
         return found;
     std::size_t start = 0;
     while (start <= searchPath.size()) {
         std::size_t end = searchPath.find(':', start);
         if (end == std::string_view::npos)
             end = searchPath.size();
-        if (std::string found = Candidate(searchPath.substr(start, end - start), name); !found.empty())
+        if (std::string found = executableIn(searchPath.substr(start, end - start), name); !found.empty())
             return found;
         start = end + 1;
     }

@@ -12,7 +12,7 @@ namespace tsgxlaunch {
 // The absolute path of an executable regular file named `name` in
 // `ownFolder` or in one of the ':'-separated folders of `searchPath`;
 // empty when there is none or when `name` is not a bare file name.
-std::string ResolveProgram(std::string_view name, std::string_view ownFolder,
+std::string resolveProgram(std::string_view name, std::string_view ownFolder,
                            std::string_view searchPath);
 
 }  // namespace tsgxlaunch

@@ -4,14 +4,14 @@
 
 namespace tsgxlaunch {
 
-void Bitmap24::SetSize(int width, int height)
+void Bitmap24::setSize(int width, int height)
 {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     bytes_.assign(std::size_t(width_) * std::size_t(height_) * 3, 0);
 }
 
-std::uint8_t TranslucentChannel(std::uint8_t screen, std::uint8_t tint, std::uint8_t strength)
+std::uint8_t tintedChannel(std::uint8_t screen, std::uint8_t tint, std::uint8_t strength)
 {
     const int p = std::min<int>(strength, 100);
     const int numerator = p * screen + (100 - p) * tint;  // 0 .. 25500
@@ -24,14 +24,14 @@ std::uint8_t TranslucentChannel(std::uint8_t screen, std::uint8_t tint, std::uin
     return std::uint8_t(quotient);
 }
 
-void DrawTranslucent(Bitmap24 &bitmap, RgbTint tint, std::uint8_t strength)
+void tintBitmap(Bitmap24 &bitmap, RgbTint tint, std::uint8_t strength)
 {
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        std::uint8_t *pixel = bitmap.Row(y);
-        for (int x = 0; x < bitmap.Width(); ++x, pixel += 3) {
-            pixel[0] = TranslucentChannel(pixel[0], tint.blue, strength);
-            pixel[1] = TranslucentChannel(pixel[1], tint.green, strength);
-            pixel[2] = TranslucentChannel(pixel[2], tint.red, strength);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        std::uint8_t *pixel = bitmap.row(y);
+        for (int x = 0; x < bitmap.width(); ++x, pixel += 3) {
+            pixel[0] = tintedChannel(pixel[0], tint.blue, strength);
+            pixel[1] = tintedChannel(pixel[1], tint.green, strength);
+            pixel[2] = tintedChannel(pixel[2], tint.red, strength);
         }
     }
 }

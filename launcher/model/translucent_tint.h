@@ -19,7 +19,7 @@ inline constexpr std::uint8_t kGlassStrength = 85;
 
 // While the user drags the window, its client area is the tint with each
 // channel halved and rounded down: $00211910 for the glass tint.
-constexpr RgbTint DragColor(RgbTint tint)
+constexpr RgbTint dragColor(RgbTint tint)
 {
     return {std::uint8_t(tint.red / 2), std::uint8_t(tint.green / 2), std::uint8_t(tint.blue / 2)};
 }
@@ -28,13 +28,13 @@ constexpr RgbTint DragColor(RgbTint tint)
 // from the top, no padding between rows.
 class Bitmap24 {
 public:
-    void SetSize(int width, int height);  // new size, all black
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    int BytesPerLine() const { return width_ * 3; }
-    std::uint8_t *Row(int y) { return bytes_.data() + std::size_t(y) * BytesPerLine(); }
-    const std::uint8_t *Row(int y) const { return bytes_.data() + std::size_t(y) * BytesPerLine(); }
-    const std::uint8_t *Bits() const { return bytes_.data(); }
+    void setSize(int width, int height);  // new size, all black
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int bytesPerLine() const { return width_ * 3; }
+    std::uint8_t *row(int y) { return bytes_.data() + std::size_t(y) * bytesPerLine(); }
+    const std::uint8_t *row(int y) const { return bytes_.data() + std::size_t(y) * bytesPerLine(); }
+    const std::uint8_t *bits() const { return bytes_.data(); }
 
 private:
     int width_ = 0;
@@ -44,9 +44,9 @@ private:
 
 // (strength * screen + (100 - strength) * tint) / 100, an exact half going to
 // the even neighbour. A strength above 100 counts as 100.
-std::uint8_t TranslucentChannel(std::uint8_t screen, std::uint8_t tint, std::uint8_t strength);
+std::uint8_t tintedChannel(std::uint8_t screen, std::uint8_t tint, std::uint8_t strength);
 
 // Tints every pixel of the bitmap in place; an empty bitmap is left alone.
-void DrawTranslucent(Bitmap24 &bitmap, RgbTint tint, std::uint8_t strength);
+void tintBitmap(Bitmap24 &bitmap, RgbTint tint, std::uint8_t strength);
 
 }  // namespace tsgxlaunch

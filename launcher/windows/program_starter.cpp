@@ -13,18 +13,18 @@ DetachedProgramStarter::DetachedProgramStarter(QString ownFolder)
 {
 }
 
-QString DetachedProgramStarter::Resolve(const QString &program) const
+QString DetachedProgramStarter::resolve(const QString &program) const
 {
     const QByteArray searchPath = qgetenv("PATH");
-    const std::string path = ResolveProgram(QFile::encodeName(program).toStdString(),
+    const std::string path = resolveProgram(QFile::encodeName(program).toStdString(),
                                             QFile::encodeName(ownFolder_).toStdString(),
                                             searchPath.toStdString());
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-bool DetachedProgramStarter::Start(const QString &program)
+bool DetachedProgramStarter::start(const QString &program)
 {
-    const QString path = Resolve(program);
+    const QString path = resolve(program);
     if (path.isEmpty())
         return false;
     return QProcess::startDetached(path, {});

@@ -10,7 +10,7 @@ class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
     // True when a program was started; the launcher itself ignores the answer.
-    virtual bool Start(const QString &program) = 0;
+    virtual bool start(const QString &program) = 0;
 };
 
 // Looks the name up in `ownFolder` (the launcher's own folder unless given),
@@ -19,10 +19,10 @@ public:
 class DetachedProgramStarter : public ProgramStarter {
 public:
     explicit DetachedProgramStarter(QString ownFolder = QString());
-    bool Start(const QString &program) override;
+    bool start(const QString &program) override;
 
-    // The absolute path Start would run; empty when there is none.
-    QString Resolve(const QString &program) const;
+    // The absolute path start would run; empty when there is none.
+    QString resolve(const QString &program) const;
 
 private:
     QString ownFolder_;

@@ -7,7 +7,7 @@
 
 namespace tsgxlaunch {
 
-QImage QtScreenGrabber::Grab(const QRect &screenRect)
+QImage QtScreenGrabber::grab(const QRect &screenRect)
 {
     if (screenRect.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
         return {};

@@ -13,14 +13,14 @@ public:
     // A picture of the rectangle (global coordinates) with black where the
     // rectangle leaves the screens; a null image where the platform cannot copy
     // the screen at all.
-    virtual QImage Grab(const QRect &screenRect) = 0;
+    virtual QImage grab(const QRect &screenRect) = 0;
 };
 
 // QScreen::grabWindow on X11. Other platforms (Wayland, offscreen) do not
 // give other programs' pixels, so there it returns a null image.
 class QtScreenGrabber : public ScreenGrabber {
 public:
-    QImage Grab(const QRect &screenRect) override;
+    QImage grab(const QRect &screenRect) override;
 };
 
 }  // namespace tsgxlaunch

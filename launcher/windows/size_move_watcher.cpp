@@ -22,41 +22,41 @@ SizeMoveWatcher::SizeMoveWatcher(QWidget *window, ButtonProbe buttonHeld, PlaceP
     if (!clock_)
         clock_ = std::make_unique<SteadyWatcherClock>();
     settlingUntilMs_ = clock_->nowMs();
-    clock_->startTicks(pollMs, [this] { Tick(); });
+    clock_->startTicks(pollMs, [this] { onTick(); });
     window_->installEventFilter(this);
-    Settle();
+    settle();
 }
 
-void SizeMoveWatcher::Settle() { settled_ = lastSeen_ = place_(); }
+void SizeMoveWatcher::settle() { settled_ = lastSeen_ = place_(); }
 
-void SizeMoveWatcher::SettleFor(int ms)
+void SizeMoveWatcher::settleFor(int ms)
 {
-    Settle();
+    settle();
     settlingUntilMs_ = clock_->nowMs() + ms;
 }
 
 bool SizeMoveWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        Look();
+        lookAtPlace();
     return false;
 }
 
-void SizeMoveWatcher::Tick()
+void SizeMoveWatcher::onTick()
 {
-    Look();
+    lookAtPlace();
     if (active_ && clock_->nowMs() - lastChangeMs_ >= quietMs_)
-        QuietTimeout();
+        onQuietTimeElapsed();
 }
 
-void SizeMoveWatcher::Look()
+void SizeMoveWatcher::lookAtPlace()
 {
     if (!window_->isVisible())
         return;
     const bool exposed = window_->windowHandle() && window_->windowHandle()->isExposed();
-    if (!active_ && (Settling() || !exposed)) {
+    if (!active_ && (isSettling() || !exposed)) {
         // Still being placed after showing itself: not the user's doing.
-        Settle();
+        settle();
         return;
     }
     const QRect now = place_();
@@ -66,7 +66,7 @@ void SizeMoveWatcher::Look()
         active_ = true;
         lastSeen_ = now;
         lastChangeMs_ = clock_->nowMs();
-        emit entered();
+        emit started();
         return;
     }
     if (now != lastSeen_) {
@@ -75,7 +75,7 @@ void SizeMoveWatcher::Look()
     }
 }
 
-void SizeMoveWatcher::QuietTimeout()
+void SizeMoveWatcher::onQuietTimeElapsed()
 {
     if (buttonHeld_ && buttonHeld_()) {
         // Held still, but still held: the quiet time starts again.
@@ -83,8 +83,8 @@ void SizeMoveWatcher::QuietTimeout()
         return;
     }
     active_ = false;
-    emit exited();
-    Settle();
+    emit ended();
+    settle();
 }
 
 }  // namespace tsgxlaunch

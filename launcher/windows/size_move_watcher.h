@@ -57,25 +57,26 @@ public:
                     int pollMs = kPollMs, std::unique_ptr<WatcherClock> clock = nullptr);
 
     // Takes the window's present place and size as its resting ones.
-    void Settle();
+    void settle();
     // After the window has shown itself again, and until it is on the screen,
     // its changes only settle: the window system is still placing it.
-    void SettleFor(int ms);
+    void settleFor(int ms);
 
-    bool Active() const { return active_; }
-    bool Settling() const { return clock_->nowMs() < settlingUntilMs_; }
+    bool isActive() const { return active_; }
+    bool isSettling() const { return clock_->nowMs() < settlingUntilMs_; }
 
 signals:
-    void entered();  // a move or resize has started
-    void exited();   // it has ended
+    void started();  // a move or resize has started
+    void ended();    // it has ended
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Tick();
-    void Look();
-    void QuietTimeout();
+    void onTick();
+    // Where the window is now: the start of a move, or its progress.
+    void lookAtPlace();
+    void onQuietTimeElapsed();
 
     QWidget *window_;
     ButtonProbe buttonHeld_;

@@ -18,14 +18,14 @@ void apply(AdderState &state, const QString &events)
         auto ticked = state.ticked();
         auto grip = state.grip();
         if (event == "clear") {
-            state.Clear();
+            state.clear();
             continue;
         }
         if (event == "inner" || event == "outer")
             grip = event == "outer" ? GripPosition::Outer : GripPosition::Inner;
         else
             ticked[event.mid(1).toInt() - 1] = event.startsWith('+');
-        state.ChangeText(ticked, grip);
+        state.recalculate(ticked, grip);
     }
 }
 

@@ -3,12 +3,12 @@
 #include "tally.h"
 
 using gravix::GripPosition;
-using tsgxadd::Recalculate;
+using tsgxadd::tallyOf;
 using tsgxadd::TickedPositions;
 
 namespace {
 
-TickedPositions Ticks(const QList<int> &positions)
+TickedPositions ticks(const QList<int> &positions)
 {
     TickedPositions ticked{};
     for (int p : positions)
@@ -16,7 +16,7 @@ TickedPositions Ticks(const QList<int> &positions)
     return ticked;
 }
 
-QList<int> AllTwelve() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
+QList<int> allTwelve() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
 
 }  // namespace
 
@@ -51,9 +51,9 @@ void TallyTest::texts_data()
     QTest::newRow("3+6+9, outer") << QList<int>{3, 6, 9} << out << "159.6945"
                                   << "21.8995  49.5495  88.2455  ";
     QTest::newRow("neighbours 3+4") << QList<int>{3, 4} << in << "73.98" << "31.285  42.695  ";
-    QTest::newRow("all, inner") << AllTwelve() << in << "1072.18"
+    QTest::newRow("all, inner") << allTwelve() << in << "1072.18"
                                 << "13.715  21.625  31.285  42.695  55.865  ";
-    QTest::newRow("all, outer") << AllTwelve() << out << "750.526"
+    QTest::newRow("all, outer") << allTwelve() << out << "750.526"
                                 << "9.6005  15.1375  21.8995  29.8865  39.1055  ";
     QTest::newRow("five listed from the sixth on") << QList<int>{2, 4, 6, 8, 10, 11, 12} << in
                                                    << "757.795"
@@ -67,7 +67,7 @@ void TallyTest::texts()
     QFETCH(QString, total);
     QFETCH(QString, status);
 
-    const tsgxadd::Tally tally = Recalculate(Ticks(positions), grip);
+    const tsgxadd::Tally tally = tallyOf(ticks(positions), grip);
     QCOMPARE(QString::fromStdString(tally.totalText), total);
     QCOMPARE(QString::fromStdString(tally.statusText), status);
     QCOMPARE(tally.tickedCount, positions.size());
@@ -96,23 +96,23 @@ void TallyTest::roundingSteps()
     QFETCH(QList<int>, positions);
     QFETCH(GripPosition, grip);
     QFETCH(double, total);
-    const double got = Recalculate(Ticks(positions), grip).total;
+    const double got = tallyOf(ticks(positions), grip).total;
     QVERIFY2(got == total, qPrintable(QString::asprintf("%a != %a", got, total)));
 }
 
 void TallyTest::localeSeparator()
 {
-    const tsgxadd::Tally tally = Recalculate(Ticks({1, 2}), GripPosition::Outer, ',');
+    const tsgxadd::Tally tally = tallyOf(ticks({1, 2}), GripPosition::Outer, ',');
     QCOMPARE(QString::fromStdString(tally.totalText), QString("24,738"));
     QCOMPARE(QString::fromStdString(tally.statusText), QString("9,6005  15,1375  "));
 }
 
 void TallyTest::clearOfferedFromTwoTicks()
 {
-    QVERIFY(!OffersClear(Recalculate(Ticks({}), GripPosition::Inner)));
-    QVERIFY(!OffersClear(Recalculate(Ticks({7}), GripPosition::Outer)));
-    QVERIFY(OffersClear(Recalculate(Ticks({7, 8}), GripPosition::Inner)));
-    QVERIFY(OffersClear(Recalculate(Ticks(AllTwelve()), GripPosition::Outer)));
+    QVERIFY(!offersClear(tallyOf(ticks({}), GripPosition::Inner)));
+    QVERIFY(!offersClear(tallyOf(ticks({7}), GripPosition::Outer)));
+    QVERIFY(offersClear(tallyOf(ticks({7, 8}), GripPosition::Inner)));
+    QVERIFY(offersClear(tallyOf(ticks(allTwelve()), GripPosition::Outer)));
 }
 
 QTEST_APPLESS_MAIN(TallyTest)

@@ -13,21 +13,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 
 #include "about_box.h"
+#include "adder_controls.h"
 #include "adder_window.h"
-#include "check_list_box.h"
 #include "click_label.h"
 #include "message_recorder.h"
 #include "number_text.h"
-#include "single_list_box.h"
 #include "soak_kit.h"
-#include "status_bar.h"
 #include "tension_model.h"
 #include "test_main.h"
 #include "url_opener.h"
 
 using namespace tsgxadd;
+using tsgxadd::testing::AdderControls;
 using gravix::test::SoakRun;
 
 namespace {
@@ -81,7 +81,8 @@ std::pair<QString, QString> freshTally(const Observed &seen)
 
 struct Soak {
     SoakRun run;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<AdderWindow> window;
+    std::optional<AdderControls> ui;
     QList<QUrl> opened;
     int expectedOpened = 0;
     int aboutBoxes = 0;
@@ -98,10 +99,12 @@ struct Soak {
 
     void open()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        ui.reset();
+        window = std::make_unique<AdderWindow>();
+        ui.emplace(*window);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QGuiApplication::clipboard()->setText(QStringLiteral("not copied yet"));
     }
 
@@ -109,9 +112,9 @@ struct Soak {
     {
         Observed seen;
         for (int i = 0; i < gravix::kPositionCount; ++i)
-            seen.ticks[std::size_t(i)] = form->CheckListBox1->Checked(i);
-        seen.grip = form->ListBox1->SelectedText();
-        seen.clearShown = !form->ButtonClear->isHidden();
+            seen.ticks[std::size_t(i)] = ui->springPositionList->isChecked(i);
+        seen.grip = ui->gripList->selectedText();
+        seen.clearShown = !ui->clearButton->isHidden();
         return seen;
     }
 
@@ -185,13 +188,13 @@ struct Soak {
 
     void activated(QPushButton *button, int times, Expect &expect) const
     {
-        if (button == form->ButtonAbout)
+        if (button == ui->aboutButton)
             expect.about += times;
-        else if (button == form->ButtonClipBoard)
+        else if (button == ui->copyButton)
             expect.copy += times;
-        else if (button == form->ButtonClear)
+        else if (button == ui->clearButton)
             expect.clear = true;
-        else if (button == form->ButtonExit)
+        else if (button == ui->exitButton)
             expect.closing = true;
     }
 
@@ -199,16 +202,16 @@ struct Soak {
     {
         const int where = run.below(10);
         if (where < 4) {  // on or about a check mark
-            const QRect mark = form->CheckListBox1->CheckRect(run.below(gravix::kPositionCount));
+            const QRect mark = ui->springPositionList->checkRect(run.below(gravix::kPositionCount));
             const QPoint inList(mark.left() - 1 + run.below(mark.width() + 6), mark.top() + run.below(mark.height()));
-            return form->CheckListBox1->viewport()->mapTo(form.get(), inList);
+            return ui->springPositionList->viewport()->mapTo(window.get(), inList);
         }
         if (where < 5) {  // on a grip item or the strip below them
-            QListWidget *list = form->ListBox1;
+            QListWidget *list = ui->gripList;
             const QPoint inList(run.below(list->viewport()->width()), run.below(list->viewport()->height()));
-            return list->viewport()->mapTo(form.get(), inList);
+            return list->viewport()->mapTo(window.get(), inList);
         }
-        return gravix::test::PointOnSomeControl(run, form.get());
+        return gravix::test::PointOnSomeControl(run, window.get());
     }
 
     static bool within(QWidget *control, QWidget *window, QPoint at)
@@ -225,18 +228,18 @@ struct Soak {
             const bool twice = run.chance(0.08);
             const Qt::KeyboardModifiers modifiers =
                 run.chance(0.1) ? (run.chance(0.5) ? Qt::ShiftModifier : Qt::ControlModifier) : Qt::NoModifier;
-            QWidget *hit = form->childAt(at);
+            QWidget *hit = window->childAt(at);
             run.note(QStringLiteral("%1%2 at %3,%4 on %5")
                          .arg(modifiers ? QStringLiteral("modified ") : QString())
                          .arg(twice ? "double-click" : "click")
                          .arg(at.x())
                          .arg(at.y())
-                         .arg(gravix::test::ControlName(hit ? hit : form.get())));
+                         .arg(gravix::test::ControlName(hit ? hit : window.get())));
             if (auto *button = qobject_cast<QPushButton *>(hit))
                 activated(button, twice ? 2 : 1, expect);
-            expect.mayTick = within(form->CheckListBox1, form.get(), at);
-            expect.mayChooseGrip = within(form->ListBox1, form.get(), at);
-            gravix::test::ClickAt(form.get(), at, modifiers, twice);
+            expect.mayTick = within(ui->springPositionList, window.get(), at);
+            expect.mayChooseGrip = within(ui->gripList, window.get(), at);
+            gravix::test::ClickAt(window.get(), at, modifiers, twice);
         } else if (kind < 90) {
             const auto [key, modifiers] = run.chance(0.04) ? run.pick(kMnemonics) : run.pick(kKeys);
             QWidget *focused = QApplication::focusWidget();
@@ -252,15 +255,15 @@ struct Soak {
                 expect.closing = true;
             if (key == Qt::Key_A && modifiers == Qt::AltModifier)
                 expect.about += 1;
-            expect.mayTick = focused == form->CheckListBox1;
-            expect.mayChooseGrip = focused == form->ListBox1;
-            gravix::test::PressKey(form.get(), key, modifiers);
+            expect.mayTick = focused == ui->springPositionList;
+            expect.mayChooseGrip = focused == ui->gripList;
+            gravix::test::PressKey(window.get(), key, modifiers);
         } else if (kind < 97) {
-            gravix::test::TurnWheelAtRandom(run, form.get(), pickPoint());
+            gravix::test::TurnWheelAtRandom(run, window.get(), pickPoint());
         } else {
-            gravix::test::MoveToNoted(run, form.get(), pickPoint());
+            gravix::test::MoveToNoted(run, window.get(), pickPoint());
         }
-        gravix::test::LetAnimatedClicksFinish(form.get());
+        gravix::test::LetAnimatedClicksFinish(window.get());
         return expect;
     }
 
@@ -272,7 +275,7 @@ struct Soak {
             return QStringLiteral("%1 About boxes came up, %2 expected").arg(aboutBoxes - aboutBefore).arg(expect.about);
         if (opened.size() != expectedOpened)
             return QStringLiteral("%1 addresses opened, %2 expected").arg(opened.size()).arg(expectedOpened);
-        if (form->isVisible() == expect.closing)
+        if (window->isVisible() == expect.closing)
             return expect.closing ? QStringLiteral("Exit was activated but the window is open")
                                   : QStringLiteral("the window closed without Exit");
         if (expect.closing)
@@ -280,10 +283,10 @@ struct Soak {
 
         const Observed now = observe();
         const auto [total, status] = freshTally(now);
-        if (form->ResultLabel->text() != total)
-            return QStringLiteral("the total shows %1, the ticks make %2").arg(form->ResultLabel->text(), total);
-        if (form->StatusBar1->SimpleText() != status)
-            return QStringLiteral("the status shows '%1', the ticks make '%2'").arg(form->StatusBar1->SimpleText(), status);
+        if (ui->totalLabel->text() != total)
+            return QStringLiteral("the total shows %1, the ticks make %2").arg(ui->totalLabel->text(), total);
+        if (ui->singleTensionsBar->text() != status)
+            return QStringLiteral("the status shows '%1', the ticks make '%2'").arg(ui->singleTensionsBar->text(), status);
         if (now.ticks != before.ticks && !expect.mayTick && !expect.clear)
             return QStringLiteral("the ticks changed without the user acting on the check list");
         if (now.grip != before.grip && !expect.mayChooseGrip)
@@ -340,7 +343,7 @@ private slots:
                     ++soak.closes;
                     soak.open();
                 }
-                gravix::test::ActivateLikeAWindowManager(soak.form.get());
+                gravix::test::ActivateLikeAWindowManager(soak.window.get());
             }
             qInfo("seed %u: %d steps, %d About boxes, %d copies, %d addresses opened, %d closes", seed, steps,
                   soak.aboutBoxes, soak.copies, int(soak.opened.size()), soak.closes);

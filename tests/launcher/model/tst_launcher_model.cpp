@@ -31,9 +31,9 @@ private slots:
 // Each channel halved and rounded down: 33, 50, 66 become 16, 25, 33.
 void TestLauncherLogic::dragColourHalvesTheTint()
 {
-    const RgbTint flat = DragColor(kGlassTint);
+    const RgbTint flat = dragColor(kGlassTint);
     QCOMPARE((QList<int>{flat.red, flat.green, flat.blue}), (QList<int>{16, 25, 33}));
-    const RgbTint odd = DragColor({255, 1, 0});
+    const RgbTint odd = dragColor({255, 1, 0});
     QCOMPARE((QList<int>{odd.red, odd.green, odd.blue}), (QList<int>{127, 0, 0}));
 }
 
@@ -62,18 +62,18 @@ void TestLauncherLogic::tintsTheExamplePixels()
     QFETCH(int, tg);
     QFETCH(int, tb);
     Bitmap24 bitmap;
-    bitmap.SetSize(3, 2);
+    bitmap.setSize(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) {
-            std::uint8_t *p = bitmap.Row(y) + x * 3;
+            std::uint8_t *p = bitmap.row(y) + x * 3;
             p[0] = std::uint8_t(b);
             p[1] = std::uint8_t(g);
             p[2] = std::uint8_t(r);
         }
-    DrawTranslucent(bitmap, kGlassTint, kGlassStrength);
+    tintBitmap(bitmap, kGlassTint, kGlassStrength);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) {
-            const std::uint8_t *p = bitmap.Row(y) + x * 3;
+            const std::uint8_t *p = bitmap.row(y) + x * 3;
             QCOMPARE((QList<int>{p[2], p[1], p[0]}), (QList<int>{tr, tg, tb}));
         }
 }
@@ -101,7 +101,7 @@ void TestLauncherLogic::channelTiesGoToEven()
     QFETCH(int, tint);
     QFETCH(int, strength);
     QFETCH(int, expected);
-    QCOMPARE(int(TranslucentChannel(std::uint8_t(screen), std::uint8_t(tint), std::uint8_t(strength))),
+    QCOMPARE(int(tintedChannel(std::uint8_t(screen), std::uint8_t(tint), std::uint8_t(strength))),
              expected);
 }
 
@@ -120,7 +120,7 @@ void TestLauncherLogic::channelMatchesExtendedPrecisionMultiply()
             for (int t = 0; t <= 255; ++t) {
                 const long double product = (long double)(p * c + (100 - p) * t) * hundredth;
                 const int want = int(std::nearbyint(product));
-                const int got = TranslucentChannel(std::uint8_t(c), std::uint8_t(t), std::uint8_t(p));
+                const int got = tintedChannel(std::uint8_t(c), std::uint8_t(t), std::uint8_t(p));
                 if (want != got && mismatches++ == 0)
                     first = QStringLiteral("p=%1 c=%2 t=%3: %4 vs %5").arg(p).arg(c).arg(t).arg(got).arg(want);
             }
@@ -130,12 +130,12 @@ void TestLauncherLogic::channelMatchesExtendedPrecisionMultiply()
 void TestLauncherLogic::emptyBitmapIsLeftAlone()
 {
     Bitmap24 bitmap;
-    bitmap.SetSize(0, 5);
-    DrawTranslucent(bitmap, kGlassTint, kGlassStrength);
-    QCOMPARE(bitmap.Width(), 0);
-    bitmap.SetSize(2, 1);  // a fresh size is black, so it tints to the tint's share
-    DrawTranslucent(bitmap, kGlassTint, kGlassStrength);
-    QCOMPARE((QList<int>{bitmap.Row(0)[3], bitmap.Row(0)[4], bitmap.Row(0)[5]}), (QList<int>{10, 8, 5}));
+    bitmap.setSize(0, 5);
+    tintBitmap(bitmap, kGlassTint, kGlassStrength);
+    QCOMPARE(bitmap.width(), 0);
+    bitmap.setSize(2, 1);  // a fresh size is black, so it tints to the tint's share
+    tintBitmap(bitmap, kGlassTint, kGlassStrength);
+    QCOMPARE((QList<int>{bitmap.row(0)[3], bitmap.row(0)[4], bitmap.row(0)[5]}), (QList<int>{10, 8, 5}));
 }
 
 // Folders of the fixture: own (the launcher's), p1 and p2 (on the search
@@ -210,7 +210,7 @@ void TestLauncherLogic::resolvesProgram()
 
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(base.filePath("cwd")));
-    const std::string found = ResolveProgram(QFile::encodeName(name).toStdString(),
+    const std::string found = resolveProgram(QFile::encodeName(name).toStdString(),
                                              withOwnFolder ? QFile::encodeName(base.filePath("own")).toStdString()
                                                            : std::string(),
                                              QFile::encodeName(path).toStdString());

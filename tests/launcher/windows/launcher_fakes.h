@@ -31,7 +31,7 @@ struct FakeGrabber : ScreenGrabber {
     QList<Request> *requests;
 
     explicit FakeGrabber(QList<Request> *log) : requests(log) {}
-    QImage Grab(const QRect &rect) override
+    QImage grab(const QRect &rect) override
     {
         requests->append({rect, window && window->isVisible(), eventLoopRan && *eventLoopRan});
         if (!canGrab)
@@ -74,7 +74,7 @@ struct FakeClock : WatcherClock {
 struct RecordingStarter : ProgramStarter {
     QStringList *started;
     explicit RecordingStarter(QStringList *log) : started(log) {}
-    bool Start(const QString &program) override
+    bool start(const QString &program) override
     {
         started->append(program);
         return true;
@@ -82,7 +82,7 @@ struct RecordingStarter : ProgramStarter {
 };
 
 // An executable shell script that appends its own path to `record` each time it runs.
-inline bool WriteRecordingProgram(const QString &path, const QString &record)
+inline bool writeRecordingProgram(const QString &path, const QString &record)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -92,7 +92,7 @@ inline bool WriteRecordingProgram(const QString &path, const QString &record)
     return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-inline QStringList RecordedStarts(const QString &record)
+inline QStringList recordedStarts(const QString &record)
 {
     QFile file(record);
     if (!file.open(QIODevice::ReadOnly))

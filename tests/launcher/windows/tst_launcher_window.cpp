@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "accessible_tree.h"
+#include "launcher_controls.h"
 #include "launcher_fakes.h"
-#include "pasTranslucent.h"
+#include "launcher_window.h"
 
 using namespace tsgxlaunch;
 using namespace tsgxlaunch::testing;
@@ -22,7 +24,7 @@ const QColor kFlat(16, 25, 33);
 
 // Returns once everything posted so far has been handled: a reaction queued
 // by what the test did comes before this.
-void LetPostedEventsRun()
+void letPostedEventsRun()
 {
     bool reached = false;
     QTimer::singleShot(0, [&reached] { reached = true; });
@@ -34,8 +36,11 @@ struct Launcher {
     FakeGrabber *grabber = nullptr;
     FakeClock *clock = nullptr;  // the move watcher's: time passes when the test says
     bool buttonHeld = false;
-    std::unique_ptr<TfrmTranslucent> form;
-    int grabsAtCreation = 0;
+    std::unique_ptr<LauncherWindow> window;
+    std::optional<LauncherControls> ui;
+    bool visibleBeforeShow = false;
+    int grabsBeforeShow = 0;
+    int grabsAtFirstShow = 0;
     bool eventLoopRan = false;
     QObject loopWatch;  // ends the watch below with the fixture
 
@@ -56,30 +61,34 @@ struct Launcher {
         auto fakeClock = std::make_unique<FakeClock>();
         clock = fakeClock.get();
         services.clock = std::move(fakeClock);
-        // The form shows itself while it is being created; note it from the first grab on.
-        form = std::make_unique<TfrmTranslucent>(std::move(services));
-        grabber->window = form.get();
-        // One snapshot, or two where showing revealed a frame other than guessed.
-        grabsAtCreation = int(grabs.size());
+        window = std::make_unique<LauncherWindow>(std::move(services));
+        ui.emplace(*window);
+        grabber->window = window.get();
+        visibleBeforeShow = window->isVisible();
+        grabsBeforeShow = int(grabs.size());
+        // Shown as its main shows it: one snapshot, or two where showing
+        // revealed a frame other than guessed.
+        window->show();
+        grabsAtFirstShow = int(grabs.size());
     }
 
     // As a user would: moves and sizes start once the window stands still on
     // the screen. What the window system does on showing arrives first, while
     // the watcher's time stands; then that time passes.
-    bool WaitUntilSettled() const
+    bool waitUntilSettled() const
     {
-        if (!QTest::qWaitForWindowExposed(form.get()))
+        if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
-        LetPostedEventsRun();
-        for (int i = 0; i < 100 && form->Watcher()->Settling(); ++i)
+        letPostedEventsRun();
+        for (int i = 0; i < 100 && window->sizeMoveWatcher()->isSettling(); ++i)
             clock->advance(SizeMoveWatcher::kPollMs);
-        return !form->Watcher()->Settling();
+        return !window->sizeMoveWatcher()->isSettling();
     }
 
     // Time enough for a move or resize, quiet from now on, to be over.
-    void LetTheQuietTimePass() const { clock->advance(SizeMoveWatcher::kQuietMs + SizeMoveWatcher::kPollMs); }
+    void letTheQuietTimePass() const { clock->advance(SizeMoveWatcher::kQuietMs + SizeMoveWatcher::kPollMs); }
 
-    QColor PictureAt(int x, int y) const { return form->imgRect->pixmap().toImage().pixelColor(x, y); }
+    QColor pictureAt(int x, int y) const { return ui->backgroundPicture->pixmap().toImage().pixelColor(x, y); }
 };
 
 }  // namespace
@@ -94,11 +103,10 @@ private slots:
     void controlsAsDesigned_data();
     void controlsAsDesigned();
     void windowAsDesigned();
-    void creationTakesTheFirstSnapshot();
+    void theFirstShowTakesTheFirstSnapshot();
     void withoutAScreenThePictureIsTheTintOverBlack();
     void layoutFollowsTheSizeWithinLimits_data();
     void layoutFollowsTheSizeWithinLimits();
-    void enterAndExitSizeMove();
     void aMoveShowsFlatUntilReleasedThenANewPicture();
     void buttonsStartTheirToolEveryClick_data();
     void buttonsStartTheirToolEveryClick();
@@ -118,10 +126,10 @@ void TestLauncherWindow::controlsAsDesigned_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Button1") << "Button1" << "Three-spring Calculator" << QRect(8, 8, 145, 25);
-    QTest::newRow("Button2") << "Button2" << "Adding Machine" << QRect(8, 39, 145, 25);
-    QTest::newRow("Button3") << "Button3" << "Four-spring Color Table" << QRect(8, 70, 145, 25);
-    QTest::newRow("Button4") << "Button4" << "Routine Designer" << QRect(8, 101, 145, 25);
+    QTest::newRow("calculator") << "calculatorButton" << "Three-spring Calculator" << QRect(8, 8, 145, 25);
+    QTest::newRow("adding machine") << "addingMachineButton" << "Adding Machine" << QRect(8, 39, 145, 25);
+    QTest::newRow("color table") << "colorTableButton" << "Four-spring Color Table" << QRect(8, 70, 145, 25);
+    QTest::newRow("routine") << "routineButton" << "Routine Designer" << QRect(8, 101, 145, 25);
 }
 
 void TestLauncherWindow::controlsAsDesigned()
@@ -130,7 +138,7 @@ void TestLauncherWindow::controlsAsDesigned()
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
     Launcher launcher;
-    auto *button = launcher.form->findChild<QPushButton *>(name);
+    auto *button = launcher.window->findChild<QPushButton *>(name);
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(), geometry);
@@ -141,27 +149,27 @@ void TestLauncherWindow::controlsAsDesigned()
 void TestLauncherWindow::windowAsDesigned()
 {
     Launcher launcher;
-    TfrmTranslucent &form = *launcher.form;
-    QCOMPARE(form.windowTitle(), QStringLiteral("Tazmer Sports Gravix"));
-    QCOMPARE(form.font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(form.font().pixelSize(), 11);
-    const Qt::WindowFlags flags = form.windowFlags();
+    LauncherWindow &window = *launcher.window;
+    const LauncherControls &ui = *launcher.ui;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tazmer Sports Gravix"));
+    QCOMPARE(window.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(window.font().pixelSize(), 11);
+    const Qt::WindowFlags flags = window.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QVERIFY(form.testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(window.testAttribute(Qt::WA_QuitOnClose));
 
-    QCOMPARE(form.btnExit->objectName(), QStringLiteral("btnExit"));
-    QCOMPARE(form.btnExit->text(), QStringLiteral("E&xit"));
-    QCOMPARE(form.btnExit->size(), QSize(49, 21));
-    QCOMPARE(form.imgRect->objectName(), QStringLiteral("imgRect"));
-    QVERIFY(!form.imgRect->accessibleName().isEmpty());
+    QCOMPARE(ui.exitButton->text(), QStringLiteral("E&xit"));
+    QCOMPARE(ui.exitButton->size(), QSize(49, 21));
+    QVERIFY(!ui.backgroundPicture->accessibleName().isEmpty());
     // The picture lies beneath every button.
-    const QObjectList stack = form.children();
-    QVERIFY(stack.indexOf(form.imgRect) < stack.indexOf(form.Button1));
+    const QObjectList stack = window.children();
+    QVERIFY(stack.indexOf(ui.backgroundPicture) < stack.indexOf(ui.calculatorButton));
 
     // Tab order: the four tools, then Exit, then round again.
-    const QList<QWidget *> order{form.Button1, form.Button2, form.Button3, form.Button4, form.btnExit};
+    const QList<QWidget *> order{ui.calculatorButton, ui.addingMachineButton, ui.colorTableButton, ui.routineButton,
+                                 ui.exitButton};
     for (int i = 0; i < order.size(); ++i) {
         QWidget *next = order[i]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
@@ -170,20 +178,24 @@ void TestLauncherWindow::windowAsDesigned()
     }
 }
 
-void TestLauncherWindow::creationTakesTheFirstSnapshot()
+void TestLauncherWindow::theFirstShowTakesTheFirstSnapshot()
 {
     Launcher launcher(QColor(20, 20, 20));
-    TfrmTranslucent &form = *launcher.form;
-    QVERIFY(form.isVisible());
-    QCOMPARE(form.frameGeometry(), QRect(132, 186, 200, 215));
-    const QMargins frame = form.FrameMargins();
+    LauncherWindow &window = *launcher.window;
+    const LauncherControls &ui = *launcher.ui;
+    // Its main shows it: creating it neither shows it nor pictures the screen.
+    QVERIFY(!launcher.visibleBeforeShow);
+    QCOMPARE(launcher.grabsBeforeShow, 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.frameGeometry(), QRect(132, 186, 200, 215));
+    const QMargins frame = window.frameMargins();
     const QSize client(200 - frame.left() - frame.right(), 215 - frame.top() - frame.bottom());
-    QCOMPARE(form.size(), client);
-    QCOMPARE(form.btnExit->pos(), QPoint(client.width() - 57, client.height() - 31));
-    QCOMPARE(form.imgRect->geometry(), QRect(QPoint(0, 0), client));
+    QCOMPARE(window.size(), client);
+    QCOMPARE(ui.exitButton->pos(), QPoint(client.width() - 57, client.height() - 31));
+    QCOMPARE(ui.backgroundPicture->geometry(), QRect(QPoint(0, 0), client));
 
     // The picture is of what lies behind the client area, taken while the window was hidden.
-    QVERIFY(launcher.grabsAtCreation >= 1 && launcher.grabsAtCreation <= 2);
+    QVERIFY(launcher.grabsAtFirstShow >= 1 && launcher.grabsAtFirstShow <= 2);
     QCOMPARE(launcher.grabs.last().rect, QRect(QPoint(132 + frame.left(), 186 + frame.top()), client));
     for (const auto &grab : launcher.grabs)
         QCOMPARE(grab.windowVisible, false);
@@ -191,19 +203,19 @@ void TestLauncherWindow::creationTakesTheFirstSnapshot()
     // snapshot waits for no repaint of the windows beneath.
     QCOMPARE(launcher.grabs.first().eventLoopRan, false);
 
-    QCOMPARE(form.Background().Width(), client.width());
-    QCOMPARE(form.Background().Height(), client.height());
-    QCOMPARE(form.imgRect->pixmap().size(), client);
-    QCOMPARE(launcher.PictureAt(0, 0), QColor(22, 24, 27));
-    QCOMPARE(launcher.PictureAt(client.width() - 1, client.height() - 1), QColor(22, 24, 27));
+    QCOMPARE(window.background().width(), client.width());
+    QCOMPARE(window.background().height(), client.height());
+    QCOMPARE(ui.backgroundPicture->pixmap().size(), client);
+    QCOMPARE(launcher.pictureAt(0, 0), QColor(22, 24, 27));
+    QCOMPARE(launcher.pictureAt(client.width() - 1, client.height() - 1), QColor(22, 24, 27));
 }
 
 void TestLauncherWindow::withoutAScreenThePictureIsTheTintOverBlack()
 {
     Launcher launcher(Qt::white, /*canGrab=*/false);
-    QVERIFY(launcher.form->isVisible());
-    QCOMPARE(launcher.PictureAt(5, 5), QColor(5, 8, 10));
-    QCOMPARE(launcher.PictureAt(150, 150), QColor(5, 8, 10));
+    QVERIFY(launcher.window->isVisible());
+    QCOMPARE(launcher.pictureAt(5, 5), QColor(5, 8, 10));
+    QCOMPARE(launcher.pictureAt(150, 150), QColor(5, 8, 10));
 }
 
 void TestLauncherWindow::layoutFollowsTheSizeWithinLimits_data()
@@ -222,88 +234,77 @@ void TestLauncherWindow::layoutFollowsTheSizeWithinLimits()
     QFETCH(QSize, requested);
     QFETCH(QSize, outer);
     Launcher launcher;
-    TfrmTranslucent &form = *launcher.form;
-    const QMargins frame = form.FrameMargins();
+    LauncherWindow &window = *launcher.window;
+    const LauncherControls &ui = *launcher.ui;
+    const QMargins frame = window.frameMargins();
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize before = form.imgRect->pixmap().size();
-    QVERIFY(launcher.WaitUntilSettled());
+    const QSize before = ui.backgroundPicture->pixmap().size();
+    const QPoint exitFromCorner = QPoint(window.width(), window.height()) - ui.exitButton->pos();
+    QVERIFY(launcher.waitUntilSettled());
 
-    form.resize(requested - frameSize);
-    QTRY_COMPARE(form.frameGeometry().size(), outer);
-    LetPostedEventsRun();
+    window.resize(requested - frameSize);
+    QTRY_COMPARE(window.frameGeometry().size(), outer);
+    letPostedEventsRun();
     const QSize client = outer - frameSize;
-    QCOMPARE(form.btnExit->pos(), QPoint(client.width() - 57, client.height() - 31));
-    QCOMPARE(form.imgRect->geometry(), QRect(QPoint(0, 0), client));
-    QCOMPARE(form.Button4->geometry(), QRect(8, 101, 145, 25));
+    // Exit keeps its distance to the lower-right corner; the tools stay put.
+    QCOMPARE(QPoint(client.width(), client.height()) - ui.exitButton->pos(), exitFromCorner);
+    QCOMPARE(ui.backgroundPicture->geometry(), QRect(QPoint(0, 0), client));
+    QCOMPARE(ui.routineButton->geometry(), QRect(8, 101, 145, 25));
     // The picture is not redrawn by the resize itself...
-    QCOMPARE(form.imgRect->pixmap().size(), before);
+    QCOMPARE(ui.backgroundPicture->pixmap().size(), before);
     // ...but when the sizing is over, a new snapshot fills the client area.
-    launcher.LetTheQuietTimePass();
-    QCOMPARE(form.imgRect->pixmap().size(), client);
+    launcher.letTheQuietTimePass();
+    QCOMPARE(ui.backgroundPicture->pixmap().size(), client);
     QCOMPARE(launcher.grabs.last().rect.size(), client);
-}
-
-void TestLauncherWindow::enterAndExitSizeMove()
-{
-    Launcher launcher(QColor(128, 128, 128));
-    TfrmTranslucent &form = *launcher.form;
-    form.WMENTERSIZEMOVE();
-    QCOMPARE(form.palette().color(QPalette::Window), kFlat);
-    QVERIFY(form.autoFillBackground());
-    QVERIFY(!form.imgRect->isVisible());
-    QVERIFY(form.Button1->isVisible() && form.btnExit->isVisible());
-
-    launcher.grabber->colour = QColor(255, 0, 0);
-    form.WMEXITSIZEMOVE();
-    QCOMPARE(launcher.grabs.size(), launcher.grabsAtCreation + 1);
-    QCOMPARE(launcher.grabs.last().windowVisible, false);
-    QVERIFY(form.isVisible());
-    QVERIFY(form.imgRect->isVisible());
-    QCOMPARE(launcher.PictureAt(3, 3), QColor(222, 8, 10));
-    // The flat colour stays; it shows only where the picture does not reach.
-    QCOMPARE(form.palette().color(QPalette::Window), kFlat);
 }
 
 void TestLauncherWindow::aMoveShowsFlatUntilReleasedThenANewPicture()
 {
     Launcher launcher(QColor(0, 0, 0));
-    TfrmTranslucent &form = *launcher.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(launcher.WaitUntilSettled());
+    LauncherWindow &window = *launcher.window;
+    const LauncherControls &ui = *launcher.ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(launcher.waitUntilSettled());
     const int before = int(launcher.grabs.size());
 
     launcher.buttonHeld = true;
-    const QPoint from = form.pos();
-    form.move(from + QPoint(40, 25));
-    QTRY_VERIFY(!form.imgRect->isVisible());
-    QCOMPARE(form.palette().color(QPalette::Window), kFlat);
+    const QPoint from = window.pos();
+    window.move(from + QPoint(40, 25));
+    QTRY_VERIFY(!ui.backgroundPicture->isVisible());
+    QCOMPARE(window.palette().color(QPalette::Window), kFlat);
+    QVERIFY(window.autoFillBackground());
+    QVERIFY(ui.calculatorButton->isVisible() && ui.exitButton->isVisible());
     // Well past the quiet time: a held button keeps the move going.
     launcher.clock->advance(SizeMoveWatcher::kQuietMs * 3);
-    QVERIFY(!form.imgRect->isVisible());
+    QVERIFY(!ui.backgroundPicture->isVisible());
     QCOMPARE(launcher.grabs.size(), before);
 
     launcher.grabber->colour = QColor(255, 255, 255);
     launcher.buttonHeld = false;
-    launcher.LetTheQuietTimePass();
-    QVERIFY(form.imgRect->isVisible());
+    launcher.letTheQuietTimePass();
+    QVERIFY(window.isVisible());
+    QVERIFY(ui.backgroundPicture->isVisible());
     QCOMPARE(launcher.grabs.size(), before + 1);
-    QCOMPARE(launcher.grabs.last().rect, QRect(form.mapToGlobal(QPoint(0, 0)), form.size()));
-    QCOMPARE(launcher.PictureAt(10, 150), QColor(222, 224, 227));
+    QCOMPARE(launcher.grabs.last().windowVisible, false);
+    QCOMPARE(launcher.grabs.last().rect, QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
+    QCOMPARE(launcher.pictureAt(10, 150), QColor(222, 224, 227));
+    // The flat colour stays; it shows only where the picture does not reach.
+    QCOMPARE(window.palette().color(QPalette::Window), kFlat);
     // Showing itself again is not taken for another move.
-    QVERIFY(launcher.WaitUntilSettled());
+    QVERIFY(launcher.waitUntilSettled());
     launcher.clock->advance(SizeMoveWatcher::kQuietMs * 3);
     QCOMPARE(launcher.grabs.size(), before + 1);
-    QVERIFY(form.imgRect->isVisible());
+    QVERIFY(ui.backgroundPicture->isVisible());
 }
 
 void TestLauncherWindow::buttonsStartTheirToolEveryClick_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("program");
-    QTest::newRow("Button1") << "Button1" << "tsgxcalc";
-    QTest::newRow("Button2") << "Button2" << "tsgxadd";
-    QTest::newRow("Button3") << "Button3" << "tintgrid";
-    QTest::newRow("Button4") << "Button4" << "tsgxroutine";
+    QTest::newRow("calculator") << "calculatorButton" << "tsgxcalc";
+    QTest::newRow("adding machine") << "addingMachineButton" << "tsgxadd";
+    QTest::newRow("color table") << "colorTableButton" << "tintgrid";
+    QTest::newRow("routine") << "routineButton" << "tsgxroutine";
 }
 
 void TestLauncherWindow::buttonsStartTheirToolEveryClick()
@@ -315,16 +316,16 @@ void TestLauncherWindow::buttonsStartTheirToolEveryClick()
     const QDir base(dir.path());
     QVERIFY(base.mkpath("own") && base.mkpath("bin"));
     const QString record = base.filePath("record");
-    QVERIFY(WriteRecordingProgram(base.filePath("bin/" + program), record));
+    QVERIFY(writeRecordingProgram(base.filePath("bin/" + program), record));
     qputenv("PATH", QFile::encodeName(base.filePath("bin")) + ":/usr/bin:/bin");
 
     Launcher launcher(Qt::black, true, std::make_unique<DetachedProgramStarter>(base.filePath("own")));
-    auto *target = launcher.form->findChild<QPushButton *>(button);
+    auto *target = launcher.window->findChild<QPushButton *>(button);
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton);
-    QTRY_COMPARE(RecordedStarts(record), QStringList{base.filePath("bin/" + program)});
+    QTRY_COMPARE(recordedStarts(record), QStringList{base.filePath("bin/" + program)});
     QTest::mouseClick(target, Qt::LeftButton);
-    QTRY_COMPARE(RecordedStarts(record).size(), 2);
+    QTRY_COMPARE(recordedStarts(record).size(), 2);
 }
 
 void TestLauncherWindow::aProgramInTheCurrentDirectoryIsNotStarted()
@@ -335,8 +336,8 @@ void TestLauncherWindow::aProgramInTheCurrentDirectoryIsNotStarted()
     QVERIFY(base.mkpath("own") && base.mkpath("bin") && base.mkpath("cwd"));
     const QString planted = base.filePath("planted");
     const QString record = base.filePath("record");
-    QVERIFY(WriteRecordingProgram(base.filePath("cwd/tsgxcalc"), planted));
-    QVERIFY(WriteRecordingProgram(base.filePath("bin/tsgxadd"), record));
+    QVERIFY(writeRecordingProgram(base.filePath("cwd/tsgxcalc"), planted));
+    QVERIFY(writeRecordingProgram(base.filePath("bin/tsgxadd"), record));
     // "." and an empty entry would both name the current directory.
     qputenv("PATH", QByteArray(".::") + QFile::encodeName(base.filePath("bin")) + ":/usr/bin:/bin");
     const QString previous = QDir::currentPath();
@@ -344,12 +345,12 @@ void TestLauncherWindow::aProgramInTheCurrentDirectoryIsNotStarted()
     auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
 
     DetachedProgramStarter starter(base.filePath("own"));
-    QCOMPARE(starter.Resolve("tsgxcalc"), QString());
+    QCOMPARE(starter.resolve("tsgxcalc"), QString());
     Launcher launcher(Qt::black, true, std::make_unique<DetachedProgramStarter>(base.filePath("own")));
-    QTest::mouseClick(launcher.form->Button1, Qt::LeftButton);
-    QTest::mouseClick(launcher.form->Button2, Qt::LeftButton);
-    QTRY_COMPARE(RecordedStarts(record).size(), 1);
-    QCOMPARE(RecordedStarts(planted), QStringList());
+    QTest::mouseClick(launcher.ui->calculatorButton, Qt::LeftButton);
+    QTest::mouseClick(launcher.ui->addingMachineButton, Qt::LeftButton);
+    QTRY_COMPARE(recordedStarts(record).size(), 1);
+    QCOMPARE(recordedStarts(planted), QStringList());
 }
 
 void TestLauncherWindow::aMissingToolChangesNothing()
@@ -358,33 +359,34 @@ void TestLauncherWindow::aMissingToolChangesNothing()
     QVERIFY(dir.isValid());
     qputenv("PATH", QFile::encodeName(dir.path()));
     Launcher launcher(Qt::black, true, std::make_unique<DetachedProgramStarter>(dir.path()));
-    TfrmTranslucent &form = *launcher.form;
-    const QRect geometry = form.frameGeometry();
-    const QImage picture = form.imgRect->pixmap().toImage();
+    LauncherWindow &window = *launcher.window;
+    const LauncherControls &ui = *launcher.ui;
+    const QRect geometry = window.frameGeometry();
+    const QImage picture = ui.backgroundPicture->pixmap().toImage();
     const int windows = QApplication::topLevelWidgets().size();
 
     DetachedProgramStarter starter(dir.path());
-    QVERIFY(!starter.Start("tintgrid"));
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
-    LetPostedEventsRun();
-    QVERIFY(form.isVisible());
-    QCOMPARE(form.frameGeometry(), geometry);
-    QCOMPARE(form.imgRect->pixmap().toImage(), picture);
+    QVERIFY(!starter.start("tintgrid"));
+    QTest::mouseClick(ui.colorTableButton, Qt::LeftButton);
+    letPostedEventsRun();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.frameGeometry(), geometry);
+    QCOMPARE(ui.backgroundPicture->pixmap().toImage(), picture);
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(launcher.grabs.size(), launcher.grabsAtCreation);
+    QCOMPARE(launcher.grabs.size(), launcher.grabsAtFirstShow);
 }
 
 void TestLauncherWindow::escapeDoesNothingAltXCloses()
 {
     Launcher launcher;
-    TfrmTranslucent &form = *launcher.form;
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(&form, Qt::Key_Escape);
-    QVERIFY(form.isVisible());
-    QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
-    QTRY_VERIFY(!form.isVisible());
+    LauncherWindow &window = *launcher.window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(!window.isVisible());
 }
 
 void TestLauncherWindow::keyboardStartsTheFocusedTool_data()
@@ -402,10 +404,11 @@ void TestLauncherWindow::keyboardStartsTheFocusedTool()
     QFETCH(int, key);
     QStringList started;
     Launcher launcher(Qt::black, true, std::make_unique<RecordingStarter>(&started));
-    TfrmTranslucent &form = *launcher.form;
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    LauncherWindow &window = *launcher.window;
+    const LauncherControls &ui = *launcher.ui;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), ui.calculatorButton);
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     const auto press = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers); };
 
@@ -413,23 +416,23 @@ void TestLauncherWindow::keyboardStartsTheFocusedTool()
     QCOMPARE(started, QStringList{"tsgxcalc"});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Button3);
+    QCOMPARE(QApplication::focusWidget(), ui.colorTableButton);
     press();
     press();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     press();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Button4);
+    QCOMPARE(QApplication::focusWidget(), ui.routineButton);
     press();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(started, (QStringList{"tsgxcalc", "tintgrid", "tintgrid", "tsgxadd", "tsgxroutine"}));
-    QVERIFY(form.isVisible());
+    QVERIFY(window.isVisible());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.btnExit);
+    QCOMPARE(QApplication::focusWidget(), ui.exitButton);
     press();
-    QTRY_VERIFY(!form.isVisible());
+    QTRY_VERIFY(!window.isVisible());
     QCOMPARE(started.size(), 5);
 }
 
@@ -438,21 +441,22 @@ void TestLauncherWindow::buttonsForScreenReaders()
 {
     QStringList started;
     Launcher launcher(Qt::black, true, std::make_unique<RecordingStarter>(&started));
-    TfrmTranslucent &form = *launcher.form;
-    const QList<QPair<QPushButton *, QString>> buttons{{form.Button1, "Three-spring Calculator"},
-                                                       {form.Button2, "Adding Machine"},
-                                                       {form.Button3, "Four-spring Color Table"},
-                                                       {form.Button4, "Routine Designer"},
-                                                       {form.btnExit, "Exit"}};
+    LauncherWindow &window = *launcher.window;
+    const LauncherControls &ui = *launcher.ui;
+    const QList<QPair<QPushButton *, QString>> buttons{{ui.calculatorButton, "Three-spring Calculator"},
+                                                       {ui.addingMachineButton, "Adding Machine"},
+                                                       {ui.colorTableButton, "Four-spring Color Table"},
+                                                       {ui.routineButton, "Routine Designer"},
+                                                       {ui.exitButton, "Exit"}};
     for (const auto &[button, name] : buttons) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
         QCOMPARE(face->role(), QAccessible::Button);
         QCOMPARE(face->text(QAccessible::Name), name);
     }
-    QAccessibleInterface *routine = QAccessible::queryAccessibleInterface(form.Button4);
+    QAccessibleInterface *routine = QAccessible::queryAccessibleInterface(ui.routineButton);
     routine->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(started, QStringList{"tsgxroutine"});
-    const QStringList problems = gravix::test::AccessibleNameProblems(&form);
+    const QStringList problems = gravix::test::AccessibleNameProblems(&window);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 

@@ -39,8 +39,8 @@ struct Watched {
         clock = fake.get();
         watcher = new SizeMoveWatcher(&window, [this] { return buttonHeld; }, where, kQuietMs, kPollMs,
                                       std::move(fake));
-        entered = std::make_unique<QSignalSpy>(watcher, &SizeMoveWatcher::entered);
-        exited = std::make_unique<QSignalSpy>(watcher, &SizeMoveWatcher::exited);
+        entered = std::make_unique<QSignalSpy>(watcher, &SizeMoveWatcher::started);
+        exited = std::make_unique<QSignalSpy>(watcher, &SizeMoveWatcher::ended);
     }
 };
 
@@ -83,7 +83,7 @@ void TestSizeMoveWatcher::aMoveStartsOnceAndEndsOnceWhenQuiet()
     w.clock->advance(kQuietMs + kPollMs);
     QCOMPARE(w.exited->count(), 1);
     QCOMPARE(w.entered->count(), 1);
-    QVERIFY(!w.watcher->Active());
+    QVERIFY(!w.watcher->isActive());
 }
 
 void TestSizeMoveWatcher::aHeldButtonKeepsTheMoveGoing()
@@ -96,7 +96,7 @@ void TestSizeMoveWatcher::aHeldButtonKeepsTheMoveGoing()
     QCOMPARE(w.entered->count(), 1);
     w.clock->advance(kQuietMs * 4);
     QCOMPARE(w.exited->count(), 0);
-    QVERIFY(w.watcher->Active());
+    QVERIFY(w.watcher->isActive());
     w.buttonHeld = false;
     w.clock->advance(kQuietMs + kPollMs);
     QCOMPARE(w.exited->count(), 1);
@@ -140,7 +140,7 @@ void TestSizeMoveWatcher::changesWhileSettlingOrHiddenAreNotMoves()
     w.window.hide();
     w.window.move(300, 200);
     w.window.show();
-    w.watcher->SettleFor(kQuietMs);
+    w.watcher->settleFor(kQuietMs);
     w.window.move(305, 205);  // the window system still placing it
     // What the window system does on showing arrives while the time stands.
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));

@@ -7,9 +7,11 @@
 
 #include <QPushButton>
 #include <memory>
+#include <optional>
 
+#include "launcher_controls.h"
 #include "launcher_fakes.h"
-#include "pasTranslucent.h"
+#include "launcher_window.h"
 #include "soak_kit.h"
 
 using namespace tsgxlaunch;
@@ -36,7 +38,8 @@ struct Soak {
     QStringList started;
     QStringList expected;
     QList<FakeGrabber::Request> grabs;
-    std::unique_ptr<TfrmTranslucent> form;
+    std::unique_ptr<LauncherWindow> window;
+    std::optional<LauncherControls> ui;
     int closes = 0;
 
     explicit Soak(quint32 seed) : run(seed) { open(); }
@@ -48,14 +51,17 @@ struct Soak {
         services.grabber = std::move(grabber);
         services.starter = std::make_unique<RecordingStarter>(&started);
         services.buttonHeld = [] { return false; };
-        form = std::make_unique<TfrmTranslucent>(std::move(services));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        ui.reset();
+        window = std::make_unique<LauncherWindow>(std::move(services));
+        ui.emplace(*window);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     std::vector<QPushButton *> buttons() const
     {
-        return {form->Button1, form->Button2, form->Button3, form->Button4, form->btnExit};
+        return {ui->calculatorButton, ui->addingMachineButton, ui->colorTableButton, ui->routineButton, ui->exitButton};
     }
 
     // What activating a button must do: a tool's start, or the close.
@@ -65,7 +71,7 @@ struct Soak {
             if (button == buttons()[std::size_t(i)])
                 for (int n = 0; n < times; ++n)
                     expected << kPrograms[i];
-        if (button == form->btnExit)
+        if (button == ui->exitButton)
             closing = true;
     }
 
@@ -75,9 +81,9 @@ struct Soak {
         bool closing = false;
         const int kind = run.below(100);
         if (kind < 40) {
-            QPoint at = gravix::test::PointOnSomeControl(run, form.get());
+            QPoint at = gravix::test::PointOnSomeControl(run, window.get());
             // Exit is rare: every close costs a new window and its snapshot.
-            if (form->childAt(at) == form->btnExit && !run.chance(0.05))
+            if (window->childAt(at) == ui->exitButton && !run.chance(0.05))
                 at = QPoint(170, 10);
             const bool twice = run.chance(0.1);
             const Qt::KeyboardModifiers modifiers = run.chance(0.1) ? Qt::ShiftModifier : Qt::NoModifier;
@@ -85,17 +91,17 @@ struct Soak {
                          .arg(twice ? "double-click" : "click")
                          .arg(at.x())
                          .arg(at.y())
-                         .arg(gravix::test::ControlName(form->childAt(at) ? form->childAt(at) : form.get())));
-            if (auto *button = qobject_cast<QPushButton *>(form->childAt(at)))
+                         .arg(gravix::test::ControlName(window->childAt(at) ? window->childAt(at) : window.get())));
+            if (auto *button = qobject_cast<QPushButton *>(window->childAt(at)))
                 activated(button, twice ? 2 : 1, closing);
-            gravix::test::ClickAt(form.get(), at, modifiers, twice);
+            gravix::test::ClickAt(window.get(), at, modifiers, twice);
         } else if (kind < 88) {
             auto [key, modifiers] = run.pick(kKeys);
             auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
             const bool presses = key == Qt::Key_Space
                                  || ((key == Qt::Key_Return || key == Qt::Key_Enter)
                                      && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier);
-            if (focused == form->btnExit && presses && !run.chance(0.05))
+            if (focused == ui->exitButton && presses && !run.chance(0.05))
                 key = Qt::Key_Tab, modifiers = {};
             if (key == Qt::Key_X && modifiers == Qt::AltModifier && !run.chance(0.05))
                 modifiers = {};
@@ -109,13 +115,13 @@ struct Soak {
                 activated(focused, 1, closing);
             if (key == Qt::Key_X && modifiers == Qt::AltModifier)
                 closing = true;
-            gravix::test::PressKey(form.get(), key, modifiers);
+            gravix::test::PressKey(window.get(), key, modifiers);
         } else if (kind < 96) {
-            gravix::test::TurnWheelAtRandom(run, form.get(), gravix::test::PointOnSomeControl(run, form.get()));
+            gravix::test::TurnWheelAtRandom(run, window.get(), gravix::test::PointOnSomeControl(run, window.get()));
         } else {
-            gravix::test::MoveToNoted(run, form.get(), gravix::test::PointOnSomeControl(run, form.get()));
+            gravix::test::MoveToNoted(run, window.get(), gravix::test::PointOnSomeControl(run, window.get()));
         }
-        gravix::test::LetAnimatedClicksFinish(form.get());
+        gravix::test::LetAnimatedClicksFinish(window.get());
         return closing;
     }
 
@@ -123,7 +129,7 @@ struct Soak {
     {
         if (started != expected)
             return QStringLiteral("started %1, expected %2").arg(started.join(','), expected.join(','));
-        if (form->isVisible() == closing)
+        if (window->isVisible() == closing)
             return closing ? QStringLiteral("Exit was activated but the launcher is still open")
                            : QStringLiteral("the launcher closed without Exit");
         return {};

@@ -6,18 +6,18 @@
 
 namespace tsgxadd {
 
-class TSingleListBox : public QListWidget {
+class SingleChoiceList : public QListWidget {
     Q_OBJECT
 public:
-    explicit TSingleListBox(QWidget *parent = nullptr);
+    explicit SingleChoiceList(QWidget *parent = nullptr);
 
     // Replaces the items by ones of the given height.
-    void SetItems(const QStringList &captions, int itemHeight);
-    // Index of the selected item, -1 before anything is selected.
-    int ItemIndex() const;
-    void SetItemIndex(int index);
+    void setItems(const QStringList &captions, int itemHeight);
+    // Row of the selected item, -1 before anything is selected.
+    int selectedRow() const;
+    void selectRow(int row);
     // Text of the selected item; empty before anything is selected.
-    QString SelectedText() const;
+    QString selectedText() const;
 
 protected:
     // The list copies nothing: the clipboard is for the total alone.

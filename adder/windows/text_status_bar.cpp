@@ -1,14 +1,14 @@
-#include "status_bar.h"
+#include "text_status_bar.h"
 
 #include <QLabel>
 
 namespace tsgxadd {
 
-TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
+TextStatusBar::TextStatusBar(QWidget *parent) : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
     text_ = new QLabel(this);
-    text_->setObjectName(QStringLiteral("SimpleText"));
+    text_->setObjectName(QStringLiteral("statusText"));
     text_->setTextFormat(Qt::PlainText);
     text_->setContentsMargins(2, 0, 0, 0);
     // A label is the accessible way to read the text; a temporary message
@@ -16,8 +16,8 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
     addWidget(text_, 1);
 }
 
-QString TStatusBar::SimpleText() const { return text_->text(); }
+QString TextStatusBar::text() const { return text_->text(); }
 
-void TStatusBar::SetSimpleText(const QString &text) { text_->setText(text); }
+void TextStatusBar::setText(const QString &text) { text_->setText(text); }
 
 }  // namespace tsgxadd

@@ -7,13 +7,13 @@ class QLabel;
 
 namespace tsgxadd {
 
-class TStatusBar : public QStatusBar {
+class TextStatusBar : public QStatusBar {
     Q_OBJECT
 public:
-    explicit TStatusBar(QWidget *parent = nullptr);
+    explicit TextStatusBar(QWidget *parent = nullptr);
 
-    QString SimpleText() const;
-    void SetSimpleText(const QString &text);
+    QString text() const;
+    void setText(const QString &text);
 
 private:
     QLabel *text_;

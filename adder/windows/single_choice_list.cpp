@@ -1,10 +1,10 @@
-#include "single_list_box.h"
+#include "single_choice_list.h"
 
 #include <QKeyEvent>
 
 namespace tsgxadd {
 
-TSingleListBox::TSingleListBox(QWidget *parent) : QListWidget(parent)
+SingleChoiceList::SingleChoiceList(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -12,7 +12,7 @@ TSingleListBox::TSingleListBox(QWidget *parent) : QListWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void TSingleListBox::SetItems(const QStringList &captions, int itemHeight)
+void SingleChoiceList::setItems(const QStringList &captions, int itemHeight)
 {
     clear();
     for (const QString &caption : captions) {
@@ -21,24 +21,24 @@ void TSingleListBox::SetItems(const QStringList &captions, int itemHeight)
     }
 }
 
-int TSingleListBox::ItemIndex() const
+int SingleChoiceList::selectedRow() const
 {
     const QList<QListWidgetItem *> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.first());
 }
 
-void TSingleListBox::SetItemIndex(int index)
+void SingleChoiceList::selectRow(int row)
 {
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
-QString TSingleListBox::SelectedText() const
+QString SingleChoiceList::selectedText() const
 {
     const QList<QListWidgetItem *> selected = selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-void TSingleListBox::keyPressEvent(QKeyEvent *event)
+void SingleChoiceList::keyPressEvent(QKeyEvent *event)
 {
     if (event == QKeySequence::Copy) {
         event->ignore();
@@ -47,8 +47,8 @@ void TSingleListBox::keyPressEvent(QKeyEvent *event)
     QListWidget::keyPressEvent(event);
 }
 
-QItemSelectionModel::SelectionFlags TSingleListBox::selectionCommand(const QModelIndex &index,
-                                                                     const QEvent *event) const
+QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QModelIndex &index,
+                                                                       const QEvent *event) const
 {
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;

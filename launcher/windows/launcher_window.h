@@ -1,0 +1,88 @@
+#pragma once
+// The launcher window: four buttons that start the tools and an Exit button
+// on a "stained glass" background, a tinted snapshot of the screen behind the
+// client area, taken as the window is first shown and after every move or
+// resize.
+
+#include <QMargins>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "program_starter.h"
+#include "screen_grabber.h"
+#include "size_move_watcher.h"
+#include "translucent_tint.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tsgxlaunch {
+
+// What the window borrows from the platform; each part left empty gets the real one.
+struct LauncherServices {
+    std::unique_ptr<ScreenGrabber> grabber;
+    std::unique_ptr<ProgramStarter> starter;
+    SizeMoveWatcher::ButtonProbe buttonHeld;
+    SizeMoveWatcher::PlaceProbe place;
+    std::unique_ptr<WatcherClock> clock;
+};
+
+class LauncherWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Placed and sized as designed, not yet shown.
+    explicit LauncherWindow(LauncherServices services = {}, QWidget *parent = nullptr);
+    ~LauncherWindow() override;
+
+    // The first show pictures the screen behind the client area before the
+    // window covers it.
+    void setVisible(bool visible) override;
+
+    const Bitmap24 &background() const { return *background_; }
+    SizeMoveWatcher *sizeMoveWatcher() const { return watcher_; }
+    // The frame the window system puts around the client area, as far as known.
+    QMargins frameMargins() const { return frameMargins_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void createControls();
+    // Exit keeps to the lower-right corner, the picture fills the client area.
+    void layOutForSize();
+    void setOuterSize(int width, int height);
+    void applyOuterLimits();
+    bool adoptRealFrameMargins();
+    QPoint clientScreenPosition() const;
+    void letWindowsBeneathRepaint(int ms);
+
+    // The tinted picture of what the screen shows at source.
+    void pictureScreenBehind(const QRect &source);
+    // Steps aside for a new picture of where the window now is, then shows again.
+    void retakePicture();
+    // Lets the window system finish placing the window before a change counts
+    // as the user's move.
+    void settleAfterShowing();
+
+    void onSizeMoveStarted();
+    void onSizeMoveEnded();
+
+    LauncherServices services_;
+    SizeMoveWatcher *watcher_ = nullptr;
+    std::unique_ptr<Bitmap24> background_;
+    RgbTint tint_ = kGlassTint;
+    std::uint8_t strength_ = kGlassStrength;
+    QMargins frameMargins_;
+    bool shownBefore_ = false;
+
+    QLabel *backgroundPicture_ = nullptr;
+    QPushButton *calculatorButton_ = nullptr;
+    QPushButton *addingMachineButton_ = nullptr;
+    QPushButton *colorTableButton_ = nullptr;
+    QPushButton *routineButton_ = nullptr;
+    QPushButton *exitButton_ = nullptr;
+};
+
+}  // namespace tsgxlaunch
