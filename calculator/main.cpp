@@ -6,8 +6,8 @@ int main(int argc, char *argv[])
 {
     gravix::GravixApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix Calculator"),
                               {GRAVIX_PROGRAM_VERSION, GRAVIX_PROGRAM_DESCRIPTION});
-    tsgxcalc::SetHelpFile(tsgxcalc::DefaultHelpFile());
-    tsgxcalc::TForm1 form;
-    form.show();
+    tsgxcalc::setHelpFile(tsgxcalc::defaultHelpFile());
+    tsgxcalc::CalculatorWindow window;
+    window.show();
     return app.exec();
 }

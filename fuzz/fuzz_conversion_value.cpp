@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     const char separator = (data[0] & 1) ? ',' : '.';
     const std::string_view text = gravix::fuzz::AsText(data + 1, size - 1);
 
-    const auto value = tsgxcalc::ReadConversionValue(text, separator);
+    const auto value = tsgxcalc::readConversionValue(text, separator);
     const auto oracle = gravix::fuzz::OracleFloat(text, separator);
     if (!oracle) {
         FUZZ_CHECK(!value, "text \"%s\" is no number, yet gave %g", Shown(text).c_str(), *value);
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     // a tension can be.
     if (std::fabs(*value) > 1e12f)
         return 0;
-    const auto texts = tsgxcalc::ConvertPounds(*value, separator);
+    const auto texts = tsgxcalc::convertPounds(*value, separator);
     const double v = *value;
     checkFourDecimals(texts.pounds, separator, v, "pounds");
     checkFourDecimals(texts.slugs, separator, v * 0.031080948777, "slugs");

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     const std::string_view text = gravix::fuzz::AsText(data, size);
     std::vector<tsgxcalc::HelpTopic> topics;
     try {
-        topics = tsgxcalc::ParseHelpTopics(text);
+        topics = tsgxcalc::parseHelpTopics(text);
     } catch (const std::runtime_error &error) {
         const std::string message = error.what();
         FUZZ_CHECK(message.starts_with("line ") && message.find(": ") != std::string::npos,
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         FUZZ_CHECK(topic.body.empty() || topic.body.back() == '\n', "body \"%s\"", Shown(topic.body).c_str());
         for (char c : topic.body)
             bodyLines += c == '\n';
-        FUZZ_CHECK(tsgxcalc::FindHelpTopic(topics, topic.context) == &topic, "context %d not found",
+        FUZZ_CHECK(tsgxcalc::findHelpTopic(topics, topic.context) == &topic, "context %d not found",
                    topic.context);
     }
     FUZZ_CHECK(bodyLines == counts.bodyLines, "%zu body lines, %zu counted", bodyLines, counts.bodyLines);

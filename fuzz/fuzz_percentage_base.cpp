@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     const char separator = (data[0] & 2) ? ',' : '.';
     const std::string_view text = gravix::fuzz::AsText(data + 1, size - 1);
 
-    const auto base = tsgxcalc::ReadPercentageBase(text, browsing, separator);
+    const auto base = tsgxcalc::readPercentageBase(text, browsing, separator);
     const auto oracle = oracleBase(text, browsing, separator);
     FUZZ_CHECK(base.has_value() == oracle.has_value(), "text \"%s\" browsing %d sep '%c': %s vs oracle %s",
                Shown(text).c_str(), browsing, separator, base ? "accepts" : "rejects",
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         return 0;
     FUZZ_CHECK(*base == *oracle, "text \"%s\": base %u, oracle %lld", Shown(text).c_str(), *base, *oracle);
 
-    const auto lines = tsgxcalc::PercentageLines(*base, separator);
+    const auto lines = tsgxcalc::percentageLines(*base, separator);
     FUZZ_CHECK(lines.size() == 13, "%zu lines", lines.size());
     for (int i = 4; i <= 16; ++i) {
         const std::string &line = lines[static_cast<std::size_t>(i - 4)];

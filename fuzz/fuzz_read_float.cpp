@@ -50,20 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     {
         const auto grip = size % 2 ? gravix::GripPosition::Outer : gravix::GripPosition::Inner;
         tsgxcalc::CalculatorState state('.');
-        state.ChooseSpringCount(3);
-        state.ChooseGrip(grip);
-        state.ClickTension();
-        state.EditChanged(std::string(text));
-        state.FindSettings();
-        state.TakeUpSlider();
+        state.chooseSpringCount(3);
+        state.chooseGrip(grip);
+        state.clickTension();
+        state.editChanged(std::string(text));
+        state.findSettings();
+        state.takeUpSlider();
         const std::string shown = text.empty() ? "30" : std::string(text);
         const double wanted = gravix::readFloat(shown, '.').value_or(tsgxcalc::kUnreadableWanted);
-        const int expected = firstReaching(state.Table(3), wanted);
-        FUZZ_CHECK(state.SliderPosition() == expected, "text \"%s\": slider %d, expected %d",
-                   Shown(text).c_str(), state.SliderPosition(), expected);
-        FUZZ_CHECK(state.ShownTension() == shown || state.ShownTension()
-                       == gravix::formatGeneral(state.Table(3).entry(expected).tension, '.'),
-                   "text \"%s\": shows \"%s\"", Shown(text).c_str(), Shown(state.ShownTension()).c_str());
+        const int expected = firstReaching(state.table(3), wanted);
+        FUZZ_CHECK(state.sliderPosition() == expected, "text \"%s\": slider %d, expected %d",
+                   Shown(text).c_str(), state.sliderPosition(), expected);
+        FUZZ_CHECK(state.shownTension() == shown || state.shownTension()
+                       == gravix::formatGeneral(state.table(3).entry(expected).tension, '.'),
+                   "text \"%s\": shows \"%s\"", Shown(text).c_str(), Shown(state.shownTension()).c_str());
     }
     return 0;
 }

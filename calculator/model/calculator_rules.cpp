@@ -1,28 +1,27 @@
 #include "calculator_rules.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace tsgxcalc {
 
-ListRange RangeForButton(int button)
+ListRange listRangeForButton(int button)
 {
-    static constexpr std::array<ListRange, 6> ranges = {{
+    static constexpr std::array<ListRange, kListRangeCount> ranges = {{
         {2, 452}, {2, 170}, {155, 235}, {220, 295}, {280, 350}, {295, 452}}};
-    if (button < 1 || button > 6)
+    if (button < 1 || button > kListRangeCount)
         throw std::out_of_range("list range button must be 1 to 6");
     return ranges[static_cast<std::size_t>(button - 1)];
 }
 
-int PageSizeForButton(int button)
+int pageSizeForButton(int button)
 {
-    static constexpr std::array<int, 4> sizes = {2, 3, 5, 10};
-    if (button < 7 || button > 10)
-        throw std::out_of_range("page size button must be 7 to 10");
-    return sizes[static_cast<std::size_t>(button - 7)];
+    static constexpr std::array<int, kPageSizeCount> sizes = {2, 3, 5, 10};
+    if (button < 1 || button > kPageSizeCount)
+        throw std::out_of_range("page size button must be 1 to 4");
+    return sizes[static_cast<std::size_t>(button - 1)];
 }
 
-int TrackBarMaximum(int springs)
+int settingCount(int springs)
 {
     switch (springs) {
     case 1: return 12;
@@ -32,13 +31,13 @@ int TrackBarMaximum(int springs)
     }
 }
 
-std::vector<double> TensionsInRange(const gravix::SettingTable &table, ListRange range)
+std::vector<double> tensionsInRange(const gravix::SettingTable &table, ListRange range)
 {
     std::vector<double> out;
     for (const auto &entry : table.entries) {
-        if (entry.tension > range.High)
+        if (entry.tension > range.high)
             break;
-        if (entry.tension > range.Low)
+        if (entry.tension > range.low)
             out.push_back(entry.tension);
     }
     return out;

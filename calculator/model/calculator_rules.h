@@ -1,7 +1,9 @@
 #pragma once
 // The calculator's own rules that need no window: the tension list's ranges,
-// the slider's range per spring count and the list's contents.
+// the slider's page sizes, the slider's range per spring count and the list's
+// contents.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,23 +11,26 @@
 
 namespace tsgxcalc {
 
-// Tensions t with Low < t <= High go into the list.
+// Tensions t with low < t <= high go into the list.
 struct ListRange {
-    std::uint16_t Low = 2;
-    std::uint16_t High = 452;
+    std::uint16_t low = 2;
+    std::uint16_t high = 452;
     bool operator==(const ListRange &) const = default;
 };
 
+inline constexpr int kListRangeCount = 6;
+inline constexpr int kPageSizeCount = 4;
+
 // The range chosen by list-range button 1..6.
-ListRange RangeForButton(int button);
+ListRange listRangeForButton(int button);
 
-// Page size chosen by page-size button 7..10: 2, 3, 5 or 10.
-int PageSizeForButton(int button);
+// Page size chosen by page-size button 1..4 (top to bottom): 2, 3, 5 or 10.
+int pageSizeForButton(int button);
 
-// The slider's maximum: the number of settings of 1, 2 or 3 springs.
-int TrackBarMaximum(int springs);
+// The number of settings of 1, 2 or 3 springs: the slider's maximum.
+int settingCount(int springs);
 
-// Walks the table from entry 1 and stops at the first tension above High.
-std::vector<double> TensionsInRange(const gravix::SettingTable &table, ListRange range);
+// Walks the table from entry 1 and stops at the first tension above high.
+std::vector<double> tensionsInRange(const gravix::SettingTable &table, ListRange range);
 
 }  // namespace tsgxcalc

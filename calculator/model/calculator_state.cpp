@@ -9,58 +9,58 @@
 namespace tsgxcalc {
 
 CalculatorState::CalculatorState(char decimalSeparator)
-    : separator_(decimalSeparator), sliderMaximum_(TrackBarMaximum(kInitialSpringCount))
+    : separator_(decimalSeparator), sliderMaximum_(settingCount(kInitialSpringCount))
 {
     for (int n = 1; n <= 3; ++n)
         tables_[static_cast<std::size_t>(n - 1)] = gravix::buildSettingTable(n, gravix::GripPosition::Inner);
-    listRange_ = RangeForButton(kFirstRangeButton);
+    listRange_ = listRangeForButton(kFirstListRangeButton);
     buildChosenTable();
-    sliderTable_ = Table(springs_);
-    findSetting(kStartWanted);
+    sliderTable_ = table(springs_);
+    showFirstSettingReaching(kStartWanted);
 }
 
 // ---------------------------------------------------------------------------
 // What the window shows
 
-WindowState CalculatorState::State() const
+WindowState CalculatorState::state() const
 {
     if (browsing_)
         return listShown_ ? WindowState::BrowseWithList : WindowState::Browse;
     return listShown_ ? WindowState::EntryWithList : WindowState::Entry;
 }
 
-bool CalculatorState::Shows(StateControl control) const
+bool CalculatorState::shows(StateControl control) const
 {
     switch (control) {
-    case StateControl::TrackBar:
+    case StateControl::Slider:
     case StateControl::PageSizePanel:
-    case StateControl::TensionResult:
+    case StateControl::ShownTension:
         return browsing_;
-    case StateControl::Edit:
-    case StateControl::FindSettings:
+    case StateControl::WantedTensionEdit:
+    case StateControl::FindSettingsButton:
         return !browsing_;
-    case StateControl::ShowList:
+    case StateControl::ShowListButton:
         // Show List is offered in entry only, and only while the list is closed.
         return !browsing_ && !listShown_;
-    case StateControl::List:
-    case StateControl::ListPanel:
+    case StateControl::TensionList:
+    case StateControl::TensionListPanel:
         return listShown_;
     }
     return false;
 }
 
-ClientSize CalculatorState::Client() const
+ClientSize CalculatorState::clientSize() const
 {
     if (listShown_)
         return kListClient;
     return browsing_ ? kBrowseClient : kEntryClient;
 }
 
-std::string CalculatorState::Caption() const { return listShown_ ? kCaptionWithList : kCaption; }
+std::string CalculatorState::caption() const { return listShown_ ? kCaptionWithList : kCaption; }
 
-std::string CalculatorState::ResultText() const { return browsing_ ? kResultText : kEnterText; }
+std::string CalculatorState::resultText() const { return browsing_ ? kResultText : kEnterText; }
 
-const gravix::SettingTable &CalculatorState::Table(int springs) const
+const gravix::SettingTable &CalculatorState::table(int springs) const
 {
     if (springs < 1 || springs > 3)
         throw std::out_of_range("the calculator works with 1 to 3 springs");
@@ -78,24 +78,24 @@ void CalculatorState::buildChosenTable()
 void CalculatorState::fillList()
 {
     listItems_.clear();
-    for (double tension : TensionsInRange(Table(springs_), listRange_))
+    for (double tension : tensionsInRange(table(springs_), listRange_))
         listItems_.push_back(gravix::formatGeneral(tension, separator_));
     ++listFills_;
 }
 
 // Finding a setting: the slider's range and table become those of the chosen
 // spring count and grip, and the shown tension is searched for in it.
-void CalculatorState::takeUpSlider()
+void CalculatorState::takeUpChosenTable()
 {
     const double wanted = gravix::readFloat(shownTension_, separator_).value_or(kUnreadableWanted);
-    sliderMaximum_ = TrackBarMaximum(springs_);
+    sliderMaximum_ = settingCount(springs_);
     if (sliderPosition_ > sliderMaximum_)
         sliderPosition_ = sliderMaximum_;
     buildChosenTable();
-    sliderTable_ = Table(springs_);
+    sliderTable_ = table(springs_);
     if (listShown_)
         fillList();
-    findSetting(wanted);
+    showFirstSettingReaching(wanted);
 }
 
 bool CalculatorState::sliderTableIsChosen() const
@@ -103,7 +103,7 @@ bool CalculatorState::sliderTableIsChosen() const
     return sliderTable_.springCount == springs_ && sliderTable_.grip == grip_;
 }
 
-void CalculatorState::findSetting(double wanted)
+void CalculatorState::showFirstSettingReaching(double wanted)
 {
     const int k = gravix::findSetting(sliderTable_, wanted);
     sliderPosition_ = k;
@@ -135,7 +135,7 @@ void CalculatorState::clearSpringTexts()
 
 // Browse to entry: the spring positions and the shown tension go, the edit
 // and Find Settings come.
-void CalculatorState::enterEntry()
+void CalculatorState::switchToEntry()
 {
     clearSpringTexts();
     shownTension_.clear();
@@ -151,47 +151,47 @@ void CalculatorState::putIntoEdit(std::string text)
 // ---------------------------------------------------------------------------
 // Events
 
-void CalculatorState::ChooseSpringCount(int springs)
+void CalculatorState::chooseSpringCount(int springs)
 {
     if (springs < 1 || springs > 3)
         throw std::out_of_range("the calculator works with 1 to 3 springs");
     springs_ = springs;
 }
 
-void CalculatorState::ChooseGrip(gravix::GripPosition grip) { grip_ = grip; }
+void CalculatorState::chooseGrip(gravix::GripPosition grip) { grip_ = grip; }
 
-void CalculatorState::TakeUpSlider()
+void CalculatorState::takeUpSlider()
 {
     beginEvent();
-    takeUpSlider();
+    takeUpChosenTable();
 }
 
 // A move that reaches the slider without its being taken up (the wheel turns
 // it without giving it the focus) while another spring count or grip is
 // chosen: the slider is taken up first and then makes the same move from the
 // setting found.
-void CalculatorState::MoveSlider(int position)
+void CalculatorState::moveSlider(int position)
 {
     beginEvent();
     if (!sliderTableIsChosen()) {
         const int step = position - sliderPosition_;
-        takeUpSlider();
+        takeUpChosenTable();
         position = std::clamp(sliderPosition_ + step, 1, sliderMaximum_);
     }
     sliderPosition_ = position;
     showSetting(position);
 }
 
-void CalculatorState::ClickTension()
+void CalculatorState::clickTension()
 {
     beginEvent();
     const std::string whole = gravix::wholePart(shownTension_, separator_);
-    enterEntry();
+    switchToEntry();
     putIntoEdit(whole);
     focus_ = FocusMove::Edit;
 }
 
-void CalculatorState::FindSettings()
+void CalculatorState::findSettings()
 {
     beginEvent();
     browsing_ = true;
@@ -200,7 +200,7 @@ void CalculatorState::FindSettings()
     focus_ = FocusMove::Slider;
 }
 
-void CalculatorState::ShowList()
+void CalculatorState::showList()
 {
     beginEvent();
     listShown_ = true;
@@ -208,7 +208,7 @@ void CalculatorState::ShowList()
     fillList();
 }
 
-void CalculatorState::HideList()
+void CalculatorState::hideList()
 {
     beginEvent();
     listShown_ = false;
@@ -216,30 +216,30 @@ void CalculatorState::HideList()
         focus_ = FocusMove::Slider;
 }
 
-void CalculatorState::ChooseListItem(int row)
+void CalculatorState::chooseListItem(int row)
 {
     beginEvent();
     // The list keeps the focus; a choice while browsing switches to entry.
     if (browsing_)
-        enterEntry();
+        switchToEntry();
     if (row >= 0 && static_cast<std::size_t>(row) < listItems_.size())
         putIntoEdit(gravix::wholePart(listItems_[static_cast<std::size_t>(row)], separator_));
 }
 
-void CalculatorState::ChooseRange(int button)
+void CalculatorState::chooseListRange(int button)
 {
     beginEvent();
-    listRange_ = RangeForButton(button);
+    listRange_ = listRangeForButton(button);
     buildChosenTable();
     fillList();
 }
 
-void CalculatorState::ChoosePageSize(int button)
+void CalculatorState::choosePageSize(int button)
 {
     beginEvent();
-    pageStep_ = PageSizeForButton(button);
+    pageStep_ = pageSizeForButton(button);
 }
 
-void CalculatorState::EditChanged(std::string text) { editText_ = std::move(text); }
+void CalculatorState::editChanged(std::string text) { editText_ = std::move(text); }
 
 }  // namespace tsgxcalc

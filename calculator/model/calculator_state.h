@@ -24,22 +24,22 @@ enum class WindowState { Browse, Entry, BrowseWithList, EntryWithList };
 
 // The controls whose visibility follows the state.
 enum class StateControl : std::uint8_t {
-    TrackBar,       // TrackBar1
-    PageSizePanel,  // PanelTrack
-    TensionResult,
-    Edit,           // Edit1
-    FindSettings,   // Button1
-    ShowList,       // Button3
-    List,           // ListBox1
-    ListPanel,      // Panel1
+    Slider,
+    PageSizePanel,
+    ShownTension,
+    WantedTensionEdit,
+    FindSettingsButton,
+    ShowListButton,
+    TensionList,
+    TensionListPanel,
 };
 inline constexpr std::array<StateControl, 8> kStateControls = {
-    StateControl::TrackBar,     StateControl::PageSizePanel, StateControl::TensionResult,
-    StateControl::Edit,         StateControl::FindSettings,  StateControl::ShowList,
-    StateControl::List,         StateControl::ListPanel};
+    StateControl::Slider,         StateControl::PageSizePanel,      StateControl::ShownTension,
+    StateControl::WantedTensionEdit, StateControl::FindSettingsButton, StateControl::ShowListButton,
+    StateControl::TensionList,    StateControl::TensionListPanel};
 
 // Where an event hands the keyboard focus. Giving it to the slider is what
-// takes the slider up, so the window does that and reports TakeUpSlider when
+// takes the slider up, so the window does that and reports takeUpSlider when
 // the focus really arrives from another control.
 enum class FocusMove { None, Slider, Edit };
 
@@ -68,7 +68,7 @@ inline constexpr double kUnreadableWanted = 190.1;
 inline constexpr const char *kInitialEditText = "2";
 inline constexpr int kInitialSpringCount = 2;
 inline constexpr int kInitialPageStep = 2;
-inline constexpr int kFirstRangeButton = 1;
+inline constexpr int kFirstListRangeButton = 1;
 
 class CalculatorState {
 public:
@@ -77,64 +77,64 @@ public:
     explicit CalculatorState(char decimalSeparator = '.');
 
     // --- Events, named after what the user did -----------------------------
-    void ChooseSpringCount(int springs);          // remembered for the next build
-    void ChooseGrip(gravix::GripPosition grip);   // remembered for the next build
-    void TakeUpSlider();                          // the slider receives the focus
-    void MoveSlider(int position);                // the slider's position changed (by any path)
-    void ClickTension();                          // the shown tension clicked
-    void FindSettings();                          // Find Settings
-    void ShowList();                              // Show List
-    void HideList();                              // Hide List
-    void ChooseListItem(int row);                 // an item of the list chosen (0-based)
-    void ChooseRange(int button);                 // list-range button 1..6
-    void ChoosePageSize(int button);              // page-size button 7..10
-    void EditChanged(std::string text);           // the edit's text, as it now stands
+    void chooseSpringCount(int springs);          // remembered for the next build
+    void chooseGrip(gravix::GripPosition grip);   // remembered for the next build
+    void takeUpSlider();                          // the slider receives the focus
+    void moveSlider(int position);                // the slider's position changed (by any path)
+    void clickTension();                          // the shown tension clicked
+    void findSettings();                          // Find Settings
+    void showList();                              // Show List
+    void hideList();                              // Hide List
+    void chooseListItem(int row);                 // an item of the list chosen (0-based)
+    void chooseListRange(int button);             // list-range button 1..6
+    void choosePageSize(int button);              // page-size button 1..4
+    void editChanged(std::string text);           // the edit's text, as it now stands
 
     // --- What the window shows ---------------------------------------------
-    WindowState State() const;
-    bool Browsing() const { return browsing_; }
-    bool ListShown() const { return listShown_; }
-    bool Shows(StateControl control) const;
-    ClientSize Client() const;
-    std::string Caption() const;
-    std::string ResultText() const;
+    WindowState state() const;
+    bool browsing() const { return browsing_; }
+    bool listShown() const { return listShown_; }
+    bool shows(StateControl control) const;
+    ClientSize clientSize() const;
+    std::string caption() const;
+    std::string resultText() const;
 
-    const std::string &ShownTension() const { return shownTension_; }
-    const std::array<std::string, 3> &SpringTexts() const { return springTexts_; }
-    const std::string &PositionText() const { return positionText_; }
-    int SliderPosition() const { return sliderPosition_; }
-    int SliderMaximum() const { return sliderMaximum_; }
-    int PageStep() const { return pageStep_; }
+    const std::string &shownTension() const { return shownTension_; }
+    const std::array<std::string, 3> &springTexts() const { return springTexts_; }
+    const std::string &positionText() const { return positionText_; }
+    int sliderPosition() const { return sliderPosition_; }
+    int sliderMaximum() const { return sliderMaximum_; }
+    int pageStep() const { return pageStep_; }
 
-    const std::string &EditText() const { return editText_; }
+    const std::string &editText() const { return editText_; }
     // Counts the events that put a text into the edit; the window copies the
     // text when it changes, so a text put in again moves the cursor as before.
-    unsigned EditWrites() const { return editWrites_; }
+    unsigned editWrites() const { return editWrites_; }
 
-    const std::vector<std::string> &ListItems() const { return listItems_; }
+    const std::vector<std::string> &listItems() const { return listItems_; }
     // Counts the fillings of the list; each one empties it and starts afresh.
-    unsigned ListFills() const { return listFills_; }
+    unsigned listFills() const { return listFills_; }
 
     // Where the last event hands the focus.
-    FocusMove Focus() const { return focus_; }
+    FocusMove focus() const { return focus_; }
 
-    ListRange Range() const { return listRange_; }
-    int ChosenSpringCount() const { return springs_; }
-    gravix::GripPosition ChosenGrip() const { return grip_; }
-    const gravix::SettingTable &Table(int springs) const;
+    ListRange listRange() const { return listRange_; }
+    int chosenSpringCount() const { return springs_; }
+    gravix::GripPosition chosenGrip() const { return grip_; }
+    const gravix::SettingTable &table(int springs) const;
     // The table the slider browses: the one built when it was last taken up.
-    const gravix::SettingTable &SliderTable() const { return sliderTable_; }
+    const gravix::SettingTable &sliderTable() const { return sliderTable_; }
 
 private:
     void beginEvent() { focus_ = FocusMove::None; }
     void buildChosenTable();
-    void takeUpSlider();
+    void takeUpChosenTable();
     bool sliderTableIsChosen() const;
     void fillList();
-    void findSetting(double wanted);
+    void showFirstSettingReaching(double wanted);
     void showSetting(int entry);
     void clearSpringTexts();
-    void enterEntry();
+    void switchToEntry();
     void putIntoEdit(std::string text);
 
     char separator_;

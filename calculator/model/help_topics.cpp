@@ -12,13 +12,13 @@ namespace tsgxcalc {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, int>, 7> kContexts = {{
-    {"GripGroup2", 1},
-    {"SpringGroup1", 2},
-    {"TrackBar1", 3},
-    {"Edit1", 4},
-    {"Button1", 4},
-    {"ListBox1", 5},
-    {"Button3", 5},
+    {"gripPositionGroup", 1},
+    {"springCountGroup", 2},
+    {"tensionSlider", 3},
+    {"wantedTensionEdit", 4},
+    {"findSettingsButton", 4},
+    {"tensionList", 5},
+    {"showListButton", 5},
 }};
 
 constexpr std::string_view kTopicMark = "@topic";
@@ -51,7 +51,7 @@ HelpTopic parseHeader(std::string_view line, int lineNumber)
 
 }  // namespace
 
-int HelpContextOf(std::string_view controlName)
+int helpContextOf(std::string_view controlName)
 {
     for (const auto &[name, context] : kContexts)
         if (name == controlName)
@@ -59,15 +59,15 @@ int HelpContextOf(std::string_view controlName)
     return 0;
 }
 
-int ResolveHelpContext(const std::vector<std::string> &controlAndContainers)
+int resolveHelpContext(const std::vector<std::string> &controlAndContainers)
 {
     for (const auto &name : controlAndContainers)
-        if (const int context = HelpContextOf(name))
+        if (const int context = helpContextOf(name))
             return context;
     return 0;
 }
 
-std::vector<HelpTopic> ParseHelpTopics(std::string_view text)
+std::vector<HelpTopic> parseHelpTopics(std::string_view text)
 {
     std::vector<HelpTopic> topics;
     // The contexts seen so far: one look each, however many topics.
@@ -97,7 +97,7 @@ std::vector<HelpTopic> ParseHelpTopics(std::string_view text)
     return topics;
 }
 
-const HelpTopic *FindHelpTopic(const std::vector<HelpTopic> &topics, int context)
+const HelpTopic *findHelpTopic(const std::vector<HelpTopic> &topics, int context)
 {
     const auto it = std::find_if(topics.begin(), topics.end(),
                                  [context](const HelpTopic &t) { return t.context == context; });

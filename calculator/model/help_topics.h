@@ -21,11 +21,11 @@ inline constexpr long long kHelpFileSizeLimit = 1024 * 1024;
 inline constexpr std::size_t kHelpTopicLimit = 1000;
 
 // Context number of a control by its object name; 0 where it has none.
-int HelpContextOf(std::string_view controlName);
+int helpContextOf(std::string_view controlName);
 
 // First nonzero context along a control and its containers, the control
 // first; 0 when none has a number.
-int ResolveHelpContext(const std::vector<std::string> &controlAndContainers);
+int resolveHelpContext(const std::vector<std::string> &controlAndContainers);
 
 struct HelpTopic {
     int context = 0;
@@ -35,9 +35,9 @@ struct HelpTopic {
 
 // Throws std::runtime_error naming the line of a damaged header, of a
 // context given twice, or of the topic beyond kHelpTopicLimit.
-std::vector<HelpTopic> ParseHelpTopics(std::string_view text);
+std::vector<HelpTopic> parseHelpTopics(std::string_view text);
 
 // The topic with that context, or nullptr.
-const HelpTopic *FindHelpTopic(const std::vector<HelpTopic> &topics, int context);
+const HelpTopic *findHelpTopic(const std::vector<HelpTopic> &topics, int context);
 
 }  // namespace tsgxcalc

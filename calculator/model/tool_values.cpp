@@ -30,7 +30,7 @@ float times(float pounds, long double factor)
 
 }  // namespace
 
-std::optional<std::uint16_t> ReadPercentageBase(std::string_view text, bool browsing,
+std::optional<std::uint16_t> readPercentageBase(std::string_view text, bool browsing,
                                                 char decimalSeparator)
 {
     if (browsing) {
@@ -47,7 +47,7 @@ std::optional<std::uint16_t> ReadPercentageBase(std::string_view text, bool brow
     return asBase(*whole);
 }
 
-std::vector<std::string> PercentageLines(std::uint16_t base, char decimalSeparator)
+std::vector<std::string> percentageLines(std::uint16_t base, char decimalSeparator)
 {
     std::vector<std::string> lines;
     const long double tenth = static_cast<long double>(base) * kTenthFactor;
@@ -59,7 +59,7 @@ std::vector<std::string> PercentageLines(std::uint16_t base, char decimalSeparat
     return lines;
 }
 
-std::optional<float> ReadConversionValue(std::string_view text, char decimalSeparator)
+std::optional<float> readConversionValue(std::string_view text, char decimalSeparator)
 {
     const auto value = gravix::readFloat(text, decimalSeparator);
     if (!value)
@@ -71,7 +71,7 @@ std::optional<float> ReadConversionValue(std::string_view text, char decimalSepa
     return single;
 }
 
-ConversionTexts ConvertPounds(float pounds, char decimalSeparator)
+ConversionTexts convertPounds(float pounds, char decimalSeparator)
 {
     return {fourDecimals(pounds, decimalSeparator),
             fourDecimals(times(pounds, kSlugsPerPound), decimalSeparator),
@@ -79,7 +79,7 @@ ConversionTexts ConvertPounds(float pounds, char decimalSeparator)
             fourDecimals(times(pounds, kNewtonsPerPound), decimalSeparator)};
 }
 
-std::string WithoutTimeZone(std::string_view timeFormat)
+std::string withoutTimeZone(std::string_view timeFormat)
 {
     std::string out;
     bool quoted = false;

@@ -21,15 +21,15 @@ inline constexpr long double kTenthFactor = 0.1L;
 // number while entering, the shown tension rounded half to even while
 // browsing. Nothing when the text gives no base of pounds (negative ones
 // included: they would wrap around as an unsigned base).
-std::optional<std::uint16_t> ReadPercentageBase(std::string_view text, bool browsing,
+std::optional<std::uint16_t> readPercentageBase(std::string_view text, bool browsing,
                                                 char decimalSeparator);
 
 // "40 percent : 68" .. "160 percent : 272": thirteen lines, each value
 // (base x 0.1) x i worked in extended precision.
-std::vector<std::string> PercentageLines(std::uint16_t base, char decimalSeparator);
+std::vector<std::string> percentageLines(std::uint16_t base, char decimalSeparator);
 
 // The conversion's value from the tension in hand, held in single precision.
-std::optional<float> ReadConversionValue(std::string_view text, char decimalSeparator);
+std::optional<float> readConversionValue(std::string_view text, char decimalSeparator);
 
 struct ConversionTexts {
     std::string pounds;
@@ -41,10 +41,10 @@ struct ConversionTexts {
 
 // Each product formed in extended precision from the single value, rounded
 // to single, then written with four decimals rounded half up.
-ConversionTexts ConvertPounds(float pounds, char decimalSeparator);
+ConversionTexts convertPounds(float pounds, char decimalSeparator);
 
 // A QLocale-style time format without its time-zone fields ("t" .. "tttt")
 // and the blanks before them: the long time is hours, minutes and seconds.
-std::string WithoutTimeZone(std::string_view timeFormat);
+std::string withoutTimeZone(std::string_view timeFormat);
 
 }  // namespace tsgxcalc

@@ -1,40 +1,38 @@
 #include "calculator_window.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "bevel_panel.h"
-#include "click_label.h"
-#include "thin_slider.h"
 #include "about_box.h"
 #include "application_frame.h"
+#include "bevel_panel.h"
+#include "choice_list.h"
+#include "click_label.h"
 #include "colors.h"
 #include "form_kit.h"
-#include "numeric_edit.h"
 #include "number_text.h"
+#include "numeric_edit.h"
 #include "qt_colors.h"
 #include "qt_text.h"
 #include "radio_group_keys.h"
 #include "screen_centring.h"
-#include "speed_button_pictures.h"
+#include "thin_slider.h"
 #include "toggle_group.h"
+#include "tool_button_pictures.h"
 
 namespace tsgxcalc {
 
 namespace {
 
-constexpr gravix::BgrColor kFormColor = 0x00FBF2C4;
+constexpr gravix::BgrColor kWindowColor = 0x00FBF2C4;
 constexpr gravix::BgrColor kEditColor = 0x00F4E2D7;
 constexpr gravix::BgrColor kPanelColor = 0x00C5A90E;
 
-const gravix::Look kFormFont{.face = QStringLiteral("Trebuchet MS"), .pixels = 11};
+const gravix::Look kWindowFont{.face = QStringLiteral("Trebuchet MS"), .pixels = 11};
 const gravix::Look kSpringLook{.face = QStringLiteral("Tahoma"), .pixels = 16};
 const gravix::Look kTensionLook{.face = QStringLiteral("Tahoma"), .pixels = 19, .text = gravix::kMaroon};
 const gravix::Look kEditLook{.face = QStringLiteral("Tahoma"), .pixels = 16, .text = gravix::kNavy};
@@ -59,16 +57,18 @@ constexpr int kRadioBottomMargin = 4;
 constexpr int kRadioSideMargin = 8;
 constexpr int kRadioHeight = 18;
 
+// A group box of radio items named <prefix>Group, its items <prefix><caption>.
 template <std::size_t N>
-QGroupBox *makeRadioGroup(QWidget *parent, const char *name, QRect place, const QString &caption,
+QGroupBox *makeRadioGroup(QWidget *parent, const QString &prefix, QRect place, const QString &caption,
                           std::array<QRadioButton *, N> &items,
                           const std::array<const char *, N> &captions, std::size_t selected)
 {
-    auto *group = gravix::makeGroupBox(parent, name, place, caption);
+    const QByteArray name = (prefix + QStringLiteral("Group")).toLatin1();
+    auto *group = gravix::makeGroupBox(parent, name.constData(), place, caption);
     const int itemHeight = (place.height() - kRadioTop - kRadioBottomMargin) / int(N);
     for (std::size_t i = 0; i < N; ++i) {
         items[i] = new QRadioButton(QString::fromLatin1(captions[i]), group);
-        items[i]->setObjectName(group->objectName() + QStringLiteral("Item") + captions[i]);
+        items[i]->setObjectName(prefix + QString::fromLatin1(captions[i]));
         items[i]->setGeometry(kRadioSideMargin,
                               kRadioTop + int(i) * itemHeight + (itemHeight - kRadioHeight) / 2,
                               place.width() - 2 * kRadioSideMargin, kRadioHeight);
@@ -89,16 +89,17 @@ QToolButton *makePictureButton(QWidget *parent, const char *name, int left, cons
     return button;
 }
 
-// A row of toggle buttons that behave as one set of radio buttons; the group
-// reports the id of the one pressed.
-TToggleGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
-                              const std::vector<QPoint> &places,
-                              const std::vector<QString> &captions, const QString &accessiblePrefix)
+// A row of toggle buttons, named <prefix><caption>Button, that behave as one
+// set of radio buttons; the group reports the number (from 1) of the one
+// pressed.
+template <std::size_t N>
+ToggleGroup *makeToggleGroup(QWidget *owner, QWidget *panel, const QString &prefix,
+                             const std::array<QPoint, N> &places, const std::array<QString, N> &captions,
+                             const QString &accessiblePrefix, std::array<QToolButton *, N> &buttons)
 {
-    auto *group = new TToggleGroup(owner);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const int id = firstId + int(i);
-        const QByteArray name = QStringLiteral("SpeedButton%1").arg(id).toLatin1();
+    auto *group = new ToggleGroup(owner);
+    for (std::size_t i = 0; i < N; ++i) {
+        const QByteArray name = (prefix + captions[i] + QStringLiteral("Button")).toLatin1();
         auto *b = gravix::makeToolButton(panel, name.constData(),
                                          QRect(places[i], QSize(kToggleSide, kToggleSide)), captions[i]);
         b->setAccessibleName(accessiblePrefix + captions[i]);
@@ -106,13 +107,15 @@ TToggleGroup *makeToggleGroup(QWidget *owner, QWidget *panel, int firstId,
         // The first starts down; set before it joins the group, so that it
         // is not taken for a choice.
         b->setChecked(i == 0);
-        group->addButton(b, id);
+        group->addButton(b, int(i) + 1);
+        buttons[i] = b;
     }
     return group;
 }
 
-// A raised panel in the panel colour, named for a screen reader by its tool tip.
-gravix::BevelPanel *makeTippedPanel(QWidget *parent, const char *name, QRect place, const QString &tip)
+// A raised panel in the panel colour that holds a row of toggle buttons,
+// named for a screen reader by its tool tip.
+gravix::BevelPanel *makeTogglePanel(QWidget *parent, const char *name, QRect place, const QString &tip)
 {
     auto *panel = gravix::makePanel(parent, name, place, kPanelColor);
     panel->setToolTip(tip);
@@ -122,305 +125,309 @@ gravix::BevelPanel *makeTippedPanel(QWidget *parent, const char *name, QRect pla
 
 }  // namespace
 
-TForm1::TForm1(QWidget *parent)
+CalculatorWindow::CalculatorWindow(QWidget *parent)
     : QWidget(parent, gravix::fixedMainWindowFlags()), state_(gravix::decimalSeparator())
 {
-    setObjectName(QStringLiteral("Form1"));
-    gravix::setWindowColor(this, kFormColor);
-    gravix::applyLook(this, kFormFont);
+    setObjectName(QStringLiteral("calculatorWindow"));
+    gravix::setWindowColor(this, kWindowColor);
+    gravix::applyLook(this, kWindowFont);
 
-    SpringGroup1 = makeRadioGroup<3>(this, "SpringGroup1", {8, 8, 100, 97},
-                                     QStringLiteral(" Spring Count "), SpringItems, {"1", "2", "3"},
-                                     std::size_t(kInitialSpringCount - 1));
-    GripGroup2 = makeRadioGroup<2>(this, "GripGroup2", {117, 8, 100, 97},
-                                   QStringLiteral(" Grip Position "), GripItems, {"Inner", "Outer"}, 0);
+    springCountGroup_ = makeRadioGroup<3>(this, QStringLiteral("springCount"), {8, 8, 100, 97},
+                                          QStringLiteral(" Spring Count "), springCountItems_, {"1", "2", "3"},
+                                          std::size_t(kInitialSpringCount - 1));
+    gripPositionGroup_ = makeRadioGroup<2>(this, QStringLiteral("gripPosition"), {117, 8, 100, 97},
+                                           QStringLiteral(" Grip Position "), gripPositionItems_,
+                                           {"Inner", "Outer"}, 0);
 
-    SpringPosLabel = gravix::makeLabel(this, "SpringPosLabel", {18, 113, 79, 16},
-                                       QStringLiteral("Spring Positions"));
-    Spring1Label = gravix::makeLabel(this, "Spring1Label", {39, 135, 36, 20}, {}, kSpringLook, Qt::AlignCenter);
-    Spring2Label = gravix::makeLabel(this, "Spring2Label", {39, 163, 36, 20}, {}, kSpringLook, Qt::AlignCenter);
-    Spring3Label = gravix::makeLabel(this, "Spring3Label", {39, 191, 36, 20}, {}, kSpringLook, Qt::AlignCenter);
-    ResultLabel = gravix::makeLabel(this, "ResultLabel", {125, 113, 86, 16}, {}, {},
-                                    Qt::AlignHCenter | Qt::AlignTop);
+    springPositionsLabel_ = gravix::makeLabel(this, "springPositionsLabel", {18, 113, 79, 16},
+                                              QStringLiteral("Spring Positions"));
+    springPositionLabels_ = {
+        gravix::makeLabel(this, "firstSpringPositionLabel", {39, 135, 36, 20}, {}, kSpringLook, Qt::AlignCenter),
+        gravix::makeLabel(this, "secondSpringPositionLabel", {39, 163, 36, 20}, {}, kSpringLook, Qt::AlignCenter),
+        gravix::makeLabel(this, "thirdSpringPositionLabel", {39, 191, 36, 20}, {}, kSpringLook, Qt::AlignCenter)};
+    tensionCaptionLabel_ = gravix::makeLabel(this, "tensionCaptionLabel", {125, 113, 86, 16}, {}, {},
+                                             Qt::AlignHCenter | Qt::AlignTop);
 
-    TensionResult = new gravix::ClickLabel({}, this);
-    TensionResult->setObjectName(QStringLiteral("TensionResult"));
-    TensionResult->setGeometry(117, 133, 100, 32);
-    TensionResult->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    gravix::applyLook(TensionResult, kTensionLook);
-    TensionResult->setCursor(Qt::UpArrowCursor);
-    TensionResult->setToolTip(QStringLiteral("Click here to enter a value."));
+    shownTensionLabel_ = new gravix::ClickLabel({}, this);
+    shownTensionLabel_->setObjectName(QStringLiteral("shownTensionLabel"));
+    shownTensionLabel_->setGeometry(117, 133, 100, 32);
+    shownTensionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    gravix::applyLook(shownTensionLabel_, kTensionLook);
+    shownTensionLabel_->setCursor(Qt::UpArrowCursor);
+    shownTensionLabel_->setToolTip(QStringLiteral("Click here to enter a value."));
 
-    Edit1 = new gravix::NumericEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QStringLiteral("Wanted tension"));
-    Edit1->setGeometry(148, 135, 41, 27);
-    Edit1->setMaxLength(kEditMaxLength);
-    gravix::applyLook(Edit1, kEditLook);
-    gravix::setBaseColor(Edit1, kEditColor);
-    Edit1->setText(gravix::toQString(state_.EditText()));
+    wantedTensionEdit_ = new gravix::NumericEdit(this);
+    wantedTensionEdit_->setObjectName(QStringLiteral("wantedTensionEdit"));
+    wantedTensionEdit_->setAccessibleName(QStringLiteral("Wanted tension"));
+    wantedTensionEdit_->setGeometry(148, 135, 41, 27);
+    wantedTensionEdit_->setMaxLength(kEditMaxLength);
+    gravix::applyLook(wantedTensionEdit_, kEditLook);
+    gravix::setBaseColor(wantedTensionEdit_, kEditColor);
+    wantedTensionEdit_->setText(gravix::toQString(state_.editText()));
 
-    Button1 = gravix::makeButton(this, "Button1", {126, 169, 91, 22}, QStringLiteral("&Find Settings"));
-    Button3 = gravix::makeButton(this, "Button3", {126, 199, 91, 22}, QStringLiteral("&Show List"));
-    ButtonAbout = gravix::makeButton(this, "ButtonAbout", {126, 229, 91, 22}, QStringLiteral("&About"),
-                                     {}, gravix::TabStop::No);
+    findSettingsButton_ = gravix::makeButton(this, "findSettingsButton", {126, 169, 91, 22},
+                                             QStringLiteral("&Find Settings"));
+    showListButton_ = gravix::makeButton(this, "showListButton", {126, 199, 91, 22}, QStringLiteral("&Show List"));
+    aboutButton_ = gravix::makeButton(this, "aboutButton", {126, 229, 91, 22}, QStringLiteral("&About"), {},
+                                      gravix::TabStop::No);
 
-    SpeedButtonCenter = makePictureButton(this, "SpeedButtonCenter", 8, CentreLinesPicture(),
-                                          QStringLiteral("Center Calculator"));
-    SpeedButtonDateTime = makePictureButton(this, "SpeedButtonDateTime", 36, CalendarClockPicture(),
-                                            QStringLiteral("Date and Time"));
-    SpeedButtonP1 = makePictureButton(this, "SpeedButtonP1", 64, LinedSheetPicture(),
-                                      QStringLiteral("Percentages"));
-    SpeedButtonConv = makePictureButton(this, "SpeedButtonConv", 92, PocketCalculatorPicture(),
-                                        QStringLiteral("Conversion"));
+    centreButton_ = makePictureButton(this, "centreButton", 8, centreLinesPicture(),
+                                      QStringLiteral("Center Calculator"));
+    dateTimeButton_ = makePictureButton(this, "dateTimeButton", 36, calendarClockPicture(),
+                                        QStringLiteral("Date and Time"));
+    percentagesButton_ = makePictureButton(this, "percentagesButton", 64, linedSheetPicture(),
+                                           QStringLiteral("Percentages"));
+    conversionButton_ = makePictureButton(this, "conversionButton", 92, pocketCalculatorPicture(),
+                                          QStringLiteral("Conversion"));
 
-    TrackBar1 = new gravix::ThinSlider(this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setAccessibleName(QStringLiteral("Settings by tension"));
-    TrackBar1->setGeometry(8, 256, 254, 41);
-    TrackBar1->setMinimum(kSliderMinimum);
-    TrackBar1->setTickPosition(QSlider::TicksBothSides);
-    TrackBar1->setTickInterval(1);
-    TrackBar1->setSingleStep(1);
+    tensionSlider_ = new gravix::ThinSlider(this);
+    tensionSlider_->setObjectName(QStringLiteral("tensionSlider"));
+    tensionSlider_->setAccessibleName(QStringLiteral("Settings by tension"));
+    tensionSlider_->setGeometry(8, 256, 254, 41);
+    tensionSlider_->setMinimum(kSliderMinimum);
+    tensionSlider_->setTickPosition(QSlider::TicksBothSides);
+    tensionSlider_->setTickInterval(1);
+    tensionSlider_->setSingleStep(1);
 
-    PanelTrack = makeTippedPanel(this, "PanelTrack", {228, 8, 34, 137}, QStringLiteral("PageSize Setting"));
-    auto *pageGroup = makeToggleGroup(this, PanelTrack, 7, {{6, 6}, {6, 32}, {6, 58}, {6, 84}},
-                                      {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
-                                       QStringLiteral("10")},
-                                      QStringLiteral("Page size "));
-    for (std::size_t i = 0; i < PageSizeButtons.size(); ++i)
-        PageSizeButtons[i] = qobject_cast<QToolButton *>(pageGroup->buttons().at(qsizetype(i)));
-    tbPosLabel = gravix::makeLabel(PanelTrack, "tbPosLabel", {2, 116, 30, 15}, {}, kPositionLook,
-                                   Qt::AlignCenter);
-    tbPosLabel->setToolTip(QStringLiteral("TrackBar Position"));
+    pageSizePanel_ = makeTogglePanel(this, "pageSizePanel", {228, 8, 34, 137}, QStringLiteral("PageSize Setting"));
+    std::array<QString, kPageSizeCount> pageSizeCaptions;
+    for (std::size_t i = 0; i < pageSizeCaptions.size(); ++i)
+        pageSizeCaptions[i] = QString::number(pageSizeForButton(int(i) + 1));
+    auto *pageSizeGroup = makeToggleGroup<kPageSizeCount>(
+        this, pageSizePanel_, QStringLiteral("pageSize"), {{{6, 6}, {6, 32}, {6, 58}, {6, 84}}}, pageSizeCaptions,
+        QStringLiteral("Page size "), pageSizeButtons_);
+    sliderPositionLabel_ = gravix::makeLabel(pageSizePanel_, "sliderPositionLabel", {2, 116, 30, 15}, {},
+                                             kPositionLook, Qt::AlignCenter);
+    sliderPositionLabel_->setToolTip(QStringLiteral("TrackBar Position"));
 
-    ListBox1 = new TChoiceList(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(QStringLiteral("Tension list"));
-    ListBox1->setGeometry(272, 8, 82, 345);
-    gravix::applyLook(ListBox1, kListLook);
-    gravix::setBaseColor(ListBox1, kEditColor);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setStyleSheet(
+    tensionList_ = new ChoiceList(this);
+    tensionList_->setObjectName(QStringLiteral("tensionList"));
+    tensionList_->setAccessibleName(QStringLiteral("Tension list"));
+    tensionList_->setGeometry(272, 8, 82, 345);
+    gravix::applyLook(tensionList_, kListLook);
+    gravix::setBaseColor(tensionList_, kEditColor);
+    tensionList_->setUniformItemSizes(true);
+    tensionList_->setStyleSheet(
         QStringLiteral("QListWidget::item { height: %1px; padding: 0px; }").arg(kListItemHeight));
 
-    Panel1 = makeTippedPanel(this, "Panel1", {8, 311, 254, 42}, QStringLiteral("Tension List Setting"));
-    auto *rangeGroup = makeToggleGroup(this, Panel1, 1, {{6, 10}, {34, 10}, {63, 10}, {91, 10}, {120, 10}, {149, 10}},
-                                       {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
-                                       QStringLiteral("List range "));
-    for (std::size_t i = 0; i < RangeButtons.size(); ++i)
-        RangeButtons[i] = qobject_cast<QToolButton *>(rangeGroup->buttons().at(qsizetype(i)));
-    Button2 = gravix::makeButton(Panel1, "Button2", {188, 10, 60, 22}, QStringLiteral("&Hide List"), {},
-                                 gravix::TabStop::No);
+    tensionListPanel_ = makeTogglePanel(this, "tensionListPanel", {8, 311, 254, 42},
+                                        QStringLiteral("Tension List Setting"));
+    std::array<QString, kListRangeCount> rangeCaptions;
+    for (std::size_t i = 0; i < rangeCaptions.size(); ++i)
+        rangeCaptions[i] = QString::number(i + 1);
+    auto *listRangeGroup = makeToggleGroup<kListRangeCount>(
+        this, tensionListPanel_, QStringLiteral("listRange"),
+        {{{6, 10}, {34, 10}, {63, 10}, {91, 10}, {120, 10}, {149, 10}}}, rangeCaptions,
+        QStringLiteral("List range "), listRangeButtons_);
+    hideListButton_ = gravix::makeButton(tensionListPanel_, "hideListButton", {188, 10, 60, 22},
+                                         QStringLiteral("&Hide List"), {}, gravix::TabStop::No);
 
-    // Keyboard order: slider, spring count, grip, edit, Find Settings, list, Show List.
-    QWidget *order[] = {TrackBar1, SpringItems[0], SpringItems[1], SpringItems[2], GripItems[0],
-                        GripItems[1], Edit1, Button1, ListBox1, Button3};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    QWidget *keyboardOrder[] = {tensionSlider_,         springCountItems_[0],  springCountItems_[1],
+                                springCountItems_[2],   gripPositionItems_[0], gripPositionItems_[1],
+                                wantedTensionEdit_,     findSettingsButton_,   tensionList_,
+                                showListButton_};
+    for (std::size_t i = 0; i + 1 < std::size(keyboardOrder); ++i)
+        setTabOrder(keyboardOrder[i], keyboardOrder[i + 1]);
 
-    connect(pageGroup, &TToggleGroup::chosen, this, &TForm1::PageSizeButtonClick);
-    connect(rangeGroup, &TToggleGroup::chosen, this, &TForm1::RangeButtonClick);
-    new TRadioGroupKeys({SpringItems.begin(), SpringItems.end()}, this);
-    new TRadioGroupKeys({GripItems.begin(), GripItems.end()}, this);
+    connect(pageSizeGroup, &ToggleGroup::chosen, this, &CalculatorWindow::onPageSizeChosen);
+    connect(listRangeGroup, &ToggleGroup::chosen, this, &CalculatorWindow::onListRangeChosen);
+    new RadioGroupKeys({springCountItems_.begin(), springCountItems_.end()}, this);
+    new RadioGroupKeys({gripPositionItems_.begin(), gripPositionItems_.end()}, this);
 
     wireStateEvents();
     wireToolButtons();
+    wireContextHelp();
     wireKeyboard();
     describeForScreenReaders();
 
     gravix::centreOnFirstShow(this);
-    FormCreate();
+    showState();
     // First in the keyboard order: it takes the focus when the window first shows.
-    TrackBar1->setFocus();
+    tensionSlider_->setFocus();
 }
 
-void TForm1::wireStateEvents()
+void CalculatorWindow::wireStateEvents()
 {
     // The radio groups have no handler: the choice waits for the next build.
-    for (auto *item : SpringItems)
+    for (auto *item : springCountItems_)
         connect(item, &QRadioButton::toggled, this, [this, item](bool on) {
             if (on)
-                state_.ChooseSpringCount(
+                state_.chooseSpringCount(
                     gravix::readInteger(item->text().toStdString()).value_or(kInitialSpringCount));
         });
-    for (auto *item : GripItems)
+    for (auto *item : gripPositionItems_)
         connect(item, &QRadioButton::toggled, this, [this, item](bool on) {
             if (on)
-                state_.ChooseGrip(gravix::gripFromExactText(item->text().toStdString()));
+                state_.chooseGrip(gravix::gripFromExactText(item->text().toStdString()));
         });
-    connect(TensionResult, &gravix::ClickLabel::clicked, this, &TForm1::TensionResultClick);
-    connect(Edit1, &QLineEdit::textChanged, this,
-            [this](const QString &text) { state_.EditChanged(text.toStdString()); });
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
-    connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
-    connect(TrackBar1, &gravix::ThinSlider::focusEntered, this, &TForm1::TrackBar1Enter);
+    connect(shownTensionLabel_, &gravix::ClickLabel::clicked, this, &CalculatorWindow::onShownTensionClicked);
+    connect(wantedTensionEdit_, &QLineEdit::textChanged, this,
+            [this](const QString &text) { state_.editChanged(text.toStdString()); });
+    connect(findSettingsButton_, &QPushButton::clicked, this, &CalculatorWindow::onFindSettingsClicked);
+    connect(showListButton_, &QPushButton::clicked, this, &CalculatorWindow::onShowListClicked);
+    connect(hideListButton_, &QPushButton::clicked, this, &CalculatorWindow::onHideListClicked);
+    connect(aboutButton_, &QPushButton::clicked, this, &CalculatorWindow::onAboutClicked);
+    connect(tensionSlider_, &QSlider::valueChanged, this, &CalculatorWindow::onSliderMoved);
+    connect(tensionSlider_, &gravix::ThinSlider::focusEntered, this, &CalculatorWindow::onSliderFocusEntered);
     // Only the user's choice of an item counts; the focus arriving in the list
     // makes a row current too, and must leave the edit and the state alone.
-    connect(ListBox1, &TChoiceList::chosen, this, &TForm1::SelectTension);
+    connect(tensionList_, &ChoiceList::chosen, this, &CalculatorWindow::onListItemChosen);
 }
 
 // ---------------------------------------------------------------------------
 // Showing the state
 
-QWidget *TForm1::controlFor(StateControl control) const
+QWidget *CalculatorWindow::controlFor(StateControl control) const
 {
     switch (control) {
-    case StateControl::TrackBar: return TrackBar1;
-    case StateControl::PageSizePanel: return PanelTrack;
-    case StateControl::TensionResult: return TensionResult;
-    case StateControl::Edit: return Edit1;
-    case StateControl::FindSettings: return Button1;
-    case StateControl::ShowList: return Button3;
-    case StateControl::List: return ListBox1;
-    case StateControl::ListPanel: return Panel1;
+    case StateControl::Slider: return tensionSlider_;
+    case StateControl::PageSizePanel: return pageSizePanel_;
+    case StateControl::ShownTension: return shownTensionLabel_;
+    case StateControl::WantedTensionEdit: return wantedTensionEdit_;
+    case StateControl::FindSettingsButton: return findSettingsButton_;
+    case StateControl::ShowListButton: return showListButton_;
+    case StateControl::TensionList: return tensionList_;
+    case StateControl::TensionListPanel: return tensionListPanel_;
     }
     return nullptr;
 }
 
-void TForm1::renderVisibility()
+void CalculatorWindow::renderVisibility()
 {
     // Hide before show: a control that hides with the focus hands it on along
     // the keyboard order, never to one that is about to appear.
     for (StateControl control : kStateControls)
-        if (!state_.Shows(control))
+        if (!state_.shows(control))
             controlFor(control)->hide();
-    if (!state_.Shows(StateControl::Edit))
-        Edit1->lower();
+    if (!state_.shows(StateControl::WantedTensionEdit))
+        wantedTensionEdit_->lower();
     for (StateControl control : kStateControls)
-        if (state_.Shows(control))
+        if (state_.shows(control))
             controlFor(control)->show();
     // The edit sits where the shown tension does; it goes in front while shown.
-    if (state_.Shows(StateControl::Edit))
-        Edit1->raise();
+    if (state_.shows(StateControl::WantedTensionEdit))
+        wantedTensionEdit_->raise();
 }
 
-void TForm1::render()
+void CalculatorWindow::render()
 {
     renderVisibility();
-    const ClientSize client = state_.Client();
+    const ClientSize client = state_.clientSize();
     setFixedSize(client.width, client.height);
-    setWindowTitle(QString::fromLatin1(state_.Caption().c_str()));
-    ResultLabel->setText(gravix::toQString(state_.ResultText()));
+    setWindowTitle(QString::fromLatin1(state_.caption().c_str()));
+    tensionCaptionLabel_->setText(gravix::toQString(state_.resultText()));
 
-    tbPosLabel->setText(gravix::toQString(state_.PositionText()));
-    TensionResult->setText(gravix::toQString(state_.ShownTension()));
-    QLabel *springLabels[] = {Spring1Label, Spring2Label, Spring3Label};
-    for (std::size_t i = 0; i < std::size(springLabels); ++i)
-        springLabels[i]->setText(gravix::toQString(state_.SpringTexts()[i]));
+    sliderPositionLabel_->setText(gravix::toQString(state_.positionText()));
+    shownTensionLabel_->setText(gravix::toQString(state_.shownTension()));
+    for (std::size_t i = 0; i < springPositionLabels_.size(); ++i)
+        springPositionLabels_[i]->setText(gravix::toQString(state_.springTexts()[i]));
     {
         // The state already holds what a position change would show.
-        const QSignalBlocker quiet(TrackBar1);
-        TrackBar1->setMaximum(state_.SliderMaximum());
-        TrackBar1->setValue(state_.SliderPosition());
-        TrackBar1->setPageStep(state_.PageStep());
+        const QSignalBlocker quiet(tensionSlider_);
+        tensionSlider_->setMaximum(state_.sliderMaximum());
+        tensionSlider_->setValue(state_.sliderPosition());
+        tensionSlider_->setPageStep(state_.pageStep());
     }
-    if (shownEditWrites_ != state_.EditWrites()) {
-        shownEditWrites_ = state_.EditWrites();
-        Edit1->setText(gravix::toQString(state_.EditText()));
+    if (shownEditWrites_ != state_.editWrites()) {
+        shownEditWrites_ = state_.editWrites();
+        wantedTensionEdit_->setText(gravix::toQString(state_.editText()));
     }
-    if (shownListFills_ != state_.ListFills()) {
-        shownListFills_ = state_.ListFills();
-        FillTensionList();
+    if (shownListFills_ != state_.listFills()) {
+        shownListFills_ = state_.listFills();
+        fillTensionList();
     }
 }
 
-void TForm1::FillTensionList()
+void CalculatorWindow::fillTensionList()
 {
-    ListBox1->clear();
-    for (const std::string &item : state_.ListItems())
-        ListBox1->addItem(gravix::toQString(item));
+    tensionList_->clear();
+    for (const std::string &item : state_.listItems())
+        tensionList_->addItem(gravix::toQString(item));
 }
 
-void TForm1::showState()
+void CalculatorWindow::showState()
 {
-    const FocusMove focus = state_.Focus();
+    const FocusMove focus = state_.focus();
     render();
-    // Giving the slider the focus from another control takes it up (TrackBar1Enter).
+    // Giving the slider the focus from another control takes it up (onSliderFocusEntered).
     if (focus == FocusMove::Slider) {
-        TrackBar1->setFocus();
+        tensionSlider_->setFocus();
         // A window that is not the active one gets no focus events (a screen
         // reader pressed the button, another window had the keyboard): the
         // slider is taken up here, as its focus arriving would have done.
         if (!isActiveWindow())
-            TrackBar1Enter();
+            onSliderFocusEntered();
     } else if (focus == FocusMove::Edit) {
         // As any edit box taking the focus: its text selected, so typing replaces it.
-        Edit1->setFocus();
-        Edit1->selectAll();
+        wantedTensionEdit_->setFocus();
+        wantedTensionEdit_->selectAll();
     }
 }
 
 // ---------------------------------------------------------------------------
-// Handlers: each forwards its event and shows the result.
+// Handlers
 
-void TForm1::FormCreate() { showState(); }
-
-void TForm1::TrackBar1Enter()
+void CalculatorWindow::onSliderFocusEntered()
 {
-    state_.TakeUpSlider();
+    state_.takeUpSlider();
     showState();
 }
 
-void TForm1::TrackBar1Change()
+void CalculatorWindow::onSliderMoved()
 {
-    state_.MoveSlider(TrackBar1->value());
+    state_.moveSlider(tensionSlider_->value());
     showState();
 }
 
-void TForm1::TensionResultClick()
+void CalculatorWindow::onShownTensionClicked()
 {
-    state_.ClickTension();
+    state_.clickTension();
     showState();
 }
 
-void TForm1::Button1Click()
+void CalculatorWindow::onFindSettingsClicked()
 {
     // The entry controls go before the typed text is read; the focus leaving
     // them may land in the list, which is no choice of an item.
-    Edit1->hide();
-    Button1->hide();
-    state_.FindSettings();
+    wantedTensionEdit_->hide();
+    findSettingsButton_->hide();
+    state_.findSettings();
     showState();
 }
 
-void TForm1::Button3Click()
+void CalculatorWindow::onShowListClicked()
 {
-    state_.ShowList();
+    state_.showList();
     showState();
 }
 
-void TForm1::Button2Click()
+void CalculatorWindow::onHideListClicked()
 {
-    state_.HideList();
+    state_.hideList();
     showState();
 }
 
-void TForm1::SelectTension()
+void CalculatorWindow::onListItemChosen()
 {
-    state_.ChooseListItem(ListBox1->currentRow());
+    state_.chooseListItem(tensionList_->currentRow());
     showState();
 }
 
-void TForm1::RangeButtonClick(int button)
+void CalculatorWindow::onListRangeChosen(int button)
 {
-    state_.ChooseRange(button);
+    state_.chooseListRange(button);
     showState();
 }
 
-void TForm1::PageSizeButtonClick(int button)
+void CalculatorWindow::onPageSizeChosen(int button)
 {
-    state_.ChoosePageSize(button);
+    state_.choosePageSize(button);
     showState();
 }
 
-void TForm1::ButtonAboutClick() { gravix::showAboutBox(gravix::AboutLayout::Calculator, this); }
+void CalculatorWindow::onAboutClicked() { gravix::showAboutBox(gravix::AboutLayout::Calculator, this); }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (clickOnKey(watched, event))
         return true;

@@ -5,9 +5,9 @@
 
 namespace tsgxcalc {
 
-TChoiceList::TChoiceList(QWidget *parent) : QListWidget(parent) {}
+ChoiceList::ChoiceList(QWidget *parent) : QListWidget(parent) {}
 
-void TChoiceList::keyPressEvent(QKeyEvent *event)
+void ChoiceList::keyPressEvent(QKeyEvent *event)
 {
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
@@ -17,7 +17,7 @@ void TChoiceList::keyPressEvent(QKeyEvent *event)
 
 // The button let go over an item chooses it: a click, or a press dragged
 // there, which the selection has followed.
-void TChoiceList::mouseReleaseEvent(QMouseEvent *event)
+void ChoiceList::mouseReleaseEvent(QMouseEvent *event)
 {
     QListWidget::mouseReleaseEvent(event);
     const QModelIndex under = indexAt(event->position().toPoint());

@@ -1,17 +1,17 @@
 #pragma once
 // A list box that reports the user's choices: a click on an item (or a press
 // dragged to one), or a key that moves the current item while the list has
-// the focus. The focus
-// arriving in the list makes an item current as well, and that is no choice.
+// the focus. The focus arriving in the list makes an item current as well,
+// and that is no choice.
 
 #include <QListWidget>
 
 namespace tsgxcalc {
 
-class TChoiceList : public QListWidget {
+class ChoiceList : public QListWidget {
     Q_OBJECT
 public:
-    explicit TChoiceList(QWidget *parent = nullptr);
+    explicit ChoiceList(QWidget *parent = nullptr);
 
 signals:
     void chosen(int row);

@@ -119,17 +119,17 @@ QString kindOf(mode_t mode)
 
 }  // namespace
 
-void SetHelpFile(const QString &path) { helpFileStorage() = path; }
+void setHelpFile(const QString &path) { helpFileStorage() = path; }
 
-QString HelpFile() { return helpFileStorage(); }
+QString helpFile() { return helpFileStorage(); }
 
-QString DefaultHelpFile()
+QString defaultHelpFile()
 {
     return gravix::programDataFile(
         QString::fromLatin1(kHelpFileName.data(), qsizetype(kHelpFileName.size())));
 }
 
-bool LoadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString &problem)
+bool loadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString &problem)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (path.isEmpty()) {
@@ -154,7 +154,7 @@ bool LoadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString
         return false;
     }
     try {
-        topics = ParseHelpTopics(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
+        topics = parseHelpTopics(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
     } catch (const std::runtime_error &e) {
         problem = QStringLiteral("The help file \"%1\" is damaged (%2).")
                       .arg(shown, QString::fromUtf8(e.what()));
@@ -173,7 +173,7 @@ QVariant HelpPageBrowser::loadResource(int type, const QUrl &name)
     // document would read the file itself, whatever it is, and for no
     // picture the page would load the picture's file by its name.
     const QVariant refused = type == QTextDocument::ImageResource ? QVariant(leftOutPicture()) : QVariant(QByteArray());
-    const QString folder = QFileInfo(HelpFile()).canonicalPath();
+    const QString folder = QFileInfo(helpFile()).canonicalPath();
     // A file of this machine, named by a plain path (relative ones from the
     // help file's folder): the page may hand one over as "file:name".
     if (folder.isEmpty() || (!name.scheme().isEmpty() && name.scheme() != QLatin1String("file")) ||
@@ -200,61 +200,61 @@ QVariant HelpPageBrowser::loadResource(int type, const QUrl &name)
     return picture.isNull() ? refused : QVariant(picture);
 }
 
-THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
+HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 {
-    setObjectName(QStringLiteral("HelpWindow"));
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix Calculator Help"));
     resize(kStartSize);
     gravix::centreOnFirstShow(this);
 
-    TopicList = new QListWidget(this);
-    TopicList->setObjectName(QStringLiteral("TopicList"));
-    TopicList->setAccessibleName(QStringLiteral("Help topics"));
-    TopicList->setAccessibleDescription(QStringLiteral("The contents of the help; the topic chosen shows beside it"));
-    TopicList->setFixedWidth(kContentsWidth);
+    topicList_ = new QListWidget(this);
+    topicList_->setObjectName(QStringLiteral("topicList"));
+    topicList_->setAccessibleName(QStringLiteral("Help topics"));
+    topicList_->setAccessibleDescription(QStringLiteral("The contents of the help; the topic chosen shows beside it"));
+    topicList_->setFixedWidth(kContentsWidth);
 
-    TopicText = new HelpPageBrowser(this);
-    TopicText->setObjectName(QStringLiteral("TopicText"));
-    TopicText->setAccessibleName(QStringLiteral("Help topic"));
-    TopicText->setAccessibleDescription(QStringLiteral("The page of the chosen topic; Tab reaches its links, Esc closes the help"));
-    TopicText->setOpenLinks(false);
-    gravix::applyLook(TopicText, {.face = QStringLiteral("Tahoma"), .pixels = 13});
+    topicPage_ = new HelpPageBrowser(this);
+    topicPage_->setObjectName(QStringLiteral("topicPage"));
+    topicPage_->setAccessibleName(QStringLiteral("Help topic"));
+    topicPage_->setAccessibleDescription(QStringLiteral("The page of the chosen topic; Tab reaches its links, Esc closes the help"));
+    topicPage_->setOpenLinks(false);
+    gravix::applyLook(topicPage_, {.face = QStringLiteral("Tahoma"), .pixels = 13});
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->addWidget(TopicList);
-    layout->addWidget(TopicText, 1);
+    layout->addWidget(topicList_);
+    layout->addWidget(topicPage_, 1);
 
     // A topic shows when it is clicked or the keys move to it in the contents.
-    connect(TopicList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        ShowTopic(item->data(kContextRole).toInt());
+    connect(topicList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        showTopic(item->data(kContextRole).toInt());
     });
-    connect(TopicList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+    connect(topicList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         if (item && item->data(kContextRole).toInt() != current_)
-            ShowTopic(item->data(kContextRole).toInt());
+            showTopic(item->data(kContextRole).toInt());
     });
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
-    connect(TopicText, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+    connect(topicPage_, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (url.scheme() == QLatin1String("topic"))
-            ShowTopic(url.path().toInt());
+            showTopic(url.path().toInt());
     });
 }
 
-void THelpWindow::SetTopics(std::vector<HelpTopic> topics)
+void HelpWindow::setTopics(std::vector<HelpTopic> topics)
 {
     topics_ = std::move(topics);
     current_ = 0;
-    TopicList->clear();
+    topicList_->clear();
     for (const auto &topic : topics_) {
-        auto *item = new QListWidgetItem(QString::fromStdString(topic.title), TopicList);
+        auto *item = new QListWidgetItem(QString::fromStdString(topic.title), topicList_);
         item->setData(kContextRole, topic.context);
     }
 }
 
-bool THelpWindow::ShowTopic(int context)
+bool HelpWindow::showTopic(int context)
 {
-    const HelpTopic *topic = FindHelpTopic(topics_, context);
+    const HelpTopic *topic = findHelpTopic(topics_, context);
     if (!topic)
         return false;
     current_ = context;
@@ -268,18 +268,18 @@ bool THelpWindow::ShowTopic(int context)
                                QString::fromStdString(other.title).toHtmlEscaped());
     if (!others.isEmpty())
         html += QStringLiteral("<p><i>See also:</i> %1</p>").arg(others.join(QStringLiteral(" &middot; ")));
-    TopicText->setHtml(html);
-    for (int row = 0; row < TopicList->count(); ++row)
-        if (TopicList->item(row)->data(kContextRole).toInt() == context)
-            TopicList->setCurrentRow(row);
+    topicPage_->setHtml(html);
+    for (int row = 0; row < topicList_->count(); ++row)
+        if (topicList_->item(row)->data(kContextRole).toInt() == context)
+            topicList_->setCurrentRow(row);
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix Calculator Help - %1")
                        .arg(QString::fromStdString(topic->title)));
     return true;
 }
 
-QString THelpWindow::CurrentTitle() const
+QString HelpWindow::currentTitle() const
 {
-    const HelpTopic *topic = FindHelpTopic(topics_, current_);
+    const HelpTopic *topic = findHelpTopic(topics_, current_);
     return topic ? QString::fromStdString(topic->title) : QString();
 }
 

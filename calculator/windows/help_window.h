@@ -15,15 +15,15 @@ class QListWidget;
 namespace tsgxcalc {
 
 // The application's help file; empty until the program sets it.
-void SetHelpFile(const QString &path);
-QString HelpFile();
+void setHelpFile(const QString &path);
+QString helpFile();
 // TSGXCALC.HLP beside the program (build tree) or in the installed data folder.
-QString DefaultHelpFile();
+QString defaultHelpFile();
 
 // Reads and parses a help file; false with a message for the user when it
 // cannot be read, is no regular file, is larger than kHelpFileSizeLimit or
 // is damaged. Never waits: a named pipe in its place is refused at once.
-bool LoadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString &problem);
+bool loadHelpTopics(const QString &path, std::vector<HelpTopic> &topics, QString &problem);
 
 // The page of a topic. Topics are HTML and may name pictures or style
 // sheets; the page loads only small regular files from the help file's own
@@ -35,21 +35,20 @@ public:
     QVariant loadResource(int type, const QUrl &name) override;
 };
 
-class THelpWindow : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit THelpWindow(QWidget *owner);
+    explicit HelpWindow(QWidget *owner);
 
-    QListWidget *TopicList = nullptr;
-    HelpPageBrowser *TopicText = nullptr;
-
-    void SetTopics(std::vector<HelpTopic> topics);
+    void setTopics(std::vector<HelpTopic> topics);
     // Shows the page of that context; false when the file has no such topic.
-    bool ShowTopic(int context);
-    int CurrentContext() const { return current_; }
-    QString CurrentTitle() const;
+    bool showTopic(int context);
+    int currentContext() const { return current_; }
+    QString currentTitle() const;
 
 private:
+    QListWidget *topicList_ = nullptr;
+    HelpPageBrowser *topicPage_ = nullptr;
     std::vector<HelpTopic> topics_;
     int current_ = 0;
 };

@@ -6,23 +6,23 @@
 
 namespace tsgxcalc {
 
-TRadioGroupKeys::TRadioGroupKeys(std::vector<QRadioButton *> items, QObject *parent)
+RadioGroupKeys::RadioGroupKeys(std::vector<QRadioButton *> items, QObject *parent)
     : QObject(parent), items_(std::move(items))
 {
     for (QRadioButton *item : items_) {
         item->installEventFilter(this);
-        connect(item, &QRadioButton::toggled, this, &TRadioGroupKeys::keepOneTabStop);
+        connect(item, &QRadioButton::toggled, this, &RadioGroupKeys::keepOneTabStop);
     }
     keepOneTabStop();
 }
 
-void TRadioGroupKeys::keepOneTabStop()
+void RadioGroupKeys::keepOneTabStop()
 {
     for (QRadioButton *item : items_)
         item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-bool TRadioGroupKeys::eventFilter(QObject *watched, QEvent *event)
+bool RadioGroupKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);

@@ -10,10 +10,10 @@ class QRadioButton;
 
 namespace tsgxcalc {
 
-class TRadioGroupKeys : public QObject {
+class RadioGroupKeys : public QObject {
     Q_OBJECT
 public:
-    TRadioGroupKeys(std::vector<QRadioButton *> items, QObject *parent);
+    RadioGroupKeys(std::vector<QRadioButton *> items, QObject *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,7 +4,7 @@
 
 namespace tsgxcalc {
 
-TToggleGroup::TToggleGroup(QObject *parent) : QButtonGroup(parent)
+ToggleGroup::ToggleGroup(QObject *parent) : QButtonGroup(parent)
 {
     connect(this, &QButtonGroup::idClicked, this, [this](int id) {
         toggledWithoutClick_ = -1;

@@ -8,10 +8,10 @@
 
 namespace tsgxcalc {
 
-class TToggleGroup : public QButtonGroup {
+class ToggleGroup : public QButtonGroup {
     Q_OBJECT
 public:
-    explicit TToggleGroup(QObject *parent);
+    explicit ToggleGroup(QObject *parent);
 
 signals:
     void chosen(int id);

@@ -6,7 +6,7 @@
 using namespace tsgxcalc;
 using gravix::GripPosition;
 
-class CalcLogicTest : public QObject {
+class CalculatorRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void listBounds_data();
@@ -14,7 +14,7 @@ private slots:
     void buttonsOutOfRange();
 };
 
-void CalcLogicTest::listBounds_data()
+void CalculatorRulesTest::listBounds_data()
 {
     QTest::addColumn<int>("springs");
     QTest::addColumn<int>("low");
@@ -22,14 +22,14 @@ void CalcLogicTest::listBounds_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    // Low is excluded, High included: 45 itself is not listed above Low 45.
+    // low is excluded, high included: 45 itself is not listed above a low of 45.
     QTest::newRow("low excluded") << 2 << 45 << 60 << 1 << "56.41" << "56.41";
     QTest::newRow("button 1, 3 springs") << 3 << 2 << 452 << 120 << "100.865" << "451.005";
     QTest::newRow("button 3, 2 springs") << 2 << 155 << 235 << 21 << "157.35" << "228.41";
     QTest::newRow("nothing in range") << 1 << 400 << 452 << 0 << "" << "";
 }
 
-void CalcLogicTest::listBounds()
+void CalculatorRulesTest::listBounds()
 {
     QFETCH(int, springs);
     QFETCH(int, low);
@@ -38,7 +38,7 @@ void CalcLogicTest::listBounds()
     QFETCH(QString, first);
     QFETCH(QString, last);
     const auto table = gravix::buildSettingTable(springs, GripPosition::Inner);
-    const auto list = TensionsInRange(table, {std::uint16_t(low), std::uint16_t(high)});
+    const auto list = tensionsInRange(table, {std::uint16_t(low), std::uint16_t(high)});
     QCOMPARE(int(list.size()), count);
     if (count > 0) {
         QCOMPARE(QString::fromStdString(gravix::formatGeneral(list.front())), first);
@@ -46,15 +46,15 @@ void CalcLogicTest::listBounds()
     }
 }
 
-void CalcLogicTest::buttonsOutOfRange()
+void CalculatorRulesTest::buttonsOutOfRange()
 {
-    QCOMPARE(RangeForButton(3), (ListRange{155, 235}));
-    QCOMPARE(PageSizeForButton(10), 10);
-    QCOMPARE(TrackBarMaximum(3), 120);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, RangeForButton(7));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, PageSizeForButton(6));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, TrackBarMaximum(4));
+    QCOMPARE(listRangeForButton(3), (ListRange{155, 235}));
+    QCOMPARE(pageSizeForButton(4), 10);
+    QCOMPARE(settingCount(3), 120);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, listRangeForButton(7));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, pageSizeForButton(0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, settingCount(4));
 }
 
-QTEST_APPLESS_MAIN(CalcLogicTest)
+QTEST_APPLESS_MAIN(CalculatorRulesTest)
 #include "tst_calculator_rules.moc"

@@ -46,13 +46,17 @@ QString focusName(FocusMove focus)
 QString shownControls(const CalculatorState &s)
 {
     static const std::pair<StateControl, const char *> names[] = {
-        {StateControl::TrackBar, "slider"},   {StateControl::PageSizePanel, "pagesize"},
-        {StateControl::TensionResult, "tension"}, {StateControl::Edit, "edit"},
-        {StateControl::FindSettings, "find"}, {StateControl::ShowList, "showlist"},
-        {StateControl::List, "list"},         {StateControl::ListPanel, "listpanel"}};
+        {StateControl::Slider, "slider"},
+        {StateControl::PageSizePanel, "pagesize"},
+        {StateControl::ShownTension, "tension"},
+        {StateControl::WantedTensionEdit, "edit"},
+        {StateControl::FindSettingsButton, "find"},
+        {StateControl::ShowListButton, "showlist"},
+        {StateControl::TensionList, "list"},
+        {StateControl::TensionListPanel, "listpanel"}};
     QStringList shown;
     for (const auto &[control, name] : names)
-        if (s.Shows(control))
+        if (s.shows(control))
             shown << QString::fromLatin1(name);
     return shown.join(' ');
 }
@@ -60,7 +64,7 @@ QString shownControls(const CalculatorState &s)
 QString positions(const CalculatorState &s)
 {
     QStringList p;
-    for (const auto &text : s.SpringTexts())
+    for (const auto &text : s.springTexts())
         if (!text.empty())
             p << QString::fromStdString(text);
     return p.join('-');
@@ -69,7 +73,7 @@ QString positions(const CalculatorState &s)
 // "count: first..last", or "0:" for an empty list.
 QString listSummary(const CalculatorState &s)
 {
-    const auto &items = s.ListItems();
+    const auto &items = s.listItems();
     if (items.empty())
         return QStringLiteral("0:");
     return QStringLiteral("%1: %2..%3")
@@ -85,33 +89,33 @@ void apply(CalculatorState &s, const QString &path)
         const QString verb = step.section(' ', 0, 0);
         const QString arg = step.section(' ', 1);
         if (verb == "enter")
-            s.TakeUpSlider();
+            s.takeUpSlider();
         else if (verb == "tension")
-            s.ClickTension();
+            s.clickTension();
         else if (verb == "find")
-            s.FindSettings();
+            s.findSettings();
         else if (verb == "show")
-            s.ShowList();
+            s.showList();
         else if (verb == "hide")
-            s.HideList();
+            s.hideList();
         else if (verb == "type")
-            s.EditChanged(arg.toStdString());
+            s.editChanged(arg.toStdString());
         else if (verb == "springs")
-            s.ChooseSpringCount(arg.toInt());
+            s.chooseSpringCount(arg.toInt());
         else if (verb == "grip")
-            s.ChooseGrip(arg == "Outer" ? gravix::GripPosition::Outer : gravix::GripPosition::Inner);
+            s.chooseGrip(arg == "Outer" ? gravix::GripPosition::Outer : gravix::GripPosition::Inner);
         else if (verb == "slide")
-            s.MoveSlider(arg.toInt());
+            s.moveSlider(arg.toInt());
         else if (verb == "range")
-            s.ChooseRange(arg.toInt());
+            s.chooseListRange(arg.toInt());
         else if (verb == "page")
-            s.ChoosePageSize(arg.toInt());
+            s.choosePageSize(arg.toInt());
         else if (verb == "choose") {
-            const auto &items = s.ListItems();
+            const auto &items = s.listItems();
             const auto it = std::find(items.begin(), items.end(), arg.toStdString());
             if (it == items.end())
                 qFatal("no list item %s", qPrintable(arg));
-            s.ChooseListItem(int(it - items.begin()));
+            s.chooseListItem(int(it - items.begin()));
         } else {
             qFatal("unknown step %s", qPrintable(step));
         }
@@ -168,21 +172,21 @@ private slots:
 void CalculatorStateTest::newWindow()
 {
     const CalculatorState s;
-    QCOMPARE(stateName(s.State()), QString("browse"));
-    QCOMPARE(s.ShownTension(), std::string("45"));
+    QCOMPARE(stateName(s.state()), QString("browse"));
+    QCOMPARE(s.shownTension(), std::string("45"));
     QCOMPARE(positions(s), QString("1-3"));
-    QCOMPARE(s.SliderPosition(), 1);
-    QCOMPARE(s.SliderMaximum(), 55);
-    QCOMPARE(s.PositionText(), std::string("1"));
-    QCOMPARE(s.EditText(), std::string("2"));
-    QCOMPARE(s.PageStep(), 2);
-    QCOMPARE(s.Range(), (tsgxcalc::ListRange{2, 452}));
-    QCOMPARE(s.ChosenSpringCount(), 2);
-    QVERIFY(s.ChosenGrip() == gravix::GripPosition::Inner);
-    QVERIFY(s.ListItems().empty());
+    QCOMPARE(s.sliderPosition(), 1);
+    QCOMPARE(s.sliderMaximum(), 55);
+    QCOMPARE(s.positionText(), std::string("1"));
+    QCOMPARE(s.editText(), std::string("2"));
+    QCOMPARE(s.pageStep(), 2);
+    QCOMPARE(s.listRange(), (tsgxcalc::ListRange{2, 452}));
+    QCOMPARE(s.chosenSpringCount(), 2);
+    QVERIFY(s.chosenGrip() == gravix::GripPosition::Inner);
+    QVERIFY(s.listItems().empty());
     const Look look = lookOf("browse");
-    QCOMPARE((QSize{s.Client().width, s.Client().height}), look.client);
-    QCOMPARE(QString::fromStdString(s.Caption()), look.caption);
+    QCOMPARE((QSize{s.clientSize().width, s.clientSize().height}), look.client);
+    QCOMPARE(QString::fromStdString(s.caption()), look.caption);
 }
 
 void CalculatorStateTest::transitions_data()
@@ -308,34 +312,34 @@ void CalculatorStateTest::transitions()
 
     CalculatorState s;
     apply(s, path);
-    QCOMPARE(stateName(s.State()), from);
+    QCOMPARE(stateName(s.state()), from);
     apply(s, event);
-    QCOMPARE(stateName(s.State()), to);
+    QCOMPARE(stateName(s.state()), to);
 
     const Look look = lookOf(to);
-    QCOMPARE((QSize{s.Client().width, s.Client().height}), look.client);
-    QCOMPARE(QString::fromStdString(s.Caption()), look.caption);
-    QCOMPARE(QString::fromStdString(s.ResultText()), look.result);
+    QCOMPARE((QSize{s.clientSize().width, s.clientSize().height}), look.client);
+    QCOMPARE(QString::fromStdString(s.caption()), look.caption);
+    QCOMPARE(QString::fromStdString(s.resultText()), look.result);
     QCOMPARE(shownControls(s), look.shown);
 
-    QCOMPARE(focusName(s.Focus()), outcome.focus);
-    QCOMPARE(QString::fromStdString(s.EditText()), outcome.edit);
-    QCOMPARE(QString::fromStdString(s.ShownTension()), outcome.tension);
+    QCOMPARE(focusName(s.focus()), outcome.focus);
+    QCOMPARE(QString::fromStdString(s.editText()), outcome.edit);
+    QCOMPARE(QString::fromStdString(s.shownTension()), outcome.tension);
     QCOMPARE(positions(s), outcome.positions);
-    QCOMPARE(QStringLiteral("%1/%2").arg(s.SliderPosition()).arg(s.SliderMaximum()), outcome.slider);
-    QCOMPARE(QString::fromStdString(s.PositionText()), outcome.label);
+    QCOMPARE(QStringLiteral("%1/%2").arg(s.sliderPosition()).arg(s.sliderMaximum()), outcome.slider);
+    QCOMPARE(QString::fromStdString(s.positionText()), outcome.label);
     QCOMPARE(listSummary(s), outcome.list);
 }
 
 void CalculatorStateTest::pageSizes()
 {
     CalculatorState s;
-    const std::pair<int, int> buttonSteps[] = {{10, 10}, {9, 5}, {8, 3}, {7, 2}};
+    const std::pair<int, int> buttonSteps[] = {{4, 10}, {3, 5}, {2, 3}, {1, 2}};
     for (const auto &[button, step] : buttonSteps) {
-        s.ChoosePageSize(button);
-        QCOMPARE(s.PageStep(), step);
+        s.choosePageSize(button);
+        QCOMPARE(s.pageStep(), step);
     }
-    QCOMPARE(stateName(s.State()), QString("browse"));
+    QCOMPARE(stateName(s.state()), QString("browse"));
 }
 
 void CalculatorStateTest::decimalSeparatorOfTheUser()
@@ -343,16 +347,16 @@ void CalculatorStateTest::decimalSeparatorOfTheUser()
     // Shown texts, the list, the whole part and the search all use the user's separator.
     CalculatorState s(',');
     apply(s, "enter; springs 1; grip Outer; enter; slide 1");
-    QCOMPARE(s.ShownTension(), std::string("9,6005"));
+    QCOMPARE(s.shownTension(), std::string("9,6005"));
     // Taking the slider up again reads "9,6005" back: entry 1, not the 190.1 of an unreadable text.
     apply(s, "enter");
-    QCOMPARE(s.SliderPosition(), 1);
+    QCOMPARE(s.sliderPosition(), 1);
     apply(s, "tension");
-    QCOMPARE(s.EditText(), std::string("9"));
+    QCOMPARE(s.editText(), std::string("9"));
     apply(s, "show; range 2");
-    QCOMPARE(QString::fromStdString(s.ListItems().front()), QString("9,6005"));
+    QCOMPARE(QString::fromStdString(s.listItems().front()), QString("9,6005"));
     apply(s, "choose 9,6005");
-    QCOMPARE(s.EditText(), std::string("9"));
+    QCOMPARE(s.editText(), std::string("9"));
 }
 
 QTEST_APPLESS_MAIN(CalculatorStateTest)

@@ -21,12 +21,12 @@ namespace {
 int searchedPosition(const std::string &text, char separator)
 {
     CalculatorState s(separator);
-    s.ChooseSpringCount(3);
-    s.ClickTension();
-    s.EditChanged(text);
-    s.FindSettings();
-    s.TakeUpSlider();
-    return s.SliderPosition();
+    s.chooseSpringCount(3);
+    s.clickTension();
+    s.editChanged(text);
+    s.findSettings();
+    s.takeUpSlider();
+    return s.sliderPosition();
 }
 
 }  // namespace
@@ -62,13 +62,13 @@ void TextRangeTest::callers()
     QVERIFY(searchedPosition("0", sep) != searchedPosition("190.1", '.'));
 
     // The tool dialogs: no number is the error; a tiny one reads as zero.
-    const auto base = ReadPercentageBase(t, true, sep);
-    const auto value = ReadConversionValue(t, sep);
+    const auto base = readPercentageBase(t, true, sep);
+    const auto value = readConversionValue(t, sep);
     QCOMPARE(base.has_value(), number);
     QCOMPARE(value.has_value(), number);
     if (number) {
         QCOMPARE(*base, std::uint16_t(0));
-        QCOMPARE(ConvertPounds(*value, sep).newtons, sep == ',' ? "0,0000" : "0.0000");
+        QCOMPARE(convertPounds(*value, sep).newtons, sep == ',' ? "0,0000" : "0.0000");
     }
 }
 

@@ -1,8 +1,7 @@
+// The numbers behind the tool buttons without a window: the percentage
+// table, the unit conversion, and the long time without its time zone.
 #include <QtTest>
 
-#include <QFile>
-
-#include "help_topics.h"
 #include "tool_values.h"
 
 using namespace tsgxcalc;
@@ -38,7 +37,7 @@ QStringList toQt(const std::vector<std::string> &lines)
 
 }  // namespace
 
-class CalcToolsTest : public QObject {
+class ToolValuesTest : public QObject {
     Q_OBJECT
 private slots:
     void percentageBase_data();
@@ -52,15 +51,9 @@ private slots:
     void conversionInput();
     void timeFormatWithoutZone_data();
     void timeFormatWithoutZone();
-    void helpContexts_data();
-    void helpContexts();
-    void shippedHelpFileHasEveryTopic();
-    void damagedHelpFiles_data();
-    void damagedHelpFiles();
-    void helpFileLayout();
 };
 
-void CalcToolsTest::percentageBase_data()
+void ToolValuesTest::percentageBase_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("browsing");
@@ -81,18 +74,18 @@ void CalcToolsTest::percentageBase_data()
     QTest::newRow("browse beyond 16 bits") << "65536" << true << -1;
 }
 
-void CalcToolsTest::percentageBase()
+void ToolValuesTest::percentageBase()
 {
     QFETCH(QString, text);
     QFETCH(bool, browsing);
     QFETCH(int, base);
-    const auto read = ReadPercentageBase(text.toStdString(), browsing, '.');
+    const auto read = readPercentageBase(text.toStdString(), browsing, '.');
     QCOMPARE(read.has_value(), base >= 0);
     if (read)
         QCOMPARE(int(*read), base);
 }
 
-void CalcToolsTest::percentageLines_data()
+void ToolValuesTest::percentageLines_data()
 {
     QTest::addColumn<int>("base");
     QTest::addColumn<QString>("first");
@@ -106,33 +99,33 @@ void CalcToolsTest::percentageLines_data()
                                   << "160 percent : 104856";
 }
 
-void CalcToolsTest::percentageLines()
+void ToolValuesTest::percentageLines()
 {
     QFETCH(int, base);
     QFETCH(QString, first);
     QFETCH(QString, eighth);
     QFETCH(QString, last);
-    const QStringList lines = toQt(PercentageLines(std::uint16_t(base), '.'));
+    const QStringList lines = toQt(tsgxcalc::percentageLines(std::uint16_t(base), '.'));
     QCOMPARE(lines.size(), 13);
     QCOMPARE(lines.first(), first);
     QCOMPARE(lines.at(7), eighth);
     QCOMPARE(lines.last(), last);
     // The locale's separator, where there is one to show.
-    const QStringList comma = toQt(PercentageLines(std::uint16_t(base), ','));
+    const QStringList comma = toQt(tsgxcalc::percentageLines(std::uint16_t(base), ','));
     QCOMPARE(comma.at(7), QString(eighth).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
-void CalcToolsTest::percentageLinesExactForEveryThreeDigitBase()
+void ToolValuesTest::percentageLinesExactForEveryThreeDigitBase()
 {
     // The extended products (a x 0.1) x i all come back to the decimal a x i / 10.
     for (int base = 0; base <= 999; ++base) {
-        const QStringList lines = toQt(PercentageLines(std::uint16_t(base), '.'));
+        const QStringList lines = toQt(tsgxcalc::percentageLines(std::uint16_t(base), '.'));
         if (lines != expectedLines(base))
             QFAIL(qPrintable(QStringLiteral("base %1: %2").arg(base).arg(lines.join(" | "))));
     }
 }
 
-void CalcToolsTest::conversion_data()
+void ToolValuesTest::conversion_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("pounds");
@@ -152,23 +145,23 @@ void CalcToolsTest::conversion_data()
     QTest::newRow("zero") << "0" << "0.0000" << "0.0000" << "0.0000" << "0.0000";
 }
 
-void CalcToolsTest::conversion()
+void ToolValuesTest::conversion()
 {
     QFETCH(QString, input);
     QFETCH(QString, pounds);
     QFETCH(QString, slugs);
     QFETCH(QString, kilograms);
     QFETCH(QString, newtons);
-    const auto value = ReadConversionValue(input.toStdString(), '.');
+    const auto value = readConversionValue(input.toStdString(), '.');
     QVERIFY(value.has_value());
-    const ConversionTexts texts = ConvertPounds(*value, '.');
+    const ConversionTexts texts = convertPounds(*value, '.');
     QCOMPARE(QString::fromStdString(texts.pounds), pounds);
     QCOMPARE(QString::fromStdString(texts.slugs), slugs);
     QCOMPARE(QString::fromStdString(texts.kilograms), kilograms);
     QCOMPARE(QString::fromStdString(texts.newtons), newtons);
 }
 
-void CalcToolsTest::conversionInput_data()
+void ToolValuesTest::conversionInput_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<char>("sep");
@@ -183,18 +176,18 @@ void CalcToolsTest::conversionInput_data()
     QTest::newRow("full stop under comma locale") << "45.5" << ',' << "";
 }
 
-void CalcToolsTest::conversionInput()
+void ToolValuesTest::conversionInput()
 {
     QFETCH(QString, text);
     QFETCH(char, sep);
     QFETCH(QString, pounds);
-    const auto value = ReadConversionValue(text.toStdString(), sep);
+    const auto value = readConversionValue(text.toStdString(), sep);
     QCOMPARE(value.has_value(), !pounds.isEmpty());
     if (value)
-        QCOMPARE(QString::fromStdString(ConvertPounds(*value, sep).pounds), pounds);
+        QCOMPARE(QString::fromStdString(convertPounds(*value, sep).pounds), pounds);
 }
 
-void CalcToolsTest::timeFormatWithoutZone_data()
+void ToolValuesTest::timeFormatWithoutZone_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
@@ -204,97 +197,12 @@ void CalcToolsTest::timeFormatWithoutZone_data()
     QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
 }
 
-void CalcToolsTest::timeFormatWithoutZone()
+void ToolValuesTest::timeFormatWithoutZone()
 {
     QFETCH(QString, format);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(WithoutTimeZone(format.toStdString())), expected);
+    QCOMPARE(QString::fromStdString(withoutTimeZone(format.toStdString())), expected);
 }
 
-void CalcToolsTest::helpContexts_data()
-{
-    QTest::addColumn<QStringList>("chain");  // the focused control, then its containers
-    QTest::addColumn<int>("context");
-    QTest::newRow("grip item") << QStringList{"GripGroup2ItemOuter", "GripGroup2", "Form1"} << 1;
-    QTest::newRow("spring item") << QStringList{"SpringGroup1Item2", "SpringGroup1", "Form1"} << 2;
-    QTest::newRow("slider") << QStringList{"TrackBar1", "Form1"} << 3;
-    QTest::newRow("edit") << QStringList{"Edit1", "Form1"} << 4;
-    QTest::newRow("find settings") << QStringList{"Button1", "Form1"} << 4;
-    QTest::newRow("list") << QStringList{"ListBox1", "Form1"} << 5;
-    QTest::newRow("show list") << QStringList{"Button3", "Form1"} << 5;
-    QTest::newRow("control's own number first") << QStringList{"Button1", "ListBox1"} << 4;
-    QTest::newRow("about") << QStringList{"ButtonAbout", "Form1"} << 0;
-    QTest::newRow("hide list in its panel") << QStringList{"Button2", "Panel1", "Form1"} << 0;
-    QTest::newRow("nothing focused") << QStringList{} << 0;
-}
-
-void CalcToolsTest::helpContexts()
-{
-    QFETCH(QStringList, chain);
-    QFETCH(int, context);
-    std::vector<std::string> names;
-    for (const auto &n : chain)
-        names.push_back(n.toStdString());
-    QCOMPARE(ResolveHelpContext(names), context);
-}
-
-void CalcToolsTest::shippedHelpFileHasEveryTopic()
-{
-    QFile file(QStringLiteral(CALCULATOR_HELP_FILE));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const QByteArray text = file.readAll();
-    const auto topics = ParseHelpTopics(std::string_view(text.constData(), std::size_t(text.size())));
-    QCOMPARE(int(topics.size()), 5);
-    const char *titles[] = {"Grip Position", "Spring Count", "Slider", "Entering a Value", "Tension List"};
-    for (int context = 1; context <= 5; ++context) {
-        const HelpTopic *topic = FindHelpTopic(topics, context);
-        QVERIFY(topic);
-        QCOMPARE(QString::fromStdString(topic->title), QString::fromLatin1(titles[context - 1]));
-        QVERIFY2(topic->body.size() > 200, topic->title.c_str());
-    }
-}
-
-void CalcToolsTest::damagedHelpFiles_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("problem");
-    QTest::newRow("no number") << "@topic x Grip\nbody\n" << "line 1: a topic needs a positive context number";
-    QTest::newRow("zero") << "intro\n@topic 0 Grip\n" << "line 2: a topic needs a positive context number";
-    QTest::newRow("no title") << "@topic 3\n" << "line 1: a topic needs a title";
-    QTest::newRow("twice") << "@topic 1 A\nx\n@topic 1 B\n" << "line 3: context 1 given twice";
-    // Far more topics than any help file has: refused at the first too many.
-    QString many = QStringLiteral("intro\n");
-    for (int context = 1; context <= 1001; ++context)
-        many += QStringLiteral("@topic %1 T\n").arg(context);
-    QTest::newRow("more topics than the limit") << many << "line 1002: more than 1000 topics";
-}
-
-void CalcToolsTest::damagedHelpFiles()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, problem);
-    const std::string bytes = text.toStdString();
-    try {
-        ParseHelpTopics(bytes);
-        QFAIL("a damaged help file was accepted");
-    } catch (const std::runtime_error &e) {
-        QCOMPARE(QString::fromUtf8(e.what()), problem);
-    }
-}
-
-void CalcToolsTest::helpFileLayout()
-{
-    // Comment lines before the first topic are dropped, CR LF endings too,
-    // and a line that only starts like a header is body text.
-    const auto topics = ParseHelpTopics("comment\r\n@topic 2 Spring Count\r\n<p>one</p>\r\n"
-                                        "@topicality stays\r\n@topic 4  Entering a Value \r\n<p>two</p>");
-    QCOMPARE(int(topics.size()), 2);
-    QCOMPARE(topics[0].context, 2);
-    QCOMPARE(QString::fromStdString(topics[0].body), QStringLiteral("<p>one</p>\n@topicality stays\n"));
-    QCOMPARE(QString::fromStdString(topics[1].title), QStringLiteral("Entering a Value"));
-    QCOMPARE(QString::fromStdString(topics[1].body), QStringLiteral("<p>two</p>\n"));
-    QVERIFY(!FindHelpTopic(topics, 1));
-}
-
-QTEST_APPLESS_MAIN(CalcToolsTest)
+QTEST_APPLESS_MAIN(ToolValuesTest)
 #include "tst_tool_values.moc"

@@ -18,13 +18,13 @@
 #include "accessible_tree.h"
 #include "bevel_panel.h"
 #include "calculator_fixture.h"
-#include "form_convert.h"
-#include "form_percentage.h"
+#include "conversion_dialog.h"
 #include "help_window.h"
 #include "modal_dialog.h"
+#include "percentage_dialog.h"
 #include "test_main.h"
 
-using tsgxcalc::test::Calculator;
+using namespace tsgxcalc::test;
 
 namespace {
 
@@ -64,21 +64,21 @@ private slots:
 void AccessibilityTest::mainWindowControlsNamed()
 {
     Calculator c;
-    checkEveryControlNamed(c.form.get());
+    checkEveryControlNamed(c.window.get());
     // Captions are the names where there are captions.
-    QCOMPARE(nameOf(c.form->Button1), QString("Find Settings"));
-    QCOMPARE(nameOf(c.form->Button3), QString("Show List"));
-    QCOMPARE(nameOf(c.form->Button2), QString("Hide List"));
-    QCOMPARE(nameOf(c.form->ButtonAbout), QString("About"));
-    QCOMPARE(nameOf(c.form->SpringGroup1), QString("Spring Count"));
-    QCOMPARE(nameOf(c.form->GripGroup2), QString("Grip Position"));
-    QCOMPARE(nameOf(c.form->GripItems[1]), QString("Outer"));
-    QCOMPARE(nameOf(c.form->SpringPosLabel), QString("Spring Positions"));
-    QCOMPARE(nameOf(c.form->PanelTrack), QString("PageSize Setting"));
-    QCOMPARE(nameOf(c.form->Panel1), QString("Tension List Setting"));
-    QCOMPARE(nameOf(c.form->Edit1), QString("Wanted tension"));
-    QCOMPARE(nameOf(c.form->TrackBar1), QString("Settings by tension"));
-    QCOMPARE(nameOf(c.form->ListBox1), QString("Tension list"));
+    QCOMPARE(nameOf(c.findSettingsButton()), QString("Find Settings"));
+    QCOMPARE(nameOf(c.showListButton()), QString("Show List"));
+    QCOMPARE(nameOf(c.hideListButton()), QString("Hide List"));
+    QCOMPARE(nameOf(c.aboutButton()), QString("About"));
+    QCOMPARE(nameOf(c.springCountGroup()), QString("Spring Count"));
+    QCOMPARE(nameOf(c.gripPositionGroup()), QString("Grip Position"));
+    QCOMPARE(nameOf(c.outerGripItem()), QString("Outer"));
+    QCOMPARE(nameOf(c.springPositionsLabel()), QString("Spring Positions"));
+    QCOMPARE(nameOf(c.pageSizePanel()), QString("PageSize Setting"));
+    QCOMPARE(nameOf(c.tensionListPanel()), QString("Tension List Setting"));
+    QCOMPARE(nameOf(c.wantedTensionEdit()), QString("Wanted tension"));
+    QCOMPARE(nameOf(c.tensionSlider()), QString("Settings by tension"));
+    QCOMPARE(nameOf(c.tensionList()), QString("Tension list"));
 }
 
 void AccessibilityTest::valuesAreWhatTheLabelsShow_data()
@@ -107,8 +107,8 @@ void AccessibilityTest::valuesAreWhatTheLabelsShow()
             c.clickTension();
         }
     }
-    QLabel *labels[] = {c.form->TensionResult, c.form->Spring1Label, c.form->Spring2Label,
-                        c.form->Spring3Label, c.form->tbPosLabel, c.form->ResultLabel};
+    QLabel *labels[] = {c.shownTensionLabel(), c.springPositionLabel(1), c.springPositionLabel(2),
+                        c.springPositionLabel(3), c.sliderPositionLabel(), c.tensionCaptionLabel()};
     for (std::size_t i = 0; i < std::size(labels); ++i) {
         QCOMPARE(labels[i]->text(), shown.at(int(i)));
         if (!shown.at(int(i)).isEmpty())
@@ -117,34 +117,34 @@ void AccessibilityTest::valuesAreWhatTheLabelsShow()
             QVERIFY2(!descriptionOf(labels[i]).trimmed().isEmpty(), qPrintable(labels[i]->objectName()));
     }
     // What they are is said beside the value, never instead of it.
-    QCOMPARE(descriptionOf(c.form->TensionResult), QString("Click here to enter a value."));
-    const auto labelledBy = accessible(c.form->TensionResult)->relations(QAccessible::Label);
+    QCOMPARE(descriptionOf(c.shownTensionLabel()), QString("Click here to enter a value."));
+    const auto labelledBy = accessible(c.shownTensionLabel())->relations(QAccessible::Label);
     QCOMPARE(labelledBy.size(), 1);
-    QCOMPARE(labelledBy.first().first->object(), c.form->ResultLabel);
-    QVERIFY(descriptionOf(c.form->TrackBar1).contains("Alt+E"));
-    QVERIFY(descriptionOf(c.form->Spring1Label).contains("first spring"));
-    QVERIFY(descriptionOf(c.form->Spring3Label).contains("third spring"));
-    QVERIFY(descriptionOf(c.form->tbPosLabel).contains("Slider position"));
+    QCOMPARE(labelledBy.first().first->object(), c.tensionCaptionLabel());
+    QVERIFY(descriptionOf(c.tensionSlider()).contains("Alt+E"));
+    QVERIFY(descriptionOf(c.springPositionLabel(1)).contains("first spring"));
+    QVERIFY(descriptionOf(c.springPositionLabel(3)).contains("third spring"));
+    QVERIFY(descriptionOf(c.sliderPositionLabel()).contains("Slider position"));
 }
 
 void AccessibilityTest::editSliderAndListGiveTheirValues()
 {
     Calculator c;
     c.key(Qt::Key_PageUp);
-    QAccessibleValueInterface *slider = accessible(c.form->TrackBar1)->valueInterface();
+    QAccessibleValueInterface *slider = accessible(c.tensionSlider())->valueInterface();
     QVERIFY(slider);
     QCOMPARE(slider->currentValue().toInt(), 3);
     QCOMPARE(slider->maximumValue().toInt(), 55);
 
     c.clickTension();
     c.type("161");
-    QAccessibleTextInterface *edit = accessible(c.form->Edit1)->textInterface();
+    QAccessibleTextInterface *edit = accessible(c.wantedTensionEdit())->textInterface();
     QVERIFY(edit);
     QCOMPARE(edit->text(0, edit->characterCount()), QString("161"));
 
-    c.accelerator(Qt::Key_S, c.form->Button3);
-    c.accelerator(Qt::Key_3, c.form->RangeButtons[2]);
-    QAccessibleInterface *list = accessible(c.form->ListBox1);
+    c.accelerator(Qt::Key_S, c.showListButton());
+    c.accelerator(Qt::Key_3, c.listRangeButton(3));
+    QAccessibleInterface *list = accessible(c.tensionList());
     QCOMPARE(list->childCount(), 21);
     QCOMPARE(list->child(0)->text(QAccessible::Name), QString("157.35"));
     QCOMPARE(list->child(20)->text(QAccessible::Name), QString("228.41"));
@@ -155,14 +155,14 @@ void AccessibilityTest::buttonsWithoutFocusNameTheirKeys_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
-    QTest::newRow("centre") << "SpeedButtonCenter" << "Center Calculator" << "Alt+N";
-    QTest::newRow("date and time") << "SpeedButtonDateTime" << "Date and Time" << "Alt+D";
-    QTest::newRow("percentages") << "SpeedButtonP1" << "Percentages" << "Alt+P";
-    QTest::newRow("conversion") << "SpeedButtonConv" << "Conversion" << "Alt+C";
-    QTest::newRow("page size 2") << "SpeedButton7" << "Page size 2" << "Ctrl+2";
-    QTest::newRow("page size 10") << "SpeedButton10" << "Page size 10" << "Ctrl+0";
-    QTest::newRow("list range 1") << "SpeedButton1" << "List range 1" << "Alt+1";
-    QTest::newRow("list range 6") << "SpeedButton6" << "List range 6" << "Alt+6";
+    QTest::newRow("centre") << "centreButton" << "Center Calculator" << "Alt+N";
+    QTest::newRow("date and time") << "dateTimeButton" << "Date and Time" << "Alt+D";
+    QTest::newRow("percentages") << "percentagesButton" << "Percentages" << "Alt+P";
+    QTest::newRow("conversion") << "conversionButton" << "Conversion" << "Alt+C";
+    QTest::newRow("page size 2") << "pageSize2Button" << "Page size 2" << "Ctrl+2";
+    QTest::newRow("page size 10") << "pageSize10Button" << "Page size 10" << "Ctrl+0";
+    QTest::newRow("list range 1") << "listRange1Button" << "List range 1" << "Alt+1";
+    QTest::newRow("list range 6") << "listRange6Button" << "List range 6" << "Alt+6";
 }
 
 void AccessibilityTest::buttonsWithoutFocusNameTheirKeys()
@@ -171,8 +171,7 @@ void AccessibilityTest::buttonsWithoutFocusNameTheirKeys()
     QFETCH(QString, name);
     QFETCH(QString, key);
     Calculator c;
-    auto *b = c.form->findChild<QToolButton *>(button);
-    QVERIFY(b);
+    auto *b = c.control<QToolButton>(button);
     QCOMPARE(b->focusPolicy(), Qt::NoFocus);
     QCOMPARE(nameOf(b), name);
     QVERIFY2(descriptionOf(b).endsWith("(" + key + ")"), qPrintable(descriptionOf(b)));
@@ -183,35 +182,33 @@ void AccessibilityTest::buttonsWithoutFocusNameTheirKeys()
 void AccessibilityTest::dialogsNamed()
 {
     Calculator c;
-    const auto percentages = gravix::test::whileShown<tsgxcalc::TFormPercentage>(
-        [&] { QTest::mouseClick(c.form->SpeedButtonP1, Qt::LeftButton); },
-        [&](tsgxcalc::TFormPercentage *d) {
+    const auto percentages = gravix::test::whileShown<tsgxcalc::PercentageDialog>(
+        [&] { QTest::mouseClick(c.percentagesButton(), Qt::LeftButton); },
+        [&](tsgxcalc::PercentageDialog *d) {
             checkEveryControlNamed(d);
             QCOMPARE(nameOf(d), QString("Percentages"));
-            QCOMPARE(nameOf(d->PercMemo), QString("Percentages"));
-            QAccessibleTextInterface *memo = accessible(d->PercMemo)->textInterface();
+            QCOMPARE(nameOf(percentageMemo(d)), QString("Percentages"));
+            QAccessibleTextInterface *memo = accessible(percentageMemo(d))->textInterface();
             QVERIFY(memo);
             QVERIFY(memo->text(0, memo->characterCount()).startsWith("40 percent : 18\n"));
-            QCOMPARE(nameOf(d->BitBtn1), QString("OK"));
+            QCOMPARE(nameOf(okButton(d)), QString("OK"));
             d->accept();
         });
     QVERIFY(percentages.shown);
 
-    const auto conversion = gravix::test::whileShown<tsgxcalc::TFormConvert>(
-        [&] { QTest::mouseClick(c.form->SpeedButtonConv, Qt::LeftButton); },
-        [&](tsgxcalc::TFormConvert *d) {
+    const auto conversion = gravix::test::whileShown<tsgxcalc::ConversionDialog>(
+        [&] { QTest::mouseClick(c.conversionButton(), Qt::LeftButton); },
+        [&](tsgxcalc::ConversionDialog *d) {
             checkEveryControlNamed(d);
             QCOMPARE(nameOf(d), QString("Conversion"));
-            const std::pair<QLabel *, const char *> values[] = {{d->PoundLabel, "Pounds"},
-                                                                {d->SlugLabel, "Slugs"},
-                                                                {d->KilogLabel, "Kilograms"},
-                                                                {d->NewtonLabel, "Newtons"}};
-            for (const auto &[label, unit] : values) {
-                QCOMPARE(nameOf(label), label->text());
-                QCOMPARE(descriptionOf(label), QString(unit));
+            const auto labels = conversionValueLabels(d);
+            const char *units[] = {"Pounds", "Slugs", "Kilograms", "Newtons"};
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                QCOMPARE(nameOf(labels[i]), labels[i]->text());
+                QCOMPARE(descriptionOf(labels[i]), QString(units[i]));
             }
-            QCOMPARE(nameOf(d->PoundLabel), QString("45.0000"));
-            QCOMPARE(nameOf(d->GroupBox2), QString(" Metric Units "));
+            QCOMPARE(nameOf(labels[0]), QString("45.0000"));
+            QCOMPARE(nameOf(partNamed(d, "metricUnitsGroup")), QString(" Metric Units "));
             d->accept();
         });
     QVERIFY(conversion.shown);
@@ -219,15 +216,15 @@ void AccessibilityTest::dialogsNamed()
 
 void AccessibilityTest::helpWindowNamed()
 {
-    tsgxcalc::SetHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    tsgxcalc::setHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
     Calculator c;
     c.key(Qt::Key_F1);
-    tsgxcalc::THelpWindow *help = c.form->helpWindow();
+    tsgxcalc::HelpWindow *help = c.window->helpWindow();
     QVERIFY(help);
     checkEveryControlNamed(help);
-    QCOMPARE(nameOf(help->TopicList), QString("Help topics"));
-    QCOMPARE(nameOf(help->TopicText), QString("Help topic"));
-    QAccessibleTextInterface *page = accessible(help->TopicText)->textInterface();
+    QCOMPARE(nameOf(topicList(help)), QString("Help topics"));
+    QCOMPARE(nameOf(topicPage(help)), QString("Help topic"));
+    QAccessibleTextInterface *page = accessible(topicPage(help))->textInterface();
     QVERIFY(page && page->text(0, page->characterCount()).startsWith("Slider"));
     help->close();
 }

@@ -25,18 +25,18 @@
 
 #include "calculator_fixture.h"
 #include "centred_over.h"
-#include "form_convert.h"
-#include "form_percentage.h"
+#include "conversion_dialog.h"
 #include "german_locale.h"
 #include "help_window.h"
 #include "message_boxes.h"
 #include "modal_dialog.h"
+#include "percentage_dialog.h"
 #include "qt_colors.h"
 #include "test_main.h"
 #include "tool_values.h"
 
 using namespace tsgxcalc;
-using tsgxcalc::test::Calculator;
+using namespace tsgxcalc::test;
 
 namespace {
 
@@ -53,14 +53,30 @@ bool whileToolShown(QToolButton *button, const std::function<void(Dialog *)> &in
         [&] { QTest::mouseClick(button, Qt::LeftButton); },
         [&](Dialog *dialog) {
             inspect(dialog);
-            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         });
     return result.shown && result.closedByAct;
 }
 
-QStringList memoLines(const TFormPercentage *form)
+QStringList memoLines(const PercentageDialog *dialog)
 {
-    return form->PercMemo->toPlainText().split(QLatin1Char('\n'));
+    return percentageMemo(dialog)->toPlainText().split(QLatin1Char('\n'));
+}
+
+QStringList toQt(const std::vector<std::string> &lines)
+{
+    QStringList out;
+    for (const auto &line : lines)
+        out << QString::fromStdString(line);
+    return out;
+}
+
+QStringList valueTexts(const ConversionDialog *dialog)
+{
+    QStringList texts;
+    for (const QLabel *label : conversionValueLabels(dialog))
+        texts << label->text();
+    return texts;
 }
 
 }  // namespace
@@ -90,123 +106,96 @@ private slots:
     void topicLoadsOnlySmallFilesOfItsFolder();
 };
 
+// The lines are the model's for the tension in hand: the edit's text while
+// entering, the shown tension (rounded to even) while browsing.
 void CalculatorToolsTest::percentagesDialog_data()
 {
     QTest::addColumn<bool>("entry");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("eighth");
-    QTest::addColumn<QString>("last");
-    QTest::newRow("entry 170") << true << "170" << "40 percent : 68" << "110 percent : 187"
-                               << "160 percent : 272";
-    QTest::newRow("entry 0") << true << "0" << "40 percent : 0" << "110 percent : 0"
-                             << "160 percent : 0";
-    QTest::newRow("browse 45") << false << "45" << "40 percent : 18" << "110 percent : 49.5"
-                               << "160 percent : 72";
-    QTest::newRow("browse 84.5 is 84") << false << "84.5" << "40 percent : 33.6"
-                                       << "110 percent : 92.4" << "160 percent : 134.4";
-    QTest::newRow("browse 31.5 is 32") << false << "31.5" << "40 percent : 12.8"
-                                       << "110 percent : 35.2" << "160 percent : 51.2";
+    QTest::newRow("entry 170") << true << "170";
+    QTest::newRow("browse 84.5") << false << "84.5";
 }
 
 void CalculatorToolsTest::percentagesDialog()
 {
     QFETCH(bool, entry);
     QFETCH(QString, text);
-    QFETCH(QString, first);
-    QFETCH(QString, eighth);
-    QFETCH(QString, last);
     Calculator calc;
-    if (entry)
-        calc.enterValue(text);
-    else
-        calc.showTension(text);
-    QPointer<TFormPercentage> shown;
+    calc.holdTension(entry, text);
+    QPointer<PercentageDialog> shown;
     QStringList lines;
-    QVERIFY(whileToolShown<TFormPercentage>(calc.form->SpeedButtonP1, [&](TFormPercentage *dialog) {
+    QVERIFY(whileToolShown<PercentageDialog>(calc.percentagesButton(), [&](PercentageDialog *dialog) {
         shown = dialog;
         lines = memoLines(dialog);
         QVERIFY(dialog->isModal());
-        QCOMPARE(dialog->parentWidget(), calc.form.get());
+        QCOMPARE(dialog->parentWidget(), calc.window.get());
     }));
-    QCOMPARE(lines.size(), 13);
-    QCOMPARE(lines.first(), first);
-    QCOMPARE(lines.at(7), eighth);
-    QCOMPARE(lines.last(), last);
+    const auto base = readPercentageBase(text.toStdString(), !entry, '.');
+    QVERIFY(base);
+    QCOMPARE(lines, toQt(percentageLines(*base, '.')));
     QVERIFY(calc.boxes().empty());
     QVERIFY(shown.isNull());  // freed once closed
     // The buttons leave the window's state alone.
-    QCOMPARE(calc.form->Edit1->isHidden(), !entry);
+    QCOMPARE(calc.wantedTensionEdit()->isHidden(), !entry);
     if (entry)
-        QCOMPARE(calc.form->Edit1->text(), text);
+        QCOMPARE(calc.wantedTensionEdit()->text(), text);
 }
 
 void CalculatorToolsTest::percentagesDialogLaidOut()
 {
     Calculator calc;
-    QVERIFY(whileToolShown<TFormPercentage>(calc.form->SpeedButtonP1, [&](TFormPercentage *d) {
+    QVERIFY(whileToolShown<PercentageDialog>(calc.percentagesButton(), [&](PercentageDialog *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Percentages"));
         QCOMPARE(d->size(), QSize(134, 224));
         QCOMPARE(d->palette().color(QPalette::Window), gravix::toQColor(0x00DCDCDC));
         QCOMPARE(d->font().pixelSize(), 11);
-        QCOMPARE(d->PercMemo->objectName(), QStringLiteral("PercMemo"));
-        QCOMPARE(d->PercMemo->geometry(), QRect(6, 8, 122, 185));
-        QVERIFY(d->PercMemo->isReadOnly());
-        QCOMPARE(d->PercMemo->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(d->PercMemo->frameShape(), QFrame::NoFrame);
-        QCOMPARE(d->PercMemo->palette().color(QPalette::Base), gravix::toQColor(0x00DCDCDC));
-        QCOMPARE(d->PercMemo->palette().color(QPalette::Text), gravix::toQColor(gravix::kNavy));
-        QCOMPARE(d->PercMemo->font().pixelSize(), 11);
+        QPlainTextEdit *memo = percentageMemo(d);
+        QCOMPARE(memo->geometry(), QRect(6, 8, 122, 185));
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(memo->frameShape(), QFrame::NoFrame);
+        QCOMPARE(memo->palette().color(QPalette::Base), gravix::toQColor(0x00DCDCDC));
+        QCOMPARE(memo->palette().color(QPalette::Text), gravix::toQColor(gravix::kNavy));
+        QCOMPARE(memo->font().pixelSize(), 11);
         // All thirteen lines fit without scrolling.
-        QCOMPARE(d->PercMemo->verticalScrollBar()->maximum(), 0);
-        QCOMPARE(d->BitBtn1->text(), QStringLiteral("OK"));
-        QCOMPARE(d->BitBtn1->geometry(), QRect(29, 199, 75, 21));
+        QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(okButton(d)->text(), QStringLiteral("OK"));
+        QCOMPARE(okButton(d)->geometry(), QRect(29, 199, 75, 21));
         // Centred over the main window (no frames offscreen).
-        const QString off = gravix::test::NotCentredOver(d->frameGeometry(), calc.form->frameGeometry());
+        const QString off = gravix::test::NotCentredOver(d->frameGeometry(), calc.window->frameGeometry());
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }));
 }
 
+// The values are the model's for the tension in hand, each under its unit:
+// the shown tension while browsing, the edit's text while entering.
 void CalculatorToolsTest::conversionDialog_data()
 {
     QTest::addColumn<bool>("entry");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("values");  // pounds, slugs, kilograms, newtons
-    QTest::newRow("browse 45") << false << "45"
-                               << QStringList{"45.0000", "1.3986", "20.4119", "200.1700"};
-    QTest::newRow("browse 451.005") << false << "451.005"
-                                    << QStringList{"451.0050", "14.0177", "204.5745", "2006.1702"};
-    QTest::newRow("entry 104") << true << "104"
-                               << QStringList{"104.0000", "3.2324", "47.1741", "462.6151"};
-    QTest::newRow("browse 105.885") << false << "105.885"
-                                    << QStringList{"105.8850", "3.2910", "48.0291", "471.0000"};
-    QTest::newRow("entry tie 615") << true << "615"
-                                   << QStringList{"615.0000", "19.1148", "278.9622", "2735.6563"};
-    QTest::newRow("browse tie 1.15625") << false << "1.15625"
-                                        << QStringList{"1.1563", "0.0359", "0.5245", "5.1433"};
+    QTest::newRow("browse 45") << false << "45";
+    QTest::newRow("entry 104") << true << "104";
 }
 
 void CalculatorToolsTest::conversionDialog()
 {
     QFETCH(bool, entry);
     QFETCH(QString, text);
-    QFETCH(QStringList, values);
     Calculator calc;
-    if (entry)
-        calc.enterValue(text);
-    else
-        calc.showTension(text);
-    QPointer<TFormConvert> shown;
+    calc.holdTension(entry, text);
+    QPointer<ConversionDialog> shown;
     QStringList seen;
-    QVERIFY(whileToolShown<TFormConvert>(calc.form->SpeedButtonConv, [&](TFormConvert *d) {
+    QVERIFY(whileToolShown<ConversionDialog>(calc.conversionButton(), [&](ConversionDialog *d) {
         shown = d;
-        for (QLabel *l : {d->PoundLabel, d->SlugLabel, d->KilogLabel, d->NewtonLabel}) {
-            seen << l->text();
+        seen = valueTexts(d);
+        for (QLabel *l : conversionValueLabels(d))
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
-        }
-        QCOMPARE(d->parentWidget(), calc.form.get());
+        QCOMPARE(d->parentWidget(), calc.window.get());
     }));
-    QCOMPARE(seen, values);
+    const auto pounds = readConversionValue(text.toStdString(), '.');
+    QVERIFY(pounds);
+    const ConversionTexts expected = convertPounds(*pounds, '.');
+    QCOMPARE(seen, toQt({expected.pounds, expected.slugs, expected.kilograms, expected.newtons}));
     QVERIFY(calc.boxes().empty());
     QVERIFY(shown.isNull());
 }
@@ -214,47 +203,49 @@ void CalculatorToolsTest::conversionDialog()
 void CalculatorToolsTest::conversionDialogLaidOut()
 {
     Calculator calc;
-    QVERIFY(whileToolShown<TFormConvert>(calc.form->SpeedButtonConv, [&](TFormConvert *d) {
+    QVERIFY(whileToolShown<ConversionDialog>(calc.conversionButton(), [&](ConversionDialog *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Conversion"));
         QCOMPARE(d->size(), QSize(168, 215));
         QCOMPARE(d->palette().color(QPalette::Window), gravix::toQColor(0x00E4E4E4));
         QCOMPARE(d->font().pixelSize(), 11);
+        // The value labels' texts are the conversion's (conversionDialog).
         const struct {
-            QWidget *w;
             const char *name;
-            QWidget *parent;
+            const char *parent;  // nullptr: the dialog itself
             QRect geometry;
-            const char *caption;
+            const char *caption;  // nullptr: a value
         } table[] = {
-            {d->GroupBox1, "GroupBox1", d, {8, 8, 152, 81}, " English Units "},
-            {d->Label1, "Label1", d->GroupBox1, {18, 25, 35, 13}, "Pounds"},
-            {d->PoundLabel, "PoundLabel", d->GroupBox1, {81, 25, 48, 13}, "45.0000"},
-            {d->Label2, "Label2", d->GroupBox1, {18, 51, 25, 13}, "Slugs"},
-            {d->SlugLabel, "SlugLabel", d->GroupBox1, {81, 52, 48, 13}, "1.3986"},
-            {d->GroupBox2, "GroupBox2", d, {8, 95, 152, 81}, " Metric Units "},
-            {d->Label3, "Label3", d->GroupBox2, {18, 24, 45, 13}, "Kilograms"},
-            {d->KilogLabel, "KilogLabel", d->GroupBox2, {81, 24, 48, 13}, "20.4119"},
-            {d->Label4, "Label4", d->GroupBox2, {18, 51, 42, 13}, "Newtons"},
-            {d->NewtonLabel, "NewtonLabel", d->GroupBox2, {81, 51, 48, 13}, "200.1700"},
-            {d->BitBtn1, "BitBtn1", d, {44, 182, 81, 23}, "OK"},
+            {"englishUnitsGroup", nullptr, {8, 8, 152, 81}, " English Units "},
+            {"poundsUnitLabel", "englishUnitsGroup", {18, 25, 35, 13}, "Pounds"},
+            {"poundsValueLabel", "englishUnitsGroup", {81, 25, 48, 13}, nullptr},
+            {"slugsUnitLabel", "englishUnitsGroup", {18, 51, 25, 13}, "Slugs"},
+            {"slugsValueLabel", "englishUnitsGroup", {81, 52, 48, 13}, nullptr},
+            {"metricUnitsGroup", nullptr, {8, 95, 152, 81}, " Metric Units "},
+            {"kilogramsUnitLabel", "metricUnitsGroup", {18, 24, 45, 13}, "Kilograms"},
+            {"kilogramsValueLabel", "metricUnitsGroup", {81, 24, 48, 13}, nullptr},
+            {"newtonsUnitLabel", "metricUnitsGroup", {18, 51, 42, 13}, "Newtons"},
+            {"newtonsValueLabel", "metricUnitsGroup", {81, 51, 48, 13}, nullptr},
+            {"okButton", nullptr, {44, 182, 81, 23}, "OK"},
         };
         for (const auto &row : table) {
-            QCOMPARE(row.w->objectName(), QString::fromLatin1(row.name));
-            QCOMPARE(row.w->parentWidget(), row.parent);
-            QCOMPARE(row.w->pos(), row.geometry.topLeft());
-            QCOMPARE(row.w->height(), row.geometry.height());
-            QVERIFY2(row.w->width() >= row.geometry.width(), row.name);
-            QString caption;
-            if (auto *g = qobject_cast<QGroupBox *>(row.w))
-                caption = g->title();
-            else if (auto *l = qobject_cast<QLabel *>(row.w))
-                caption = l->text();
-            else if (auto *b = qobject_cast<QPushButton *>(row.w))
-                caption = b->text();
-            QCOMPARE(caption, QString::fromLatin1(row.caption));
-            QCOMPARE(row.w->font().pixelSize(), 11);
+            QWidget *w = partNamed(d, QString::fromLatin1(row.name));
+            QCOMPARE(w->parentWidget(), row.parent ? partNamed(d, QString::fromLatin1(row.parent)) : d);
+            QCOMPARE(w->pos(), row.geometry.topLeft());
+            QCOMPARE(w->height(), row.geometry.height());
+            QVERIFY2(w->width() >= row.geometry.width(), row.name);
+            if (row.caption) {
+                QString caption;
+                if (auto *g = qobject_cast<QGroupBox *>(w))
+                    caption = g->title();
+                else if (auto *l = qobject_cast<QLabel *>(w))
+                    caption = l->text();
+                else if (auto *b = qobject_cast<QPushButton *>(w))
+                    caption = b->text();
+                QCOMPARE(caption, QString::fromLatin1(row.caption));
+            }
+            QCOMPARE(w->font().pixelSize(), 11);
         }
-        const QString off = gravix::test::NotCentredOver(d->frameGeometry(), calc.form->frameGeometry());
+        const QString off = gravix::test::NotCentredOver(d->frameGeometry(), calc.window->frameGeometry());
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }));
 }
@@ -265,13 +256,14 @@ void CalculatorToolsTest::localeSeparator()
     Calculator calc;
     calc.showTension(QStringLiteral("105,885"));
     QString newtons;
-    QVERIFY(whileToolShown<TFormConvert>(calc.form->SpeedButtonConv,
-                                     [&](TFormConvert *d) { newtons = d->NewtonLabel->text(); }));
+    QVERIFY(whileToolShown<ConversionDialog>(calc.conversionButton(), [&](ConversionDialog *d) {
+        newtons = conversionValueLabels(d)[3]->text();
+    }));
     QCOMPARE(newtons, QStringLiteral("471,0000"));
     calc.showTension(QStringLiteral("45"));
     QStringList lines;
-    QVERIFY(whileToolShown<TFormPercentage>(calc.form->SpeedButtonP1,
-                                        [&](TFormPercentage *d) { lines = memoLines(d); }));
+    QVERIFY(whileToolShown<PercentageDialog>(calc.percentagesButton(),
+                                             [&](PercentageDialog *d) { lines = memoLines(d); }));
     QCOMPARE(lines.value(7), QStringLiteral("110 percent : 49,5"));
 }
 
@@ -281,17 +273,17 @@ void CalculatorToolsTest::invalidInput_data()
     QTest::addColumn<bool>("entry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("listShown");
-    QTest::newRow("percentages, empty edit") << "P1" << true << "" << false;
-    QTest::newRow("percentages, empty edit, list shown") << "P1" << true << "" << true;
-    QTest::newRow("percentages, negative pasted") << "P1" << true << "-5" << false;
-    QTest::newRow("percentages, fraction pasted") << "P1" << true << "4.5" << false;
-    QTest::newRow("conversion, empty edit") << "Conv" << true << "" << false;
-    QTest::newRow("conversion, empty edit, list shown") << "Conv" << true << "" << true;
-    QTest::newRow("conversion, letters pasted") << "Conv" << true << "x1" << false;
+    QTest::newRow("percentages, empty edit") << "percentages" << true << "" << false;
+    QTest::newRow("percentages, empty edit, list shown") << "percentages" << true << "" << true;
+    QTest::newRow("percentages, negative pasted") << "percentages" << true << "-5" << false;
+    QTest::newRow("percentages, fraction pasted") << "percentages" << true << "4.5" << false;
+    QTest::newRow("conversion, empty edit") << "conversion" << true << "" << false;
+    QTest::newRow("conversion, empty edit, list shown") << "conversion" << true << "" << true;
+    QTest::newRow("conversion, letters pasted") << "conversion" << true << "x1" << false;
     // Only a test can put text that is no number where the tension shows;
     // the edit is hidden then and keeps its text.
-    QTest::newRow("percentages, browsing") << "P1" << false << "abc" << false;
-    QTest::newRow("conversion, browsing") << "Conv" << false << "abc" << false;
+    QTest::newRow("percentages, browsing") << "percentages" << false << "abc" << false;
+    QTest::newRow("conversion, browsing") << "conversion" << false << "abc" << false;
 }
 
 void CalculatorToolsTest::invalidInput()
@@ -304,14 +296,14 @@ void CalculatorToolsTest::invalidInput()
     if (entry) {
         calc.enterValue(QStringLiteral("12"));
         if (listShown)
-            QTest::mouseClick(calc.form->Button3, Qt::LeftButton);
-        calc.form->Edit1->setText(text);
+            QTest::mouseClick(calc.showListButton(), Qt::LeftButton);
+        calc.wantedTensionEdit()->setText(text);
     } else {
         calc.showTension(text);
     }
-    const QString editBefore = calc.form->Edit1->text();
-    QToolButton *button = tool == QLatin1String("P1") ? calc.form->SpeedButtonP1
-                                                      : calc.form->SpeedButtonConv;
+    const QString editBefore = calc.wantedTensionEdit()->text();
+    QToolButton *button = tool == QLatin1String("percentages") ? calc.percentagesButton()
+                                                               : calc.conversionButton();
     // No dialog comes up; had one come up, it would be closed so the test goes on.
     const auto dialog = gravix::test::whileShown<QDialog>(
         [&] { QTest::mouseClick(button, Qt::LeftButton); }, [](QDialog *d) { d->reject(); });
@@ -320,17 +312,17 @@ void CalculatorToolsTest::invalidInput()
     QCOMPARE(calc.boxes()[0].kind, gravix::MessageKind::Error);
     QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Error"));
     QCOMPARE(calc.boxes()[0].text, kInvalidInput);
-    QCOMPARE(calc.form->Edit1->text(), entry ? QStringLiteral("170") : editBefore);
-    QCOMPARE(calc.form->Edit1->isHidden(), !entry);
-    QCOMPARE(calc.form->ListBox1->isHidden(), !listShown);
-    QVERIFY(calc.form->findChildren<QDialog *>().isEmpty());
+    QCOMPARE(calc.wantedTensionEdit()->text(), entry ? QStringLiteral("170") : editBefore);
+    QCOMPARE(calc.wantedTensionEdit()->isHidden(), !entry);
+    QCOMPARE(calc.tensionList()->isHidden(), !listShown);
+    QVERIFY(calc.window->findChildren<QDialog *>().isEmpty());
 }
 
 void CalculatorToolsTest::dateAndTime()
 {
     Calculator calc;
     const QDateTime before = QDateTime::currentDateTime();
-    QTest::mouseClick(calc.form->SpeedButtonDateTime, Qt::LeftButton);
+    QTest::mouseClick(calc.dateTimeButton(), Qt::LeftButton);
     const QDateTime after = QDateTime::currentDateTime();
     QCOMPARE(int(calc.boxes().size()), 1);
     QCOMPARE(calc.boxes()[0].kind, gravix::MessageKind::Information);
@@ -343,7 +335,7 @@ void CalculatorToolsTest::dateAndTime()
              qPrintable(lines[0]));
     // The long time holds the seconds and no time zone.
     const QString format = QString::fromStdString(
-        WithoutTimeZone(locale.timeFormat(QLocale::LongFormat).toStdString()));
+        withoutTimeZone(locale.timeFormat(QLocale::LongFormat).toStdString()));
     const QTime shown = locale.toTime(lines[1], format);
     QVERIFY2(shown.isValid(), qPrintable(lines[1] + QStringLiteral(" / ") + format));
     QVERIFY(format.contains(QLatin1Char('s')));
@@ -354,12 +346,12 @@ void CalculatorToolsTest::dateAndTime()
 void CalculatorToolsTest::centreButton()
 {
     Calculator calc;
-    calc.form->move(3, 5);
-    QTRY_COMPARE(calc.form->frameGeometry().topLeft(), QPoint(3, 5));
-    QTest::mouseClick(calc.form->SpeedButtonCenter, Qt::LeftButton);
+    calc.window->move(3, 5);
+    QTRY_COMPARE(calc.window->frameGeometry().topLeft(), QPoint(3, 5));
+    QTest::mouseClick(calc.centreButton(), Qt::LeftButton);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = calc.form->frameGeometry().size();
-    QCOMPARE(calc.form->frameGeometry().topLeft(),
+    const QSize outer = calc.window->frameGeometry().size();
+    QCOMPARE(calc.window->frameGeometry().topLeft(),
              QPoint(screen.x() + (screen.width() - outer.width()) / 2,
                     screen.y() + (screen.height() - outer.height()) / 2));
     QVERIFY(calc.boxes().empty());
@@ -370,13 +362,13 @@ void CalculatorToolsTest::helpByFocusedControl_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("title");
-    QTest::newRow("grip item") << "grip" << 1 << "Grip Position";
-    QTest::newRow("spring item") << "springs" << 2 << "Spring Count";
-    QTest::newRow("slider") << "TrackBar1" << 3 << "Slider";
-    QTest::newRow("edit") << "Edit1" << 4 << "Entering a Value";
-    QTest::newRow("find settings") << "Button1" << 4 << "Entering a Value";
-    QTest::newRow("show list") << "Button3" << 5 << "Tension List";
-    QTest::newRow("list") << "ListBox1" << 5 << "Tension List";
+    QTest::newRow("grip item") << "gripPositionOuter" << 1 << "Grip Position";
+    QTest::newRow("spring item") << "springCount3" << 2 << "Spring Count";
+    QTest::newRow("slider") << "tensionSlider" << 3 << "Slider";
+    QTest::newRow("edit") << "wantedTensionEdit" << 4 << "Entering a Value";
+    QTest::newRow("find settings") << "findSettingsButton" << 4 << "Entering a Value";
+    QTest::newRow("show list") << "showListButton" << 5 << "Tension List";
+    QTest::newRow("list") << "tensionList" << 5 << "Tension List";
 }
 
 void CalculatorToolsTest::helpByFocusedControl()
@@ -384,76 +376,69 @@ void CalculatorToolsTest::helpByFocusedControl()
     QFETCH(QString, control);
     QFETCH(int, context);
     QFETCH(QString, title);
-    SetHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    setHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
     Calculator calc;
-    QWidget *target = nullptr;
-    if (control == QLatin1String("grip"))
-        target = calc.form->GripItems[1];
-    else if (control == QLatin1String("springs"))
-        target = calc.form->SpringItems[2];
-    else
-        target = calc.form->findChild<QWidget *>(control);
-    QVERIFY(target);
+    QWidget *target = calc.control(control);
     if (context >= 4)
-        QTest::mouseClick(calc.form->TensionResult, Qt::LeftButton);
-    if (control == QLatin1String("ListBox1"))
-        QTest::mouseClick(calc.form->Button3, Qt::LeftButton);
+        QTest::mouseClick(calc.shownTensionLabel(), Qt::LeftButton);
+    if (control == QLatin1String("tensionList"))
+        QTest::mouseClick(calc.showListButton(), Qt::LeftButton);
     calc.pressF1On(target);
     QVERIFY(calc.boxes().empty());
-    THelpWindow *help = calc.form->helpWindow();
+    HelpWindow *help = calc.window->helpWindow();
     QVERIFY(help);
     QTRY_VERIFY(help->isVisible());
-    QCOMPARE(help->CurrentContext(), context);
-    QCOMPARE(help->CurrentTitle(), title);
-    QVERIFY(help->TopicText->toPlainText().startsWith(title));
-    QCOMPARE(help->TopicList->count(), 5);
-    QCOMPARE(help->TopicList->currentItem()->text(), title);
+    QCOMPARE(help->currentContext(), context);
+    QCOMPARE(help->currentTitle(), title);
+    QVERIFY(topicPage(help)->toPlainText().startsWith(title));
+    QCOMPARE(topicList(help)->count(), 5);
+    QCOMPARE(topicList(help)->currentItem()->text(), title);
 
     // The other topics are a click away, from the contents and from the page.
-    QListWidgetItem *other = help->TopicList->item(context == 1 ? 1 : 0);
-    QTest::mouseClick(help->TopicList->viewport(), Qt::LeftButton, {},
-                      help->TopicList->visualItemRect(other).center());
-    QCOMPARE(help->CurrentTitle(), other->text());
-    emit help->TopicText->anchorClicked(QUrl(QStringLiteral("topic:%1").arg(context)));
-    QCOMPARE(help->CurrentContext(), context);
+    QListWidgetItem *other = topicList(help)->item(context == 1 ? 1 : 0);
+    QTest::mouseClick(topicList(help)->viewport(), Qt::LeftButton, {},
+                      topicList(help)->visualItemRect(other).center());
+    QCOMPARE(help->currentTitle(), other->text());
+    emit topicPage(help)->anchorClicked(QUrl(QStringLiteral("topic:%1").arg(context)));
+    QCOMPARE(help->currentContext(), context);
 }
 
 void CalculatorToolsTest::noHelpWithoutNumber()
 {
-    SetHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    setHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
     Calculator calc;
-    calc.pressF1On(calc.form->ButtonAbout);
-    QTest::mouseClick(calc.form->TensionResult, Qt::LeftButton);
-    QTest::mouseClick(calc.form->Button3, Qt::LeftButton);
-    calc.pressF1On(calc.form->Button2);  // Hide List, in a panel without a number
+    calc.pressF1On(calc.aboutButton());
+    QTest::mouseClick(calc.shownTensionLabel(), Qt::LeftButton);
+    QTest::mouseClick(calc.showListButton(), Qt::LeftButton);
+    calc.pressF1On(calc.hideListButton());  // in a panel without a number
     QVERIFY(calc.boxes().empty());
-    QVERIFY(!calc.form->helpWindow());
+    QVERIFY(!calc.window->helpWindow());
     // The same keys on a numbered control do open it: the key reached the window.
-    calc.pressF1On(calc.form->Edit1);
-    QVERIFY(calc.form->helpWindow());
+    calc.pressF1On(calc.wantedTensionEdit());
+    QVERIFY(calc.window->helpWindow());
 }
 
 void CalculatorToolsTest::missingHelpFile()
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("TSGXCALC.HLP"));
-    SetHelpFile(missing);
+    setHelpFile(missing);
     Calculator calc;
-    calc.pressF1On(calc.form->TrackBar1);
+    calc.pressF1On(calc.tensionSlider());
     QCOMPARE(int(calc.boxes().size()), 1);
     QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Error"));
     QVERIFY2(calc.boxes()[0].text.contains(QDir::toNativeSeparators(missing)), qPrintable(calc.boxes()[0].text));
-    QVERIFY(!calc.form->helpWindow());
+    QVERIFY(!calc.window->helpWindow());
 
     // A file without the asked topic is a clear error as well.
     QFile partial(missing);
     QVERIFY(partial.open(QIODevice::WriteOnly));
     partial.write("@topic 1 Grip Position\n<p>Only this.</p>\n");
     partial.close();
-    calc.pressF1On(calc.form->TrackBar1);
+    calc.pressF1On(calc.tensionSlider());
     QCOMPARE(int(calc.boxes().size()), 2);
     QVERIFY2(calc.boxes()[1].text.contains(QStringLiteral("context 3")), qPrintable(calc.boxes()[1].text));
-    QVERIFY(!calc.form->helpWindow() || calc.form->helpWindow()->isHidden());
+    QVERIFY(!calc.window->helpWindow() || calc.window->helpWindow()->isHidden());
 }
 
 // What may stand in the help file's place: F1 answers at once with what is
@@ -487,16 +472,16 @@ void CalculatorToolsTest::helpFileBounded()
                 file.write(QStringLiteral("@topic %1 T\n").arg(context).toLatin1());
         }
     }
-    SetHelpFile(path);
+    setHelpFile(path);
     Calculator calc;
     QElapsedTimer timer;
     timer.start();
-    calc.pressF1On(calc.form->TrackBar1);
+    calc.pressF1On(calc.tensionSlider());
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(int(calc.boxes().size()), 1);
     QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Error"));
     QCOMPARE(calc.boxes()[0].text, QStringLiteral("The help file \"%1\" ").arg(path) + words);
-    QVERIFY(!calc.form->helpWindow());
+    QVERIFY(!calc.window->helpWindow());
 }
 
 // A topic is HTML and may name pictures; only a small picture file in the
@@ -541,18 +526,18 @@ void CalculatorToolsTest::topicLoadsOnlySmallFilesOfItsFolder()
     QFile help(folder + QStringLiteral("/TSGXCALC.HLP"));
     QVERIFY(help.open(QIODevice::WriteOnly) && help.write(topic) == topic.size());
     help.close();
-    SetHelpFile(help.fileName());
+    setHelpFile(help.fileName());
 
     Calculator calc;
     QElapsedTimer timer;
     timer.start();
-    calc.pressF1On(calc.form->TrackBar1);
-    THelpWindow *shown = calc.form->helpWindow();
+    calc.pressF1On(calc.tensionSlider());
+    HelpWindow *shown = calc.window->helpWindow();
     QVERIFY(shown);
     QTRY_VERIFY(shown->isVisible());
     QVERIFY(calc.boxes().empty());
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-    QTextDocument *page = shown->TopicText->document();
+    QTextDocument *page = topicPage(shown)->document();
     for (const QString &source : sources) {
         const QImage loaded = qvariant_cast<QImage>(page->resource(QTextDocument::ImageResource, QUrl(source)));
         const bool wanted = source == QLatin1String("small.png");

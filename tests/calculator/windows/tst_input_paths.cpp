@@ -20,11 +20,10 @@
 #include <QToolButton>
 
 #include "calculator_fixture.h"
-#include "form_convert.h"
-#include "form_percentage.h"
 #include "help_window.h"
 #include "modal_dialog.h"
 #include "number_text.h"
+#include "percentage_dialog.h"
 #include "test_main.h"
 
 using tsgxcalc::test::Calculator;
@@ -66,8 +65,8 @@ void browseWithList(Calculator &c, const QString &typed)
 {
     c.clickTension();
     c.type(typed);
-    QTest::mouseClick(c.form->Button3, Qt::LeftButton);
-    QTest::mouseClick(c.form->Button1, Qt::LeftButton);
+    QTest::mouseClick(c.showListButton(), Qt::LeftButton);
+    QTest::mouseClick(c.findSettingsButton(), Qt::LeftButton);
 }
 
 }  // namespace
@@ -117,22 +116,22 @@ void InputPathsTest::findSettingsWithListShown()
     Calculator c;
     auto find = [&] {
         if (byKeyboard)
-            c.accelerator(Qt::Key_F, c.form->Button1);
+            c.accelerator(Qt::Key_F, c.findSettingsButton());
         else
-            QTest::mouseClick(c.form->Button1, Qt::LeftButton);
+            QTest::mouseClick(c.findSettingsButton(), Qt::LeftButton);
     };
     // Click the shown tension, type 200, Show List, Find Settings.
     c.clickTension();
     c.type("200");
-    QCOMPARE(c.form->Edit1->text(), QString("200"));
-    QTest::mouseClick(c.form->Button3, Qt::LeftButton);
-    QVERIFY(!c.form->ListBox1->isHidden());
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("200"));
+    QTest::mouseClick(c.showListButton(), Qt::LeftButton);
+    QVERIFY(!c.tensionList()->isHidden());
     find();
     // Two springs, inner grip: 200 is first reached by entry 34, 3-11.
     QTRY_COMPARE(c.tension(), QString("202.97"));
     QCOMPARE(c.positions(), QString("3-11"));
-    QCOMPARE(c.form->TrackBar1->value(), 34);
-    QVERIFY(!c.form->ListBox1->isHidden());
+    QCOMPARE(c.tensionSlider()->value(), 34);
+    QVERIFY(!c.tensionList()->isHidden());
 
     // And every later search with the list shown.
     c.clickTension();
@@ -147,25 +146,25 @@ void InputPathsTest::focusArrivingInListIsNoChoice()
     Calculator c;
     browseWithList(c, "45");
     QCOMPARE(c.tension(), QString("45"));
-    QVERIFY(c.form->TrackBar1->hasFocus());
+    QVERIFY(c.tensionSlider()->hasFocus());
     // Tab from the slider through both radio groups into the list.
-    for (int i = 0; i < 6 && !c.form->ListBox1->hasFocus(); ++i)
+    for (int i = 0; i < 6 && !c.tensionList()->hasFocus(); ++i)
         c.tab();
-    QVERIFY(c.form->ListBox1->hasFocus());
-    QVERIFY(!c.form->TrackBar1->isHidden());
-    QVERIFY(c.form->Edit1->isHidden());
+    QVERIFY(c.tensionList()->hasFocus());
+    QVERIFY(!c.tensionSlider()->isHidden());
+    QVERIFY(c.wantedTensionEdit()->isHidden());
     QCOMPARE(c.tension(), QString("45"));
-    QCOMPARE(c.form->ResultLabel->text(), QString("Resulting Tension"));
+    QCOMPARE(c.tensionCaptionLabel()->text(), QString("Resulting Tension"));
 
     // In entry with the list the typed text survives Tab into the list.
     c.clickTension();
     c.type("123");
-    c.form->ListBox1->setCurrentRow(-1);
-    c.tab();  // to Find Settings
-    QVERIFY(c.form->Button1->hasFocus());
-    c.tab();  // into the list
-    QVERIFY(c.form->ListBox1->hasFocus());
-    QCOMPARE(c.form->Edit1->text(), QString("123"));
+    c.tensionList()->setCurrentRow(-1);
+    c.tab();
+    QVERIFY(c.findSettingsButton()->hasFocus());
+    c.tab();
+    QVERIFY(c.tensionList()->hasFocus());
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("123"));
 }
 
 void InputPathsTest::listChoiceByClickAndByKeys()
@@ -174,44 +173,44 @@ void InputPathsTest::listChoiceByClickAndByKeys()
     browseWithList(c, "45");
     // A click on an item while browsing: entry with the list, its whole part in the edit.
     c.clickListItem("161.75");
-    QVERIFY(c.form->TrackBar1->isHidden());
-    QVERIFY(!c.form->Edit1->isHidden());
-    QCOMPARE(c.form->Edit1->text(), QString("161"));
-    QVERIFY(c.form->ListBox1->hasFocus());
+    QVERIFY(c.tensionSlider()->isHidden());
+    QVERIFY(!c.wantedTensionEdit()->isHidden());
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("161"));
+    QVERIFY(c.tensionList()->hasFocus());
     // A press dragged to another item chooses the one let go over.
-    const auto from = c.form->ListBox1->visualItemRect(c.form->ListBox1->currentItem()).center();
-    const auto to = c.form->ListBox1->visualItemRect(c.form->ListBox1->item(c.form->ListBox1->currentRow() + 2)).center();
-    QTest::mousePress(c.form->ListBox1->viewport(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(c.form->ListBox1->viewport(), to);
-    QTest::mouseRelease(c.form->ListBox1->viewport(), Qt::LeftButton, {}, to);
-    QCOMPARE(c.form->ListBox1->currentItem()->text(), QString("169.62"));
-    QCOMPARE(c.form->Edit1->text(), QString("169"));
+    const auto from = c.tensionList()->visualItemRect(c.tensionList()->currentItem()).center();
+    const auto to = c.tensionList()->visualItemRect(c.tensionList()->item(c.tensionList()->currentRow() + 2)).center();
+    QTest::mousePress(c.tensionList()->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(c.tensionList()->viewport(), to);
+    QTest::mouseRelease(c.tensionList()->viewport(), Qt::LeftButton, {}, to);
+    QCOMPARE(c.tensionList()->currentItem()->text(), QString("169.62"));
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("169"));
     c.clickListItem("161.75");
     // Moving the selection with the keys chooses too: 161.75 is entry 24, 168.76 the next.
     c.key(Qt::Key_Down);
-    QCOMPARE(c.form->Edit1->text(), QString("168"));
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("168"));
     c.key(Qt::Key_Home);
-    QCOMPARE(c.form->Edit1->text(), QString("45"));
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("45"));
     c.key(Qt::Key_End);
-    QCOMPARE(c.form->Edit1->text(), QString("345"));
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("345"));
     c.key(Qt::Key_Up);
-    QCOMPARE(c.form->Edit1->text(), QString("323"));
-    QTest::mouseClick(c.form->Button1, Qt::LeftButton);
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("323"));
+    QTest::mouseClick(c.findSettingsButton(), Qt::LeftButton);
     QCOMPARE(c.tension(), QString("323.19"));
 
     // From browse, a key that moves the selection switches to entry as a click does.
-    QVERIFY(c.form->TrackBar1->hasFocus());
-    for (int i = 0; i < 6 && !c.form->ListBox1->hasFocus(); ++i)
+    QVERIFY(c.tensionSlider()->hasFocus());
+    for (int i = 0; i < 6 && !c.tensionList()->hasFocus(); ++i)
         c.tab();
-    QVERIFY(c.form->ListBox1->hasFocus());
-    QVERIFY(!c.form->TrackBar1->isHidden());
+    QVERIFY(c.tensionList()->hasFocus());
+    QVERIFY(!c.tensionSlider()->isHidden());
     // The take-up refilled the list: the focus made its first row current.
-    QCOMPARE(c.form->ListBox1->currentRow(), 0);
+    QCOMPARE(c.tensionList()->currentRow(), 0);
     c.key(Qt::Key_PageDown);
-    QVERIFY(c.form->ListBox1->currentRow() > 0);
-    QVERIFY(c.form->TrackBar1->isHidden());
-    QCOMPARE(c.form->Edit1->text(),
-             gravix::wholePart(c.form->ListBox1->currentItem()->text().toStdString()).c_str());
+    QVERIFY(c.tensionList()->currentRow() > 0);
+    QVERIFY(c.tensionSlider()->isHidden());
+    QCOMPARE(c.wantedTensionEdit()->text(),
+             gravix::wholePart(c.tensionList()->currentItem()->text().toStdString()).c_str());
 }
 
 // ---------------------------------------------------------------------------
@@ -222,14 +221,14 @@ void InputPathsTest::editTabsOut()
 {
     Calculator c;
     c.clickTension();
-    QVERIFY(c.form->Edit1->hasFocus());
+    QVERIFY(c.wantedTensionEdit()->hasFocus());
     c.tab();
-    QVERIFY(c.form->Button1->hasFocus());
+    QVERIFY(c.findSettingsButton()->hasFocus());
     c.backtab();
-    QVERIFY(c.form->Edit1->hasFocus());
+    QVERIFY(c.wantedTensionEdit()->hasFocus());
     c.backtab();
-    QVERIFY(c.form->GripItems[0]->hasFocus());
-    QCOMPARE(c.form->Edit1->text(), QString("45"));
+    QVERIFY(c.innerGripItem()->hasFocus());
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("45"));
 }
 
 // ---------------------------------------------------------------------------
@@ -250,12 +249,12 @@ void InputPathsTest::sliderShowsChosenTable()
     Calculator c;
     const auto outer = gravix::buildSettingTable(2, gravix::GripPosition::Outer);
     // Choose Outer: the radio button takes the focus from the slider.
-    Calculator::clickRadio(c.form->GripItems[1]);
-    QVERIFY(c.form->GripItems[1]->isChecked());
-    QVERIFY(!c.form->TrackBar1->hasFocus());
+    Calculator::clickRadio(c.outerGripItem());
+    QVERIFY(c.outerGripItem()->isChecked());
+    QVERIFY(!c.tensionSlider()->hasFocus());
     QCOMPARE(c.tension(), QString("45"));  // nothing shows the choice yet
 
-    auto *slider = c.form->TrackBar1;
+    auto *slider = c.tensionSlider();
     if (path == "wheel") {
         c.wheel(slider, 1);
         QVERIFY(!slider->hasFocus());
@@ -277,15 +276,15 @@ void InputPathsTest::sliderShowsChosenTable()
     }
     const int k = slider->value();
     QCOMPARE(slider->maximum(), outer.size());
-    QCOMPARE(c.form->tbPosLabel->text(), QString::number(k));
+    QCOMPARE(c.sliderPositionLabel()->text(), QString::number(k));
     QCOMPARE(c.tension(), general(outer.entry(k).tension));
     QCOMPARE(c.positions(), positionsOf(outer.entry(k)));
     QVERIFY2(k > 3, "the slider moved on from the entry the take-up finds");
 
     // Back to Inner and 3 springs; one more turn takes the new choice up again.
-    Calculator::clickRadio(c.form->GripItems[0]);
-    Calculator::clickRadio(c.form->SpringItems[2]);
-    QCOMPARE(c.form->state().ChosenSpringCount(), 3);
+    Calculator::clickRadio(c.innerGripItem());
+    Calculator::clickRadio(c.springCountItem(3));
+    QCOMPARE(c.window->state().chosenSpringCount(), 3);
     c.wheel(slider, -1);
     QVERIFY(!slider->hasFocus());
     const auto inner3 = gravix::buildSettingTable(3, gravix::GripPosition::Inner);
@@ -300,19 +299,19 @@ void InputPathsTest::sliderShowsChosenTable()
 void InputPathsTest::radioGroupIsOneTabStop()
 {
     Calculator c;
-    QVERIFY(c.form->TrackBar1->hasFocus());
+    QVERIFY(c.tensionSlider()->hasFocus());
     c.tab();
-    QVERIFY(c.form->SpringItems[1]->hasFocus());  // the chosen "2"
+    QVERIFY(c.springCountItem(2)->hasFocus());  // the chosen "2"
     c.tab();
-    QVERIFY(c.form->GripItems[0]->hasFocus());  // the chosen "Inner"
+    QVERIFY(c.innerGripItem()->hasFocus());  // the chosen "Inner"
     c.tab();
-    QVERIFY(c.form->TrackBar1->hasFocus());  // browse has nothing more to Tab to
+    QVERIFY(c.tensionSlider()->hasFocus());  // browse has nothing more to Tab to
     c.backtab();
-    QVERIFY(c.form->GripItems[0]->hasFocus());
+    QVERIFY(c.innerGripItem()->hasFocus());
     c.backtab();
-    QVERIFY(c.form->SpringItems[1]->hasFocus());
+    QVERIFY(c.springCountItem(2)->hasFocus());
     c.backtab();
-    QVERIFY(c.form->TrackBar1->hasFocus());
+    QVERIFY(c.tensionSlider()->hasFocus());
 }
 
 void InputPathsTest::radioArrowsChoose_data()
@@ -337,11 +336,11 @@ void InputPathsTest::radioArrowsChoose()
     const bool springs = group == "springs";
     c.tab(springs ? 1 : 2);
     c.key(Qt::Key(key));
-    QAbstractButton *item = springs ? static_cast<QAbstractButton *>(c.form->SpringItems[std::size_t(chosen)])
-                                    : c.form->GripItems[std::size_t(chosen)];
+    QAbstractButton *item = springs ? c.springCountItem(chosen + 1)
+                                    : chosen == 0 ? c.innerGripItem() : c.outerGripItem();
     QVERIFY(item->isChecked());
     QVERIFY(item->hasFocus());
-    QCOMPARE(c.form->state().ChosenSpringCount(), springs ? chosen + 1 : 2);
+    QCOMPARE(c.window->state().chosenSpringCount(), springs ? chosen + 1 : 2);
     // The choice waits for the slider to be taken up.
     QCOMPARE(c.tension(), QString("45"));
     // The chosen item is now the group's one tab stop: out to the other
@@ -360,19 +359,19 @@ void InputPathsTest::tabOrderWithList()
 {
     Calculator c;
     c.clickTension();
-    c.accelerator(Qt::Key_S, c.form->Button3);
-    QVERIFY(!c.form->ListBox1->isHidden());
+    c.accelerator(Qt::Key_S, c.showListButton());
+    QVERIFY(!c.tensionList()->isHidden());
     // Entry with the list: edit, Find Settings, list, then round to the radio groups.
-    c.form->Edit1->setFocus(Qt::TabFocusReason);
-    const QList<QWidget *> expected = {c.form->Button1, c.form->ListBox1, c.form->SpringItems[1],
-                                       c.form->GripItems[0], c.form->Edit1};
+    c.wantedTensionEdit()->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> expected = {c.findSettingsButton(), c.tensionList(), c.springCountItem(2),
+                                       c.innerGripItem(), c.wantedTensionEdit()};
     for (QWidget *w : expected) {
         c.tab();
         QCOMPARE(Calculator::focused(), w);
     }
     // Tab never leaves the edit's text or the list's choice behind.
-    QCOMPARE(c.form->Edit1->text(), QString("45"));
-    QVERIFY(c.form->TrackBar1->isHidden());
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("45"));
+    QVERIFY(c.tensionSlider()->isHidden());
 }
 
 // ---------------------------------------------------------------------------
@@ -383,10 +382,10 @@ void InputPathsTest::keysForPictureButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
-    QTest::newRow("Percentages, Alt+P") << "SpeedButtonP1" << int(Qt::Key_P);
-    QTest::newRow("Conversion, Alt+C") << "SpeedButtonConv" << int(Qt::Key_C);
-    QTest::newRow("Date and Time, Alt+D") << "SpeedButtonDateTime" << int(Qt::Key_D);
-    QTest::newRow("Center Calculator, Alt+N") << "SpeedButtonCenter" << int(Qt::Key_N);
+    QTest::newRow("Percentages, Alt+P") << "percentagesButton" << int(Qt::Key_P);
+    QTest::newRow("Conversion, Alt+C") << "conversionButton" << int(Qt::Key_C);
+    QTest::newRow("Date and Time, Alt+D") << "dateTimeButton" << int(Qt::Key_D);
+    QTest::newRow("Center Calculator, Alt+N") << "centreButton" << int(Qt::Key_N);
 }
 
 void InputPathsTest::keysForPictureButtons()
@@ -394,11 +393,10 @@ void InputPathsTest::keysForPictureButtons()
     QFETCH(QString, button);
     QFETCH(int, key);
     Calculator c;
-    auto *b = c.form->findChild<QToolButton *>(button);
-    QVERIFY(b);
+    auto *b = c.control<QToolButton>(button);
     QVERIFY(b->toolTip().endsWith(QStringLiteral("(Alt+%1)").arg(QChar(key))));
-    c.form->move(3, 5);
-    QTRY_COMPARE(c.form->frameGeometry().topLeft(), QPoint(3, 5));
+    c.window->move(3, 5);
+    QTRY_COMPARE(c.window->frameGeometry().topLeft(), QPoint(3, 5));
     QString seen;
     const auto shown = gravix::test::whileShown<QDialog>(
         [&] { c.accelerator(Qt::Key(key), b); },
@@ -407,17 +405,17 @@ void InputPathsTest::keysForPictureButtons()
             QTest::keyClick(d, Qt::Key_Return);
         });
     QVERIFY(!shown.timedOut);
-    QCOMPARE(c.form->focusWidget(), c.form->TrackBar1);  // the button took no focus
-    if (button == "SpeedButtonP1" || button == "SpeedButtonConv") {
+    QCOMPARE(c.window->focusWidget(), c.tensionSlider());  // the button took no focus
+    if (button == "percentagesButton" || button == "conversionButton") {
         QVERIFY(shown.shown && shown.closedByAct);
-        QCOMPARE(seen, button == "SpeedButtonP1" ? QString("Percentages") : QString("Conversion"));
-    } else if (button == "SpeedButtonDateTime") {
+        QCOMPARE(seen, button == "percentagesButton" ? QString("Percentages") : QString("Conversion"));
+    } else if (button == "dateTimeButton") {
         QCOMPARE(int(c.boxes().size()), 1);
         QCOMPARE(c.boxes()[0].caption, QString("Information"));
     } else {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QSize outer = c.form->frameGeometry().size();
-        QCOMPARE(c.form->frameGeometry().topLeft(),
+        const QSize outer = c.window->frameGeometry().size();
+        QCOMPARE(c.window->frameGeometry().topLeft(),
                  QPoint(screen.x() + (screen.width() - outer.width()) / 2,
                         screen.y() + (screen.height() - outer.height()) / 2));
     }
@@ -430,31 +428,31 @@ void InputPathsTest::keysForToggleButtons()
     const std::pair<Qt::Key, int> pages[] = {{Qt::Key_0, 10}, {Qt::Key_5, 5}, {Qt::Key_3, 3}, {Qt::Key_2, 2}};
     for (const auto &[key, step] : pages) {
         c.key(key, Qt::ControlModifier);
-        QCOMPARE(c.form->TrackBar1->pageStep(), step);
-        QVERIFY(c.form->TrackBar1->hasFocus());
+        QCOMPARE(c.tensionSlider()->pageStep(), step);
+        QVERIFY(c.tensionSlider()->hasFocus());
     }
     // Keys act in the order typed: the page size is in force for the very next key.
-    const int before = c.form->TrackBar1->value();
+    const int before = c.tensionSlider()->value();
     c.key(Qt::Key_0, Qt::ControlModifier);
     c.key(Qt::Key_PageUp);
-    QCOMPARE(c.form->TrackBar1->value(), before + 10);
-    QVERIFY(c.form->PageSizeButtons[3]->isChecked());
+    QCOMPARE(c.tensionSlider()->value(), before + 10);
+    QVERIFY(c.pageSizeButton(10)->isChecked());
 
     // List ranges on Alt+1 to Alt+6, while the list shows.
     c.clickTension();
-    const QString typed = c.form->Edit1->text();
+    const QString typed = c.wantedTensionEdit()->text();
     c.key(Qt::Key_3, Qt::AltModifier);
-    QCOMPARE(c.form->Edit1->text(), typed);  // Alt+3 types nothing either
-    QVERIFY(c.form->RangeButtons[0]->isChecked());  // no list, no range
-    c.accelerator(Qt::Key_S, c.form->Button3);
-    c.accelerator(Qt::Key_3, c.form->RangeButtons[2]);
-    QVERIFY(c.form->RangeButtons[2]->isChecked());
-    QCOMPARE(c.form->ListBox1->count(), 21);
-    QCOMPARE(c.form->ListBox1->item(0)->text(), QString("157.35"));
-    QVERIFY(c.form->Edit1->hasFocus());
-    QCOMPARE(c.form->Edit1->text(), typed);
-    c.accelerator(Qt::Key_6, c.form->RangeButtons[5]);
-    QCOMPARE(c.form->ListBox1->item(0)->text(), QString("297.75"));
+    QCOMPARE(c.wantedTensionEdit()->text(), typed);  // Alt+3 types nothing either
+    QVERIFY(c.listRangeButton(1)->isChecked());  // no list, no range
+    c.accelerator(Qt::Key_S, c.showListButton());
+    c.accelerator(Qt::Key_3, c.listRangeButton(3));
+    QVERIFY(c.listRangeButton(3)->isChecked());
+    QCOMPARE(c.tensionList()->count(), 21);
+    QCOMPARE(c.tensionList()->item(0)->text(), QString("157.35"));
+    QVERIFY(c.wantedTensionEdit()->hasFocus());
+    QCOMPARE(c.wantedTensionEdit()->text(), typed);
+    c.accelerator(Qt::Key_6, c.listRangeButton(6));
+    QCOMPARE(c.tensionList()->item(0)->text(), QString("297.75"));
 }
 
 void InputPathsTest::keyForEnteringAValue()
@@ -463,14 +461,14 @@ void InputPathsTest::keyForEnteringAValue()
     c.key(Qt::Key_End);
     QCOMPARE(c.tension(), QString("345.12"));
     c.key(Qt::Key_E, Qt::AltModifier);
-    QVERIFY(c.form->TensionResult->isHidden());
-    QVERIFY(c.form->Edit1->hasFocus());
-    QCOMPARE(c.form->Edit1->text(), QString("345"));
+    QVERIFY(c.shownTensionLabel()->isHidden());
+    QVERIFY(c.wantedTensionEdit()->hasFocus());
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("345"));
     c.type("99");  // the whole text was selected: typing replaces it
-    QCOMPARE(c.form->Edit1->text(), QString("99"));
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("99"));
     c.key(Qt::Key_E, Qt::AltModifier);  // nothing to click in entry
-    QCOMPARE(c.form->Edit1->text(), QString("99"));
-    c.accelerator(Qt::Key_F, c.form->Button1);
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("99"));
+    c.accelerator(Qt::Key_F, c.findSettingsButton());
     QCOMPARE(c.tension(), QString("101.17"));
 }
 
@@ -485,18 +483,18 @@ void InputPathsTest::pressActionOfButtonsWithoutFocus()
         QVERIFY(access->actionInterface()->actionNames().contains(action));
         access->actionInterface()->doAction(action);
     };
-    press(c.form->PageSizeButtons[2], QAccessibleActionInterface::toggleAction());
-    QTRY_COMPARE(c.form->TrackBar1->pageStep(), 5);
-    QVERIFY(c.form->PageSizeButtons[2]->isChecked());
-    QVERIFY(!c.form->PageSizeButtons[0]->isChecked());
+    press(c.pageSizeButton(5), QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(c.tensionSlider()->pageStep(), 5);
+    QVERIFY(c.pageSizeButton(5)->isChecked());
+    QVERIFY(!c.pageSizeButton(2)->isChecked());
     QStringList lines;
-    const auto shown = gravix::test::whileShown<tsgxcalc::TFormPercentage>(
+    const auto shown = gravix::test::whileShown<tsgxcalc::PercentageDialog>(
         [&] {
-            press(c.form->SpeedButtonP1);
-            QTRY_VERIFY(!c.form->SpeedButtonP1->isDown());
+            press(c.percentagesButton());
+            QTRY_VERIFY(!c.percentagesButton()->isDown());
         },
-        [&](tsgxcalc::TFormPercentage *d) {
-            lines = d->PercMemo->toPlainText().split('\n');
+        [&](tsgxcalc::PercentageDialog *d) {
+            lines = tsgxcalc::test::percentageMemo(d)->toPlainText().split('\n');
             QTest::keyClick(d, Qt::Key_Return);
         });
     QVERIFY(shown.shown && shown.closedByAct);
@@ -507,43 +505,44 @@ void InputPathsTest::findSettingsPressedFromAnotherWindow()
 {
     // A screen reader presses Find Settings while the help window has the
     // keyboard: the slider cannot take the focus, and is taken up all the same.
-    tsgxcalc::SetHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    tsgxcalc::setHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
     Calculator c;
     c.clickTension();
     c.type("200");
     c.key(Qt::Key_F1);
-    QVERIFY(c.form->helpWindow());
-    QTRY_VERIFY(c.form->helpWindow()->isActiveWindow());
-    QAccessibleInterface *find = QAccessible::queryAccessibleInterface(c.form->Button1);
+    QVERIFY(c.window->helpWindow());
+    QTRY_VERIFY(c.window->helpWindow()->isActiveWindow());
+    QAccessibleInterface *find = QAccessible::queryAccessibleInterface(c.findSettingsButton());
     find->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(!c.form->Button1->isDown());
-    QVERIFY(!c.form->isActiveWindow());
+    QTRY_VERIFY(!c.findSettingsButton()->isDown());
+    QVERIFY(!c.window->isActiveWindow());
     QCOMPARE(c.tension(), QString("202.97"));
     QCOMPARE(c.positions(), QString("3-11"));
-    QCOMPARE(c.form->TrackBar1->value(), 34);
+    QCOMPARE(c.tensionSlider()->value(), 34);
     // Coming back to the window takes nothing up again.
-    QApplication::setActiveWindow(c.form.get());
-    QTRY_VERIFY(c.form->isActiveWindow());
+    QApplication::setActiveWindow(c.window.get());
+    QTRY_VERIFY(c.window->isActiveWindow());
     QCOMPARE(c.tension(), QString("202.97"));
-    c.form->helpWindow()->close();
+    c.window->helpWindow()->close();
 }
 
 void InputPathsTest::helpByKeyboard()
 {
-    tsgxcalc::SetHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    tsgxcalc::setHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
     Calculator c;
     c.key(Qt::Key_F1);
-    tsgxcalc::THelpWindow *help = c.form->helpWindow();
+    tsgxcalc::HelpWindow *help = c.window->helpWindow();
     QVERIFY(help);
     QTRY_VERIFY(help->isActiveWindow());
-    QCOMPARE(help->CurrentTitle(), QString("Slider"));
+    QCOMPARE(help->currentTitle(), QString("Slider"));
     // The contents by the keys: each topic the keys reach shows.
-    help->TopicList->setFocus(Qt::TabFocusReason);
-    const int row = help->TopicList->currentRow();
-    QTest::keyClick(help->TopicList, row == 0 ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(help->CurrentTitle(), help->TopicList->currentItem()->text());
-    QVERIFY(help->CurrentTitle() != QString("Slider"));
-    QTest::keyClick(help->TopicList, Qt::Key_Escape);
+    QListWidget *contents = tsgxcalc::test::topicList(help);
+    contents->setFocus(Qt::TabFocusReason);
+    const int row = contents->currentRow();
+    QTest::keyClick(contents, row == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(help->currentTitle(), contents->currentItem()->text());
+    QVERIFY(help->currentTitle() != QString("Slider"));
+    QTest::keyClick(contents, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());
 }
 

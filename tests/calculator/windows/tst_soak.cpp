@@ -26,6 +26,7 @@
 
 #include "bevel_panel.h"
 #include "calculator_fixture.h"
+#include "calculator_rules.h"
 #include "help_window.h"
 #include "modal_dialog.h"
 #include "test_main.h"
@@ -38,10 +39,6 @@ namespace {
 constexpr int kDefaultSteps = 1200;
 const char *const kDefaultSeeds = "11,5081";
 constexpr std::size_t kStepsRemembered = 25;
-
-// The list ranges and page steps of the toggle buttons, as the window offers them.
-constexpr std::pair<int, int> kRanges[] = {{2, 452}, {2, 170}, {155, 235}, {220, 295}, {280, 350}, {295, 452}};
-constexpr int kPageSteps[] = {2, 3, 5, 10};
 
 QString shownNumber(double tension) { return QString::number(tension, 'g', 15); }
 
@@ -93,10 +90,10 @@ public:
         for (int n = 1; n <= 3; ++n)
             for (GripPosition g : {GripPosition::Inner, GripPosition::Outer})
                 tables_[{n, int(g)}] = gravix::buildSettingTable(n, g);
-        QObject::connect(c_.form->TrackBar1, &gravix::ThinSlider::focusEntered, [this] { ++takeUps_; });
+        QObject::connect(c_.tensionSlider(), &gravix::ThinSlider::focusEntered, [this] { ++takeUps_; });
         // The moves the slider itself reports (the window's own settings of
         // its position come with its signals blocked).
-        QObject::connect(c_.form->TrackBar1, &QSlider::valueChanged, [this] { ++moves_; });
+        QObject::connect(c_.tensionSlider(), &QSlider::valueChanged, [this] { ++moves_; });
     }
 
     // Runs the steps; false with a report at the first broken rule.
@@ -109,8 +106,15 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool chance(int percent) { return pick(100) < percent; }
     Choice chosen() const;
-    bool browsing() const { return !c_.form->TrackBar1->isHidden(); }
-    bool listShown() const { return !c_.form->ListBox1->isHidden(); }
+    bool browsing() const { return !c_.tensionSlider()->isHidden(); }
+    bool listShown() const { return !c_.tensionList()->isHidden(); }
+    bool isListRangeButton(const QObject *w) const
+    {
+        for (int button = 1; button <= tsgxcalc::kListRangeCount; ++button)
+            if (c_.listRangeButton(button) == w)
+                return true;
+        return false;
+    }
 
     void step();
     QString randomText();
@@ -161,10 +165,10 @@ QString Soak::figures() const
 Choice Soak::chosen() const
 {
     Choice c;
-    for (std::size_t i = 0; i < c_.form->SpringItems.size(); ++i)
-        if (c_.form->SpringItems[i]->isChecked())
-            c.springs = int(i) + 1;
-    c.grip = c_.form->GripItems[1]->isChecked() ? GripPosition::Outer : GripPosition::Inner;
+    for (int springs = 1; springs <= 3; ++springs)
+        if (c_.springCountItem(springs)->isChecked())
+            c.springs = springs;
+    c.grip = c_.outerGripItem()->isChecked() ? GripPosition::Outer : GripPosition::Inner;
     return c;
 }
 
@@ -186,52 +190,54 @@ QString Soak::randomText()
 
 void Soak::clickSomething()
 {
-    auto *f = c_.form.get();
     std::vector<std::pair<QWidget *, QString>> targets;
     auto offer = [&](QWidget *w, const QString &name) {
         if (w->isVisible())
             targets.emplace_back(w, name);
     };
-    for (auto *item : f->SpringItems)
+    for (int springs = 1; springs <= 3; ++springs)
+        offer(c_.springCountItem(springs), "radio " + c_.springCountItem(springs)->text());
+    for (auto *item : {c_.innerGripItem(), c_.outerGripItem()})
         offer(item, "radio " + item->text());
-    for (auto *item : f->GripItems)
-        offer(item, "radio " + item->text());
-    offer(f->TensionResult, "the shown tension");
-    offer(f->Edit1, "the edit");
-    offer(f->Button1, "Find Settings");
-    offer(f->Button3, "Show List");
-    offer(f->Button2, "Hide List");
-    offer(f->ButtonAbout, "About");
-    offer(f->SpeedButtonCenter, "Center");
-    offer(f->SpeedButtonDateTime, "Date and Time");
-    offer(f->SpeedButtonP1, "Percentages");
-    offer(f->SpeedButtonConv, "Conversion");
-    for (auto *b : f->PageSizeButtons)
+    offer(c_.shownTensionLabel(), "the shown tension");
+    offer(c_.wantedTensionEdit(), "the edit");
+    offer(c_.findSettingsButton(), "Find Settings");
+    offer(c_.showListButton(), "Show List");
+    offer(c_.hideListButton(), "Hide List");
+    offer(c_.aboutButton(), "About");
+    offer(c_.centreButton(), "Center");
+    offer(c_.dateTimeButton(), "Date and Time");
+    offer(c_.percentagesButton(), "Percentages");
+    offer(c_.conversionButton(), "Conversion");
+    for (int button = 1; button <= tsgxcalc::kPageSizeCount; ++button) {
+        auto *b = c_.pageSizeButton(tsgxcalc::pageSizeForButton(button));
         offer(b, "page size " + b->text());
-    for (auto *b : f->RangeButtons)
-        offer(b, "range " + b->text());
-    offer(f->TrackBar1, "the slider");
-    offer(f->ListBox1, "the list");
-    offer(f->tbPosLabel, "the position label");
-    offer(f->Spring1Label, "a spring label");
-    offer(f, "the window");
+    }
+    for (int button = 1; button <= tsgxcalc::kListRangeCount; ++button)
+        offer(c_.listRangeButton(button), "range " + c_.listRangeButton(button)->text());
+    offer(c_.tensionSlider(), "the slider");
+    offer(c_.tensionList(), "the list");
+    offer(c_.sliderPositionLabel(), "the position label");
+    offer(c_.springPositionLabel(1), "a spring label");
+    offer(c_.window.get(), "the window");
     // A quarter of the clicks go to what switches browse and entry, so that
     // searches and list choices come up often.
     std::vector<std::pair<QWidget *, QString>> switching;
     for (const auto &target : targets)
-        if (target.first == f->TensionResult || target.first == f->Button1 || target.first == f->ListBox1)
+        if (target.first == c_.shownTensionLabel() || target.first == c_.findSettingsButton()
+            || target.first == c_.tensionList())
             switching.push_back(target);
     const auto &from = (!switching.empty() && chance(25)) ? switching : targets;
     const auto &[w, name] = from.at(std::size_t(pick(int(from.size()))));
-    if (w == f->ListBox1 && f->ListBox1->count() > 0 && chance(85)) {
-        const int row = pick(f->ListBox1->count());
-        f->ListBox1->scrollToItem(f->ListBox1->item(row));
-        note(QStringLiteral("click list item %1").arg(f->ListBox1->item(row)->text()));
-        QTest::mouseClick(f->ListBox1->viewport(), Qt::LeftButton, {},
-                          f->ListBox1->visualItemRect(f->ListBox1->item(row)).center());
+    QListWidget *list = c_.tensionList();
+    if (w == list && list->count() > 0 && chance(85)) {
+        const int row = pick(list->count());
+        list->scrollToItem(list->item(row));
+        note(QStringLiteral("click list item %1").arg(list->item(row)->text()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         return;
     }
-    if (w == f->TrackBar1 && chance(40)) {
+    if (w == c_.tensionSlider() && chance(40)) {
         const QPoint from(pick(w->width()), w->height() / 2), to(pick(w->width()), w->height() / 2);
         note(QStringLiteral("drag the slider from %1 to %2").arg(from.x()).arg(to.x()));
         QTest::mousePress(w, Qt::LeftButton, {}, from);
@@ -239,9 +245,9 @@ void Soak::clickSomething()
         QTest::mouseRelease(w, Qt::LeftButton, {}, to);
         return;
     }
-    if (w == f->Button1)
+    if (w == c_.findSettingsButton())
         findSettings_ = true;
-    if (std::find(f->RangeButtons.begin(), f->RangeButtons.end(), w) != f->RangeButtons.end())
+    if (isListRangeButton(w))
         rangeChosen_ = true;
     const QPoint at = qobject_cast<QRadioButton *>(w) ? QPoint(6, w->height() / 2)
                                                       : QPoint(pick(w->width()), pick(w->height()));
@@ -265,7 +271,7 @@ void Soak::pressKey()
     QWidget *focus = Calculator::focused();
     note(QStringLiteral("key %1 on %2").arg(name, focus ? focus->objectName() : QStringLiteral("nothing")));
     key_ = QString::fromLatin1(name);
-    if (key == Qt::Key_Space && focus == c_.form->Button1)
+    if (key == Qt::Key_Space && focus == c_.findSettingsButton())
         findSettings_ = true;
     if (key == Qt::Key_Backtab)
         c_.backtab();
@@ -273,14 +279,14 @@ void Soak::pressKey()
         c_.key(key);
     if (key == Qt::Key_F1) {
         // The help comes up as a window of its own: read, then closed with Esc.
-        if (auto *help = c_.form->helpWindow(); help && help->isVisible()) {
+        if (auto *help = c_.window->helpWindow(); help && help->isVisible()) {
             if (!QTest::qWaitFor([&] { return help->isActiveWindow(); }, 2000))
                 stepProblem_ = "the help window never became active";
             QTest::keyClick(help, Qt::Key_Escape);
             if (!QTest::qWaitFor([&] { return !help->isVisible(); }, 2000))
                 stepProblem_ = "Esc left the help window open";
-            QApplication::setActiveWindow(c_.form.get());
-            if (!QTest::qWaitFor([&] { return c_.form->isActiveWindow(); }, 2000))
+            QApplication::setActiveWindow(c_.window.get());
+            if (!QTest::qWaitFor([&] { return c_.window->isActiveWindow(); }, 2000))
                 stepProblem_ = "the calculator did not become active again";
         }
     }
@@ -288,28 +294,27 @@ void Soak::pressKey()
 
 void Soak::accelerator()
 {
-    auto *f = c_.form.get();
     struct Key {
         QKeyCombination keys;
         QAbstractButton *button;  // waits for its press to come up; nullptr for none
     };
     const Key accelerators[] = {
-        {Qt::ALT | Qt::Key_F, f->Button1},        {Qt::ALT | Qt::Key_S, f->Button3},
-        {Qt::ALT | Qt::Key_H, f->Button2},        {Qt::ALT | Qt::Key_A, f->ButtonAbout},
-        {Qt::ALT | Qt::Key_E, nullptr},           {Qt::ALT | Qt::Key_P, f->SpeedButtonP1},
-        {Qt::ALT | Qt::Key_C, f->SpeedButtonConv}, {Qt::ALT | Qt::Key_D, f->SpeedButtonDateTime},
-        {Qt::ALT | Qt::Key_N, f->SpeedButtonCenter}, {Qt::CTRL | Qt::Key_2, f->PageSizeButtons[0]},
-        {Qt::CTRL | Qt::Key_3, f->PageSizeButtons[1]}, {Qt::CTRL | Qt::Key_5, f->PageSizeButtons[2]},
-        {Qt::CTRL | Qt::Key_0, f->PageSizeButtons[3]}, {Qt::ALT | Qt::Key_1, f->RangeButtons[0]},
-        {Qt::ALT | Qt::Key_2, f->RangeButtons[1]}, {Qt::ALT | Qt::Key_3, f->RangeButtons[2]},
-        {Qt::ALT | Qt::Key_4, f->RangeButtons[3]}, {Qt::ALT | Qt::Key_5, f->RangeButtons[4]},
-        {Qt::ALT | Qt::Key_6, f->RangeButtons[5]}, {Qt::CTRL | Qt::Key_V, nullptr},
-        {Qt::CTRL | Qt::Key_C, nullptr},           {Qt::CTRL | Qt::Key_X, nullptr}};
+        {Qt::ALT | Qt::Key_F, c_.findSettingsButton()},  {Qt::ALT | Qt::Key_S, c_.showListButton()},
+        {Qt::ALT | Qt::Key_H, c_.hideListButton()},      {Qt::ALT | Qt::Key_A, c_.aboutButton()},
+        {Qt::ALT | Qt::Key_E, nullptr},                  {Qt::ALT | Qt::Key_P, c_.percentagesButton()},
+        {Qt::ALT | Qt::Key_C, c_.conversionButton()},    {Qt::ALT | Qt::Key_D, c_.dateTimeButton()},
+        {Qt::ALT | Qt::Key_N, c_.centreButton()},        {Qt::CTRL | Qt::Key_2, c_.pageSizeButton(2)},
+        {Qt::CTRL | Qt::Key_3, c_.pageSizeButton(3)},    {Qt::CTRL | Qt::Key_5, c_.pageSizeButton(5)},
+        {Qt::CTRL | Qt::Key_0, c_.pageSizeButton(10)},   {Qt::ALT | Qt::Key_1, c_.listRangeButton(1)},
+        {Qt::ALT | Qt::Key_2, c_.listRangeButton(2)},    {Qt::ALT | Qt::Key_3, c_.listRangeButton(3)},
+        {Qt::ALT | Qt::Key_4, c_.listRangeButton(4)},    {Qt::ALT | Qt::Key_5, c_.listRangeButton(5)},
+        {Qt::ALT | Qt::Key_6, c_.listRangeButton(6)},    {Qt::CTRL | Qt::Key_V, nullptr},
+        {Qt::CTRL | Qt::Key_C, nullptr},                 {Qt::CTRL | Qt::Key_X, nullptr}};
     const Key &k = accelerators[pick(int(std::size(accelerators)))];
     note("keys " + QKeySequence(k.keys).toString());
-    if (k.button == f->Button1 && !f->Button1->isHidden())
+    if (k.button == c_.findSettingsButton() && !c_.findSettingsButton()->isHidden())
         findSettings_ = true;
-    if (std::find(f->RangeButtons.begin(), f->RangeButtons.end(), k.button) != f->RangeButtons.end())
+    if (isListRangeButton(k.button))
         rangeChosen_ = true;
     c_.key(k.keys.key(), k.keys.keyboardModifiers());
     // A button's key clicks it there and then.
@@ -319,14 +324,14 @@ void Soak::accelerator()
 
 void Soak::wheelSomewhere()
 {
-    auto *f = c_.form.get();
-    QWidget *over = f->TrackBar1;
+    QWidget *over = c_.tensionSlider();
     if (chance(30))
-        over = f->ListBox1;
+        over = c_.tensionList();
     else if (chance(20))
-        over = f->SpringItems[std::size_t(pick(3))];
+        over = c_.springCountItem(1 + pick(3));
     if (!over->isVisible())
-        over = f->TrackBar1->isVisible() ? static_cast<QWidget *>(f->TrackBar1) : static_cast<QWidget *>(f->SpringGroup1);
+        over = c_.tensionSlider()->isVisible() ? static_cast<QWidget *>(c_.tensionSlider())
+                                               : static_cast<QWidget *>(c_.springCountGroup());
     const int notches = (1 + pick(3)) * (chance(50) ? 1 : -1);
     note(QStringLiteral("wheel %1 over %2").arg(notches).arg(over->objectName()));
     c_.wheel(over, notches);
@@ -340,9 +345,9 @@ void Soak::step()
     key_.clear();
     focusBefore_ = Calculator::focused();
     browseBefore_ = browsing();
-    editBefore_ = c_.form->Edit1->text();
-    cursorBefore_ = c_.form->Edit1->cursorPosition();
-    selectionBefore_ = c_.form->Edit1->hasSelectedText();
+    editBefore_ = c_.wantedTensionEdit()->text();
+    cursorBefore_ = c_.wantedTensionEdit()->cursorPosition();
+    selectionBefore_ = c_.wantedTensionEdit()->hasSelectedText();
     // Per thousand: clicks 380, keys 320, accelerators (80 unless set), wheel 100, pastes the rest.
     const int kind = pick(1000);
     if (kind < 380) {
@@ -361,8 +366,8 @@ void Soak::step()
         count("pastes");
         const QString text = randomText();
         QApplication::clipboard()->setText(text);
-        if (c_.form->Edit1->isVisible() && !c_.form->Edit1->hasFocus() && chance(80))
-            QTest::mouseClick(c_.form->Edit1, Qt::LeftButton);
+        if (c_.wantedTensionEdit()->isVisible() && !c_.wantedTensionEdit()->hasFocus() && chance(80))
+            QTest::mouseClick(c_.wantedTensionEdit(), Qt::LeftButton);
         note(QStringLiteral("paste %1 (%2 characters) with Shift+Insert on %3")
                  .arg(text.left(12).toHtmlEscaped(), QString::number(text.size()),
                       Calculator::focused() ? Calculator::focused()->objectName() : QString()));
@@ -372,7 +377,10 @@ void Soak::step()
 
 bool Soak::check(QString &problem)
 {
-    auto *f = c_.form.get();
+    const QWidget *window = c_.window.get();
+    const auto *edit = c_.wantedTensionEdit();
+    const auto *slider = c_.tensionSlider();
+    const auto *shown = c_.shownTensionLabel();
     auto fail = [&](const QString &what) {
         problem = what;
         return false;
@@ -382,43 +390,43 @@ bool Soak::check(QString &problem)
         return fail(what);
 
     const bool browse = browsing(), list = listShown();
-    SOAK_EXPECT(browse != f->Edit1->isVisible(), "the slider and the edit show together or neither");
+    SOAK_EXPECT(browse != edit->isVisible(), "the slider and the edit show together or neither");
     const QSize client = list ? QSize(362, 361) : browse ? QSize(270, 305) : QSize(225, 259);
-    SOAK_EXPECT(f->size() == client, QStringLiteral("client %1x%2").arg(f->width()).arg(f->height()));
-    SOAK_EXPECT(f->windowTitle() == (list ? "  Tazmer Sports Gravix" : "  Tazmer Sports"),
-                "caption " + f->windowTitle());
-    SOAK_EXPECT(f->ResultLabel->text() == (browse ? "Resulting Tension" : "Enter a value"),
-                "result label " + f->ResultLabel->text());
-    SOAK_EXPECT(f->PanelTrack->isVisible() == browse && f->TensionResult->isVisible() == browse,
+    SOAK_EXPECT(window->size() == client, QStringLiteral("client %1x%2").arg(window->width()).arg(window->height()));
+    SOAK_EXPECT(window->windowTitle() == (list ? "  Tazmer Sports Gravix" : "  Tazmer Sports"),
+                "caption " + window->windowTitle());
+    SOAK_EXPECT(c_.tensionCaptionLabel()->text() == (browse ? "Resulting Tension" : "Enter a value"),
+                "result label " + c_.tensionCaptionLabel()->text());
+    SOAK_EXPECT(c_.pageSizePanel()->isVisible() == browse && shown->isVisible() == browse,
                 "page-size panel or shown tension against the state");
-    SOAK_EXPECT(f->Button1->isVisible() == !browse, "Find Settings against the state");
-    SOAK_EXPECT(f->Button3->isVisible() == (!browse && !list), "Show List against the state");
-    SOAK_EXPECT(f->Panel1->isVisible() == list, "list panel against the list");
-    SOAK_EXPECT(f->Edit1->text().size() <= 3, "edit holds " + f->Edit1->text());
+    SOAK_EXPECT(c_.findSettingsButton()->isVisible() == !browse, "Find Settings against the state");
+    SOAK_EXPECT(c_.showListButton()->isVisible() == (!browse && !list), "Show List against the state");
+    SOAK_EXPECT(c_.tensionListPanel()->isVisible() == list, "list panel against the list");
+    SOAK_EXPECT(edit->text().size() <= 3, "edit holds " + edit->text());
 
-    int pageButton = 0;
-    for (std::size_t i = 0; i < f->PageSizeButtons.size(); ++i)
-        if (f->PageSizeButtons[i]->isChecked())
-            pageButton = int(i);
-    SOAK_EXPECT(f->TrackBar1->pageStep() == kPageSteps[pageButton],
-                QStringLiteral("page step %1").arg(f->TrackBar1->pageStep()));
+    int pageStep = tsgxcalc::pageSizeForButton(1);
+    for (int button = 1; button <= tsgxcalc::kPageSizeCount; ++button)
+        if (c_.pageSizeButton(tsgxcalc::pageSizeForButton(button))->isChecked())
+            pageStep = tsgxcalc::pageSizeForButton(button);
+    SOAK_EXPECT(slider->pageStep() == pageStep,
+                QStringLiteral("page step %1").arg(slider->pageStep()));
 
     if (browse) {
         const auto &t = table(slider_);
-        const int k = f->TrackBar1->value();
-        SOAK_EXPECT(f->TrackBar1->maximum() == t.size(),
-                    QStringLiteral("slider maximum %1 for %2").arg(f->TrackBar1->maximum()).arg(choiceText(slider_)));
+        const int k = slider->value();
+        SOAK_EXPECT(slider->maximum() == t.size(),
+                    QStringLiteral("slider maximum %1 for %2").arg(slider->maximum()).arg(choiceText(slider_)));
         SOAK_EXPECT(k >= 1 && k <= t.size(), QStringLiteral("slider at %1").arg(k));
-        SOAK_EXPECT(f->tbPosLabel->text() == QString::number(k), "position label " + f->tbPosLabel->text());
-        SOAK_EXPECT(f->TensionResult->text() == shownNumber(t.entry(k).tension),
+        SOAK_EXPECT(c_.sliderPositionLabel()->text() == QString::number(k), "position label " + c_.sliderPositionLabel()->text());
+        SOAK_EXPECT(shown->text() == shownNumber(t.entry(k).tension),
                     QStringLiteral("shows %1, entry %2 of %3 is %4")
-                        .arg(f->TensionResult->text())
+                        .arg(shown->text())
                         .arg(k)
                         .arg(choiceText(slider_), shownNumber(t.entry(k).tension)));
         const QStringList springs = springTexts(t.entry(k));
-        SOAK_EXPECT((QStringList{f->Spring1Label->text(), f->Spring2Label->text(), f->Spring3Label->text()}
-                     == springs),
-                    "spring labels against entry " + springs.join('-'));
+        const QStringList labels{c_.springPositionLabel(1)->text(), c_.springPositionLabel(2)->text(),
+                                 c_.springPositionLabel(3)->text()};
+        SOAK_EXPECT(labels == springs, "spring labels against entry " + springs.join('-'));
         if (findSettings_) {
             const QString typed = editBefore_.isEmpty() ? QStringLiteral("30") : editBefore_;
             const int wanted = firstReaching(t, wantedFrom(typed));
@@ -426,9 +434,9 @@ bool Soak::check(QString &problem)
                                          .arg(typed).arg(k).arg(wanted));
         }
     } else {
-        SOAK_EXPECT(f->TensionResult->text().isEmpty(), "a shown tension in entry");
-        SOAK_EXPECT(f->Spring1Label->text().isEmpty() && f->Spring2Label->text().isEmpty()
-                        && f->Spring3Label->text().isEmpty(),
+        SOAK_EXPECT(shown->text().isEmpty(), "a shown tension in entry");
+        SOAK_EXPECT(c_.springPositionLabel(1)->text().isEmpty() && c_.springPositionLabel(2)->text().isEmpty()
+                        && c_.springPositionLabel(3)->text().isEmpty(),
                     "spring labels in entry");
     }
 
@@ -437,28 +445,28 @@ bool Soak::check(QString &problem)
     // characters other than digits.
     if (key_ == "Tab" || key_ == "Shift+Tab") {
         SOAK_EXPECT(browse == browseBefore_, "Tab changed browse and entry");
-        SOAK_EXPECT(f->Edit1->text() == editBefore_, "Tab changed the edit to " + f->Edit1->text());
-        SOAK_EXPECT(focusBefore_ != f->Edit1 || !f->Edit1->hasFocus(), "Tab stayed in the edit");
+        SOAK_EXPECT(edit->text() == editBefore_, "Tab changed the edit to " + edit->text());
+        SOAK_EXPECT(focusBefore_ != edit || !edit->hasFocus(), "Tab stayed in the edit");
     }
-    if (focusBefore_ == f->Edit1 && f->Edit1->isVisible()) {
+    if (focusBefore_ == edit && edit->isVisible()) {
         if (key_ == "Delete" && !selectionBefore_ && cursorBefore_ < editBefore_.size()) {
             // One character goes, which may take two UTF-16 units (a pasted "\U0001D7D1").
             QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, editBefore_);
             characters.setPosition(cursorBefore_);
             const int next = int(characters.toNextBoundary());
-            SOAK_EXPECT(f->Edit1->text() == QString(editBefore_).remove(cursorBefore_, next - cursorBefore_),
-                        "Delete left " + f->Edit1->text());
+            SOAK_EXPECT(edit->text() == QString(editBefore_).remove(cursorBefore_, next - cursorBefore_),
+                        "Delete left " + edit->text());
         }
         if (QStringList{"a", "e", ".", ",", "-", "+", "Space"}.contains(key_))
-            SOAK_EXPECT(f->Edit1->text() == editBefore_, key_ + " typed into the edit");
+            SOAK_EXPECT(edit->text() == editBefore_, key_ + " typed into the edit");
     }
 
     if (list) {
-        int rangeButton = 0;
-        for (std::size_t i = 0; i < f->RangeButtons.size(); ++i)
-            if (f->RangeButtons[i]->isChecked())
-                rangeButton = int(i);
-        const auto [low, high] = kRanges[rangeButton];
+        int rangeButton = 1;
+        for (int button = 1; button <= tsgxcalc::kListRangeCount; ++button)
+            if (c_.listRangeButton(button)->isChecked())
+                rangeButton = button;
+        const auto [low, high] = tsgxcalc::listRangeForButton(rangeButton);
         QStringList expected;
         for (const auto &entry : table(list_).entries) {
             if (entry.tension > high)
@@ -467,11 +475,11 @@ bool Soak::check(QString &problem)
                 expected << shownNumber(entry.tension);
         }
         QStringList items;
-        for (int i = 0; i < f->ListBox1->count(); ++i)
-            items << f->ListBox1->item(i)->text();
+        for (int i = 0; i < c_.tensionList()->count(); ++i)
+            items << c_.tensionList()->item(i)->text();
         SOAK_EXPECT(items == expected, QStringLiteral("list of %1 items, %2 expected from %3 in range %4")
                                            .arg(items.size()).arg(expected.size())
-                                           .arg(choiceText(list_)).arg(rangeButton + 1));
+                                           .arg(choiceText(list_)).arg(rangeButton));
     }
 #undef SOAK_EXPECT
     return true;
@@ -479,12 +487,11 @@ bool Soak::check(QString &problem)
 
 bool Soak::run(int steps, QString &report)
 {
-    auto *f = c_.form.get();
     for (int i = 0; i < steps; ++i) {
         const bool listBefore = listShown();
-        const bool showListOffered = f->Button3->isVisible();
-        const bool rangesOffered = f->Panel1->isVisible();
-        const int valueBefore = f->TrackBar1->value(), maximumBefore = f->TrackBar1->maximum();
+        const bool showListOffered = c_.showListButton()->isVisible();
+        const bool rangesOffered = c_.tensionListPanel()->isVisible();
+        const int valueBefore = c_.tensionSlider()->value(), maximumBefore = c_.tensionSlider()->maximum();
         const int takeUpsBefore = takeUps_, movesBefore = moves_;
 
         // Any modal dialog a step brings up is read and closed with Enter.
@@ -495,11 +502,11 @@ bool Soak::run(int steps, QString &report)
         if (recent_.size() > kStepsRemembered)
             recent_.pop_front();
         if (!QApplication::activeWindow())
-            QApplication::setActiveWindow(f);
+            QApplication::setActiveWindow(c_.window.get());
 
         // What the step did to the tables the checks expect.
-        const bool sliderMoved = moves_ != movesBefore || f->TrackBar1->value() != valueBefore
-                                 || f->TrackBar1->maximum() != maximumBefore;
+        const bool sliderMoved = moves_ != movesBefore || c_.tensionSlider()->value() != valueBefore
+                                 || c_.tensionSlider()->maximum() != maximumBefore;
         const bool takenUp = takeUps_ != takeUpsBefore || (sliderMoved && !(chosen() == slider_));
         if (takenUp || sliderMoved)
             slider_ = chosen();
@@ -543,7 +550,7 @@ bool Soak::run(int steps, QString &report)
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { tsgxcalc::SetHelpFile(QStringLiteral(CALCULATOR_HELP_FILE)); }
+    void initTestCase() { tsgxcalc::setHelpFile(QStringLiteral(CALCULATOR_HELP_FILE)); }
     void randomInput_data();
     void randomInput();
 };

@@ -7,9 +7,9 @@
 
 namespace tsgxcalc {
 
-QPixmap CentreLinesPicture();      // centred horizontal lines
-QPixmap CalendarClockPicture();    // a calendar sheet with a clock
-QPixmap LinedSheetPicture();       // a lined sheet
-QPixmap PocketCalculatorPicture(); // a pocket calculator
+QPixmap centreLinesPicture();      // centred horizontal lines
+QPixmap calendarClockPicture();    // a calendar sheet with a clock
+QPixmap linedSheetPicture();       // a lined sheet
+QPixmap pocketCalculatorPicture(); // a pocket calculator
 
 }  // namespace tsgxcalc

@@ -1,4 +1,4 @@
-#include "speed_button_pictures.h"
+#include "tool_button_pictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -94,7 +94,7 @@ private:
 
 }  // namespace
 
-QPixmap CentreLinesPicture()
+QPixmap centreLinesPicture()
 {
     Canvas c;
     const int widths[] = {12, 8, 14, 6, 10, 12};
@@ -105,7 +105,7 @@ QPixmap CentreLinesPicture()
     return c.take();
 }
 
-QPixmap CalendarClockPicture()
+QPixmap calendarClockPicture()
 {
     Canvas c;
     QPainter &p = c.painter();
@@ -133,7 +133,7 @@ QPixmap CalendarClockPicture()
     return c.take();
 }
 
-QPixmap LinedSheetPicture()
+QPixmap linedSheetPicture()
 {
     Canvas c;
     c.cells(2, 0, 12, 16, kWhite);
@@ -144,7 +144,7 @@ QPixmap LinedSheetPicture()
     return c.take();
 }
 
-QPixmap PocketCalculatorPicture()
+QPixmap pocketCalculatorPicture()
 {
     Canvas c;
     c.cells(2, 0, 12, 16, kSilver);
