@@ -3,6 +3,7 @@
 // Each is one stop of the keyboard order; the arrow keys move within it,
 // Home and End to the ends of the row, and with Ctrl to the first and the
 // last of all. A move that would leave the strip or the grid stays put.
+// In the grid, a group of choices, the glyph a move leads to is also chosen.
 
 namespace tintgrid {
 

@@ -322,7 +322,9 @@ void ColorTableWindow::keyPressEvent(QKeyEvent *event)
             return;
         }
         if (const int g = focusedGlyph()) {
-            moveGlyphStop(glyphAfterMove(g, *move), true);
+            // The grid is a group of radio buttons: the cell the key leads
+            // to takes the focus and is chosen, as a click would choose it.
+            glyphCell(glyphAfterMove(g, *move))->activate();
             event->accept();
             return;
         }

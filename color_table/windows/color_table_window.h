@@ -25,7 +25,8 @@ public:
     explicit ColorTableWindow(QWidget *parent = nullptr);
 
 protected:
-    // The arrow keys and Home/End inside the bar strip and the glyph grid.
+    // The arrow keys and Home/End inside the bar strip, which move the focus,
+    // and inside the glyph grid, which choose the glyph the focus moves to.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

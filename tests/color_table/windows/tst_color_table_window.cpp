@@ -14,6 +14,7 @@
 #include "color_table_controls.h"
 #include "font_substitutions.h"
 #include "glyph_text.h"
+#include "keyboard_moves.h"
 #include "number_text.h"
 #include "qt_colors.h"
 #include "spoken_texts.h"
@@ -345,7 +346,8 @@ private slots:
 
     // Everything the mouse does, from the keyboard: Tab reaches the bar strip,
     // the glyph grid, the link and Exit, one stop each; arrows move inside the
-    // strip and the grid; Enter or Space marks a bar or chooses a glyph.
+    // strip, and choose inside the grid; Enter or Space marks a bar or chooses
+    // a glyph.
     void keyboardAlone()
     {
         QList<QUrl> opened;
@@ -384,7 +386,7 @@ private slots:
         key(Qt::Key_Down);
         key(Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), c().glyphCell(7));
-        QCOMPARE(c().selectedGlyphLabel->text(), glyphText(0x4A));  // moving chooses nothing
+        QCOMPARE(c().selectedGlyphLabel->text(), glyphText(glyphCode(7)));  // moving chooses
         key(Qt::Key_Space);
         QCOMPARE(c().selectedGlyphLabel->text(), glyphText(glyphCode(7)));
         QCOMPARE(c().bar(3)->text(), glyphText(0x4A));  // no mark changes
@@ -415,6 +417,60 @@ private slots:
 
         QTest::keyClick(c().exitButton, Qt::Key_Return);
         QVERIFY(!window().isVisible());
+    }
+
+    // The glyph grid is a group of radio buttons: each arrow and Home/End, with
+    // and without Ctrl, moves the focus where the grid's rule leads and
+    // chooses that glyph; Enter on a bar then marks it with that glyph.
+    void arrowsChooseAGlyph_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("move");
+        const auto row = [](const char *name, int from, Qt::Key key, Qt::KeyboardModifiers modifiers, GridMove move) {
+            QTest::newRow(name) << from << int(key) << int(modifiers) << int(move);
+        };
+        row("Down", 1, Qt::Key_Down, {}, GridMove::Down);
+        row("Up", 7, Qt::Key_Up, {}, GridMove::Up);
+        row("Right", 2, Qt::Key_Right, {}, GridMove::Right);
+        row("Left", 13, Qt::Key_Left, {}, GridMove::Left);
+        row("Home", 18, Qt::Key_Home, {}, GridMove::RowStart);
+        row("End", 8, Qt::Key_End, {}, GridMove::RowEnd);
+        row("Ctrl+Home", 19, Qt::Key_Home, Qt::ControlModifier, GridMove::First);
+        row("Ctrl+End", 2, Qt::Key_End, Qt::ControlModifier, GridMove::Last);
+        row("keypad Down", 3, Qt::Key_Down, Qt::KeypadModifier, GridMove::Down);
+        row("Up at the top stays", 11, Qt::Key_Up, {}, GridMove::Up);
+    }
+    void arrowsChooseAGlyph()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, move);
+        const int to = glyphAfterMove(from, GridMove(move));
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QTest::mouseClick(c().glyphCell(from), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c().glyphCell(from));
+
+        QTest::keyClick(c().glyphCell(from), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(QApplication::focusWidget(), c().glyphCell(to));
+        QCOMPARE(c().selectedGlyphLabel->text(), glyphText(glyphCode(to)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(c().selectedGlyphLabel)->text(QAccessible::Name),
+                 QString(glyphName(glyphCode(to))));
+        for (int g = 1; g <= kGlyphCount; ++g) {
+            QCOMPARE(c().glyphCell(g)->isChecked(), g == to);
+            QCOMPARE(c().glyphCell(g)->focusPolicy() != Qt::NoFocus, g == to);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), c().bar(1));
+        QTest::keyClick(c().bar(1), Qt::Key_Return);
+        QCOMPARE(c().bar(1)->text(), glyphText(glyphCode(to)));
+        QCOMPARE(c().markedBarSwatch->text(), glyphText(glyphCode(to)));
     }
 
     // No focus frame while nothing of the strip has the focus; a dotted frame

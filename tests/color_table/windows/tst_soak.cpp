@@ -4,9 +4,9 @@
 // pointer moves. It has no edit box, so there is nothing to paste into.
 // After every step the panels and the magnifier show the bar last activated
 // and its neighbours, every bar carries the glyph selected when it was last
-// activated, the selected glyph shows, a glyph cell is white exactly while
-// the pointer is over it, the strip and the grid are one keyboard stop each,
-// and only Exit or Alt+X close the window.
+// activated, the selected glyph shows (an arrow in the grid chooses one), a
+// glyph cell is white exactly while the pointer is over it, the strip and the
+// grid are one keyboard stop each, and only Exit or Alt+X close the window.
 
 #include <QtTest>
 
@@ -179,8 +179,11 @@ struct Soak {
             if (const auto move = moveOf(key, modifiers)) {
                 if (const int k = barOf(focused))
                     focusMove = std::pair<QWidget *, QWidget *>{focused, c->bar(barAfterMove(k, *move))};
-                else if (const int g = glyphOf(focused))
-                    focusMove = std::pair<QWidget *, QWidget *>{focused, c->glyphCell(glyphAfterMove(g, *move))};
+                else if (const int g = glyphOf(focused)) {
+                    // In the grid an arrow chooses, as in a group of radio buttons.
+                    selected = glyphAfterMove(g, *move);
+                    focusMove = std::pair<QWidget *, QWidget *>{focused, c->glyphCell(selected)};
+                }
             }
             gravix::test::PressKey(window.get(), key, modifiers);
         } else if (kind < 96) {
