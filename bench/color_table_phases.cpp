@@ -13,12 +13,12 @@
 #include <future>
 #include <memory>
 
-#include "USplash.h"
 #include "application_frame.h"
 #include "bar_table.h"
 #include "color_table_window.h"
 #include "jpeg_decoder.h"
 #include "splash_picture.h"
+#include "splash_screen.h"
 
 namespace {
 
@@ -35,21 +35,21 @@ class BenchApplication : public gravix::GravixApplication {
 public:
     using GravixApplication::GravixApplication;
 
-    QWidget *form = nullptr;
+    QWidget *window = nullptr;
     Clock::time_point exposed{};
     Clock::time_point painted{};
-    bool formPainted = false;
+    bool windowPainted = false;
     bool done = false;
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        const bool toWindow = form && receiver == form->windowHandle();
+        const bool toWindow = window && receiver == window->windowHandle();
         if (toWindow && event->type() == QEvent::Expose && exposed == Clock::time_point{})
             exposed = Clock::now();
-        if (form && receiver == form && event->type() == QEvent::Paint)
-            formPainted = true;
+        if (window && receiver == window && event->type() == QEvent::Paint)
+            windowPainted = true;
         const bool result = GravixApplication::notify(receiver, event);
-        if (toWindow && formPainted && !done) {
+        if (toWindow && windowPainted && !done) {
             painted = Clock::now();
             done = true;
             QTimer::singleShot(0, this, &QCoreApplication::quit);
@@ -65,25 +65,25 @@ int main(int argc, char **argv)
     const Clock::time_point start = Clock::now();
     // As the program does: the picture decodes while the application starts.
     auto picture = std::async(std::launch::async | std::launch::deferred, [] {
-        return tintgrid::SplashImage(tintgrid::DecodeJpeg(tintgrid::SplashPictureJpeg()));
+        return tintgrid::splashImage(tintgrid::decodeJpeg(tintgrid::splashPictureJpeg()));
     });
     BenchApplication app(argc, argv, QStringLiteral("Tazmer Sports Gravix"),
                          {"2.2", "Four-spring color table"});
     const Clock::time_point appMade = Clock::now();
 
-    auto splash = std::make_unique<tintgrid::TSplashForm>(picture.get());
+    auto splash = std::make_unique<tintgrid::SplashScreen>(picture.get());
     const Clock::time_point splashMade = Clock::now();
-    splash->ShowAndPaint();
+    splash->showAndPaint();
     const Clock::time_point splashShown = Clock::now();
 
     // The table alone, as the window builds it first; then the window, whose
     // construction builds the table again before it makes its controls.
-    const tintgrid::BarTable first = tintgrid::BuildBarTable();
+    const tintgrid::BarTable first = tintgrid::buildBarTable();
     const Clock::time_point tableBuilt = Clock::now();
-    auto form = std::make_unique<tintgrid::TForm1>();
-    const Clock::time_point formMade = Clock::now();
-    const tintgrid::BarTable again = tintgrid::BuildBarTable();
-    if (first.entry(1).Inner != again.entry(1).Inner)
+    auto window = std::make_unique<tintgrid::ColorTableWindow>();
+    const Clock::time_point windowMade = Clock::now();
+    const tintgrid::BarTable again = tintgrid::buildBarTable();
+    if (first.entry(1).inner != again.entry(1).inner)
         return 2;
     const Clock::time_point tableAgain = Clock::now();
 
@@ -91,8 +91,8 @@ int main(int argc, char **argv)
     splash.reset();
     const Clock::time_point splashGone = Clock::now();
 
-    app.form = form.get();
-    form->show();
+    app.window = window.get();
+    window->show();
     const Clock::time_point shown = Clock::now();
     QTimer::singleShot(10000, &app, &QCoreApplication::quit);
     app.exec();
@@ -102,12 +102,12 @@ int main(int argc, char **argv)
     }
 
     // Control creation: the window's construction less its own table build.
-    const double tableWarm = Ms(formMade, tableAgain);
+    const double tableWarm = Ms(windowMade, tableAgain);
     std::printf("{\"ok\":true,\"app_ms\":%.3f,\"splash_decode_ms\":%.3f,\"splash_show_ms\":%.3f,"
                 "\"table_ms\":%.3f,\"controls_ms\":%.3f,\"splash_hide_ms\":%.3f,"
                 "\"show_to_exposed_ms\":%.3f,\"first_paint_ms\":%.3f,\"total_ms\":%.3f}\n",
                 Ms(start, appMade), Ms(appMade, splashMade), Ms(splashMade, splashShown),
-                Ms(splashShown, tableBuilt), Ms(tableBuilt, formMade) - tableWarm,
+                Ms(splashShown, tableBuilt), Ms(tableBuilt, windowMade) - tableWarm,
                 Ms(tableAgain, splashGone), Ms(shown, app.exposed), Ms(app.exposed, app.painted),
                 Ms(start, app.painted));
     return 0;

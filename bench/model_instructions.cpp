@@ -32,14 +32,14 @@ void SettingTables()
 
 void SpringCountTables()
 {
-    const tintgrid::SpringCountTables tables = tintgrid::BuildSpringCountTables();
-    sink = sink + tables.FourSpringTable.back().Inner;
+    const tintgrid::SpringCountTables tables = tintgrid::buildSpringCountTables();
+    sink = sink + tables.fourSprings.back().inner;
 }
 
 void BarTable()
 {
-    const tintgrid::BarTable table = tintgrid::BuildBarTable();
-    sink = sink + table.entry(tintgrid::BarTableSize).Inner;
+    const tintgrid::BarTable table = tintgrid::buildBarTable();
+    sink = sink + table.entry(tintgrid::kBarCount).inner;
 }
 
 void Measure(const char *name, const std::function<void()> &work)

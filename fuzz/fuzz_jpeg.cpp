@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     int width = 0, height = 0, subsampling = 0, colourspace = 0;
     const bool header = tjDecompressHeader3(other, data, static_cast<unsigned long>(size), &width, &height,
                                             &subsampling, &colourspace) == 0;
-    const auto picture = tintgrid::DecodeJpeg({data, size});
+    const auto picture = tintgrid::decodeJpeg({data, size});
     if (header)
         FUZZ_CHECK(!picture || std::size_t(width) * std::size_t(height) <= tintgrid::kJpegPixelLimit,
                    "a picture of %d x %d, beyond the limit", width, height);

@@ -71,7 +71,7 @@ bool decode(const std::uint8_t *data, unsigned long size, RgbPicture &out)
 
 }  // namespace
 
-std::optional<RgbPicture> DecodeJpeg(std::span<const std::uint8_t> data)
+std::optional<RgbPicture> decodeJpeg(std::span<const std::uint8_t> data)
 {
     if (data.empty())
         return std::nullopt;

@@ -21,6 +21,6 @@ struct RgbPicture {
     std::vector<std::uint8_t> rgb;
 };
 
-std::optional<RgbPicture> DecodeJpeg(std::span<const std::uint8_t> data);
+std::optional<RgbPicture> decodeJpeg(std::span<const std::uint8_t> data);
 
 }  // namespace tintgrid

@@ -11,46 +11,46 @@
 
 namespace tintgrid {
 
-inline constexpr std::uint8_t LowerTensionLimit = 50;     // pounds, exclusive
-inline constexpr std::uint16_t UpperTensionLimit = 381;   // pounds, exclusive
-inline constexpr int BarTableSize = 250;
+inline constexpr std::uint8_t kLowerTensionLimit = 50;     // pounds, exclusive
+inline constexpr std::uint16_t kUpperTensionLimit = 381;   // pounds, exclusive
+inline constexpr int kBarCount = 250;
 
-// The bubble sort ascending on Inner, moving whole entries; equal values
+// The bubble sort ascending on the inner tension, moving whole entries; equal values
 // never exchange, so ties keep their earlier order.
-void SortByInner(std::span<SettingEntry> entries);
+void sortByInner(std::span<SettingEntry> entries);
 
 // Every setting of each spring count with both tensions, in position order
-// for one spring and sorted by Inner for more, coloured by rank.
+// for one spring and sorted by inner tension for more, coloured by rank.
 struct SpringCountTables {
-    std::vector<SettingEntry> OneSpringTable;     // 12
-    std::vector<SettingEntry> TwoSpringTable;     // 55
-    std::vector<SettingEntry> ThreeSpringTable;   // 120
-    std::vector<SettingEntry> FourSpringTable;    // 126
+    std::vector<SettingEntry> oneSpring;     // 12
+    std::vector<SettingEntry> twoSprings;     // 55
+    std::vector<SettingEntry> threeSprings;   // 120
+    std::vector<SettingEntry> fourSprings;    // 126
 };
 
-SpringCountTables BuildSpringCountTables();
+SpringCountTables buildSpringCountTables();
 
 // The entries the bars show, fewer springs first, not yet sorted: one and two
 // springs above the lower limit, three and four springs from the lightest up
 // to the first that reaches the upper limit.
-std::vector<SettingEntry> SelectBarEntries(const SpringCountTables &tables);
+std::vector<SettingEntry> selectBarEntries(const SpringCountTables &tables);
 
 class BarTable {
 public:
     // Takes the sorted selection; throws std::runtime_error with a message
-    // naming the count unless it holds exactly BarTableSize entries, so a
+    // naming the count unless it holds exactly kBarCount entries, so a
     // changed tension table stops the program instead of misplacing bars.
     explicit BarTable(const std::vector<SettingEntry> &sorted);
 
-    // Bar k, 1..BarTableSize; throws std::out_of_range otherwise.
+    // Bar k, 1..kBarCount; throws std::out_of_range otherwise.
     const SettingEntry &entry(int k) const;
-    static constexpr int size() { return BarTableSize; }
+    static constexpr int size() { return kBarCount; }
 
 private:
-    std::array<SettingEntry, BarTableSize> entries_{};
+    std::array<SettingEntry, kBarCount> entries_{};
 };
 
 // Builds the four spring-count tables, selects, sorts and checks.
-BarTable BuildBarTable();
+BarTable buildBarTable();
 
 }  // namespace tintgrid

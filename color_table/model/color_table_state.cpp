@@ -17,13 +17,13 @@ constexpr int kGlyphCellStep = 22;
 
 void checkBar(int k)
 {
-    if (k < 1 || k > BarTableSize)
+    if (k < 1 || k > kBarCount)
         throw std::out_of_range("bar number must be 1 to 250");
 }
 
 }  // namespace
 
-Place BarPlace(int k)
+Place barPlace(int k)
 {
     checkBar(k);
     const int row = (k - 1) / kBarsPerRow;
@@ -31,65 +31,65 @@ Place BarPlace(int k)
     return {kFirstBar.left + kBarStepAcross * column, kFirstBar.top + kBarStepDown * row};
 }
 
-int BarAt(Place place)
+int barAt(Place place)
 {
     return (place.top / kBarStepDown) * kBarsPerRow + place.left / kBarStepAcross + 1;
 }
 
-Place GlyphCellPlace(int g)
+Place glyphCellPlace(int g)
 {
-    if (g < 1 || g > GlyphCount)
+    if (g < 1 || g > kGlyphCount)
         throw std::out_of_range("glyph number must be 1 to 25");
     const int column = (g - 1) / kGlyphsPerColumn;
     const int row = (g - 1) % kGlyphsPerColumn;
     return {kFirstGlyphCell.left + kGlyphCellStep * column, kFirstGlyphCell.top + kGlyphCellStep * row};
 }
 
-std::optional<int> LeftNeighbour(int k)
+std::optional<int> leftNeighbour(int k)
 {
     if (k <= 1)
         return std::nullopt;
     return k - 1;
 }
 
-std::optional<int> RightNeighbour(int k, int n)
+std::optional<int> rightNeighbour(int k, int n)
 {
     if (k >= n)
         return std::nullopt;
     return k + 1;
 }
 
-PanelTexts PanelTextsOf(const SettingEntry &entry, char decimalSeparator)
+PanelTexts panelTextsOf(const SettingEntry &entry, char decimalSeparator)
 {
     PanelTexts texts;
-    const auto &positions = entry.Setting.positions;
+    const auto &positions = entry.setting.positions;
     texts.positions[0] = std::to_string(positions[0]);
     for (std::size_t i = 1; i < positions.size(); ++i)
         texts.positions[i] = positions[i] != 0 ? std::to_string(positions[i]) : std::string();
-    texts.inner = gravix::formatGeneral(entry.Inner, decimalSeparator);
-    texts.outer = gravix::formatGeneral(entry.Outer, decimalSeparator);
+    texts.inner = gravix::formatGeneral(entry.inner, decimalSeparator);
+    texts.outer = gravix::formatGeneral(entry.outer, decimalSeparator);
     return texts;
 }
 
 ColorTableState::ColorTableState(BarTable bars) : bars_(std::move(bars)) {}
 
-void ColorTableState::ChooseGlyph(int g) { selected_ = GlyphCode(g); }
+void ColorTableState::chooseGlyph(int g) { selected_ = glyphCode(g); }
 
-BarView ColorTableState::ClickBar(int k)
+BarView ColorTableState::clickBar(int k)
 {
     checkBar(k);
-    const gravix::BgrColor color = bars_.entry(k).Color;
+    const gravix::BgrColor color = bars_.entry(k).color;
     marks_[std::size_t(k - 1)] = selected_;
 
     BarView view;
     view.bar = k;
-    view.left = LeftNeighbour(k);
-    view.right = RightNeighbour(k, BarTableSize);
-    view.magMid = color;
-    view.magLeft = view.left ? bars_.entry(*view.left).Color : kWindowColor;
-    view.magRight = view.right ? bars_.entry(*view.right).Color : kWindowColor;
+    view.left = leftNeighbour(k);
+    view.right = rightNeighbour(k, kBarCount);
+    view.markedSwatch = color;
+    view.previousSwatch = view.left ? bars_.entry(*view.left).color : kWindowColor;
+    view.nextSwatch = view.right ? bars_.entry(*view.right).color : kWindowColor;
     view.mark = selected_;
-    view.markColor = InverseColor(color);
+    view.markColor = inverseColor(color);
     return view;
 }
 

@@ -33,19 +33,19 @@ struct Place {
 
 // Bar k (1..250): made row by row, left to right, 12 pixels apart across and
 // 25 down from 8,10.
-Place BarPlace(int k);
+Place barPlace(int k);
 // The bar a click on a bar at this place means: (top div 25) x 50 + left div 12 + 1.
-int BarAt(Place place);
+int barAt(Place place);
 // Glyph cell g (1..25): filled column by column, 22 pixels apart from 492,147.
-Place GlyphCellPlace(int g);
+Place glyphCellPlace(int g);
 
 // The colour a glyph is drawn in on a bar: the bar's colour inverted.
-constexpr gravix::BgrColor InverseColor(gravix::BgrColor color) { return color ^ 0xFFFFFF; }
+constexpr gravix::BgrColor inverseColor(gravix::BgrColor color) { return color ^ 0xFFFFFF; }
 
 // The neighbours a side panel and a magnifier swatch show; none before the
 // first bar or after the last (n).
-std::optional<int> LeftNeighbour(int k);
-std::optional<int> RightNeighbour(int k, int n);
+std::optional<int> leftNeighbour(int k);
+std::optional<int> rightNeighbour(int k, int n);
 
 // One setting panel's texts: the first position always, the others empty
 // where no spring sits, and both tensions in the general number format.
@@ -55,16 +55,17 @@ struct PanelTexts {
     std::string outer;
     bool operator==(const PanelTexts &) const = default;
 };
-PanelTexts PanelTextsOf(const SettingEntry &entry, char decimalSeparator = '.');
+PanelTexts panelTextsOf(const SettingEntry &entry, char decimalSeparator = '.');
 
 // What a bar click shows.
 struct BarView {
     int bar = 0;
     std::optional<int> left;   // the entry the left panel shows; none hides it
     std::optional<int> right;  // the entry the right panel shows; none hides it
-    gravix::BgrColor magLeft = kWindowColor;
-    gravix::BgrColor magMid = kWindowColor;
-    gravix::BgrColor magRight = kWindowColor;
+    // The magnifier's swatches: the bar before, the bar itself, the bar after.
+    gravix::BgrColor previousSwatch = kWindowColor;
+    gravix::BgrColor markedSwatch = kWindowColor;
+    gravix::BgrColor nextSwatch = kWindowColor;
     std::uint8_t mark = 0;              // the glyph now on the bar and in the middle swatch
     gravix::BgrColor markColor = 0;     // drawn in the inverse of the bar's colour
 };
@@ -77,20 +78,20 @@ public:
 
     // Glyph 1, the smiling face, until another is chosen.
     std::uint8_t selectedGlyph() const { return selected_; }
-    // GlyphClick: later bar clicks use glyph g (1..25); no mark changes.
-    void ChooseGlyph(int g);
+    // A glyph cell chosen: later bar clicks use glyph g (1..25); no mark changes.
+    void chooseGlyph(int g);
 
-    // BarClick: bar k (1..250) takes the selected glyph, replacing any
+    // A bar clicked: bar k (1..250) takes the selected glyph, replacing any
     // earlier mark (a mark is never removed), and becomes the one shown.
-    BarView ClickBar(int k);
+    BarView clickBar(int k);
 
     // The glyph on bar k; 0 while it has none.
     std::uint8_t markOf(int k) const;
 
 private:
     BarTable bars_;
-    std::uint8_t selected_ = GlyphCodes[0];
-    std::array<std::uint8_t, BarTableSize> marks_{};
+    std::uint8_t selected_ = kGlyphCodes[0];
+    std::array<std::uint8_t, kBarCount> marks_{};
 };
 
 }  // namespace tintgrid

@@ -4,11 +4,11 @@
 
 namespace tintgrid {
 
-std::uint8_t GlyphCode(int g)
+std::uint8_t glyphCode(int g)
 {
-    if (g < 1 || g > GlyphCount)
+    if (g < 1 || g > kGlyphCount)
         throw std::out_of_range("glyph number must be 1 to 25");
-    return GlyphCodes[g - 1];
+    return kGlyphCodes[g - 1];
 }
 
 namespace {
@@ -57,13 +57,13 @@ const GlyphInfo *find(std::uint8_t code)
 
 }  // namespace
 
-char32_t GlyphCharacter(std::uint8_t code)
+char32_t glyphCharacter(std::uint8_t code)
 {
     const auto *glyph = find(code);
     return glyph ? glyph->character : 0;
 }
 
-const char *GlyphName(std::uint8_t code)
+const char *glyphName(std::uint8_t code)
 {
     const auto *glyph = find(code);
     return glyph ? glyph->name : "";

@@ -12,18 +12,18 @@ int within(int candidate, int from, int last) { return candidate >= 1 && candida
 
 }  // namespace
 
-int BarAfterMove(int k, GridMove move)
+int barAfterMove(int k, GridMove move)
 {
     const int rowStart = (k - 1) / kBarsPerRow * kBarsPerRow + 1;
     switch (move) {
     case GridMove::Left:
-        return within(k - 1, k, BarTableSize);
+        return within(k - 1, k, kBarCount);
     case GridMove::Right:
-        return within(k + 1, k, BarTableSize);
+        return within(k + 1, k, kBarCount);
     case GridMove::Up:
-        return within(k - kBarsPerRow, k, BarTableSize);
+        return within(k - kBarsPerRow, k, kBarCount);
     case GridMove::Down:
-        return within(k + kBarsPerRow, k, BarTableSize);
+        return within(k + kBarsPerRow, k, kBarCount);
     case GridMove::RowStart:
         return rowStart;
     case GridMove::RowEnd:
@@ -33,17 +33,17 @@ int BarAfterMove(int k, GridMove move)
     case GridMove::Last:
         break;
     }
-    return BarTableSize;
+    return kBarCount;
 }
 
-int GlyphAfterMove(int g, GridMove move)
+int glyphAfterMove(int g, GridMove move)
 {
     const int row = (g - 1) % kGlyphsPerColumn;  // 0-based
     switch (move) {
     case GridMove::Left:
-        return within(g - kGlyphsPerColumn, g, GlyphCount);
+        return within(g - kGlyphsPerColumn, g, kGlyphCount);
     case GridMove::Right:
-        return within(g + kGlyphsPerColumn, g, GlyphCount);
+        return within(g + kGlyphsPerColumn, g, kGlyphCount);
     case GridMove::Up:
         return row > 0 ? g - 1 : g;
     case GridMove::Down:
@@ -51,13 +51,13 @@ int GlyphAfterMove(int g, GridMove move)
     case GridMove::RowStart:
         return row + 1;
     case GridMove::RowEnd:
-        return GlyphCount - kGlyphsPerColumn + row + 1;
+        return kGlyphCount - kGlyphsPerColumn + row + 1;
     case GridMove::First:
         return 1;
     case GridMove::Last:
         break;
     }
-    return GlyphCount;
+    return kGlyphCount;
 }
 
 }  // namespace tintgrid

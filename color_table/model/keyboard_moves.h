@@ -3,6 +3,7 @@
 // Each is one stop of the keyboard order; the arrow keys move within it,
 // Home and End to the ends of the row, and with Ctrl to the first and the
 // last of all. A move that would leave the strip or the grid stays put.
+// In the grid, a group of choices, the glyph a move leads to is also chosen.
 
 namespace tintgrid {
 
@@ -10,9 +11,9 @@ enum class GridMove { Left, Right, Up, Down, RowStart, RowEnd, First, Last };
 
 // From bar k (1..250), in five rows of fifty. Left and Right follow the
 // sorted order and so run on across the ends of the rows.
-int BarAfterMove(int k, GridMove move);
+int barAfterMove(int k, GridMove move);
 
 // From glyph cell g (1..25), in the 5 x 5 grid filled column by column.
-int GlyphAfterMove(int g, GridMove move);
+int glyphAfterMove(int g, GridMove move);
 
 }  // namespace tintgrid

@@ -6,7 +6,7 @@
 
 namespace tintgrid {
 
-gravix::BgrColor SettingColor(int springs, int rank)
+gravix::BgrColor settingColor(int springs, int rank)
 {
     if (springs < 1 || springs > 4 || rank < 1 || rank > gravix::kSettingCount[springs])
         throw std::out_of_range("no bar colour for this spring count and rank");

@@ -2,13 +2,13 @@
 
 namespace tintgrid {
 
-SettingEntry MakeSettingEntry(const gravix::SpringSetting &setting)
+SettingEntry makeSettingEntry(const gravix::SpringSetting &setting)
 {
     const long double sum = gravix::extendedInnerSum(setting);
     SettingEntry entry;
-    entry.Setting = setting;
-    entry.Inner = static_cast<double>(sum);
-    entry.Outer = static_cast<double>(sum * gravix::kOuterGripFactor);
+    entry.setting = setting;
+    entry.inner = static_cast<double>(sum);
+    entry.outer = static_cast<double>(sum * gravix::kOuterGripFactor);
     return entry;
 }
 

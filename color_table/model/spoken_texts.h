@@ -11,13 +11,13 @@
 namespace tintgrid {
 
 // "Bar 7", and the mark it carries after a comma: "Bar 7, smiling face".
-std::string BarName(int k, std::uint8_t mark);
+std::string barName(int k, std::uint8_t mark);
 
 // The setting a bar stands for: "Springs at 5-9; inner grip 181.93, outer
 // grip 127.351 pounds".
-std::string BarDescription(const SettingEntry &entry, char decimalSeparator = '.');
+std::string barDescription(const SettingEntry &entry, char decimalSeparator = '.');
 
 // A colour as "#RRGGBB", red first as colours are written on screen.
-std::string ColorText(gravix::BgrColor color);
+std::string colorText(gravix::BgrColor color);
 
 }  // namespace tintgrid

@@ -95,12 +95,12 @@ int main(int argc, char **argv)
     drawText(canvas, title, (kWidth - textWidth) / 2, (kHeadingHeight - 7 * scale) / 2, scale, Rgb{0xF0, 0xF0, 0xF0});
 
     // The bars in their order, ten to a row.
-    const tintgrid::BarTable bars = tintgrid::BuildBarTable();
+    const tintgrid::BarTable bars = tintgrid::buildBarTable();
     constexpr int cellWidth = 27, cellHeight = 12, gapX = 5, gapY = 3;
     const int gridLeft = (kWidth - (10 * (cellWidth + gapX) - gapX)) / 2;
     const int gridTop = kHeadingHeight + 16;
     for (int k = 1; k <= bars.size(); ++k) {
-        const auto colour = bars.entry(k).Color;
+        const auto colour = bars.entry(k).color;
         const int col = (k - 1) % 10, row = (k - 1) / 10;
         canvas.fill(gridLeft + col * (cellWidth + gapX), gridTop + row * (cellHeight + gapY), cellWidth, cellHeight,
                     Rgb{gravix::redOf(colour), gravix::greenOf(colour), gravix::blueOf(colour)});

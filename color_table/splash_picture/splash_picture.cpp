@@ -7,7 +7,7 @@ namespace tintgrid {
 extern const unsigned char kSplashJpeg[];
 extern const std::size_t kSplashJpegSize;
 
-std::span<const std::uint8_t> SplashPictureJpeg()
+std::span<const std::uint8_t> splashPictureJpeg()
 {
     return {reinterpret_cast<const std::uint8_t *>(kSplashJpeg), kSplashJpegSize};
 }

@@ -6,6 +6,6 @@
 
 namespace tintgrid {
 
-std::span<const std::uint8_t> SplashPictureJpeg();
+std::span<const std::uint8_t> splashPictureJpeg();
 
 }  // namespace tintgrid

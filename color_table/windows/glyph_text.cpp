@@ -5,14 +5,14 @@
 
 namespace tintgrid {
 
-QFont GlyphFont(int pixelHeight)
+QFont glyphFont(int pixelHeight)
 {
     return gravix::pixelFont(QString::fromLatin1(kGlyphFamily), pixelHeight);
 }
 
-QString GlyphText(std::uint8_t code)
+QString glyphText(std::uint8_t code)
 {
-    const char32_t character = GlyphCharacter(code);
+    const char32_t character = glyphCharacter(code);
     return character ? QString::fromUcs4(&character, 1) : QString();
 }
 

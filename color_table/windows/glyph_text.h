@@ -11,9 +11,9 @@ namespace tintgrid {
 // The face that stands in for the Wingdings symbol font.
 inline constexpr const char *kGlyphFamily = "Symbola";
 
-QFont GlyphFont(int pixelHeight);
+QFont glyphFont(int pixelHeight);
 
 // The one character a glyph code shows, as text; empty for a code that is no glyph.
-QString GlyphText(std::uint8_t code);
+QString glyphText(std::uint8_t code);
 
 }  // namespace tintgrid

@@ -2,15 +2,15 @@
 
 namespace tintgrid {
 
-THoverLabel::THoverLabel(QWidget *parent) : gravix::ClickLabel(QString(), parent) {}
+HoverLabel::HoverLabel(QWidget *parent) : gravix::ClickLabel(QString(), parent) {}
 
-void THoverLabel::enterEvent(QEnterEvent *event)
+void HoverLabel::enterEvent(QEnterEvent *event)
 {
     gravix::ClickLabel::enterEvent(event);
     emit mouseEntered();
 }
 
-void THoverLabel::leaveEvent(QEvent *event)
+void HoverLabel::leaveEvent(QEvent *event)
 {
     gravix::ClickLabel::leaveEvent(event);
     emit mouseLeft();

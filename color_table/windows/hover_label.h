@@ -5,10 +5,10 @@
 
 namespace tintgrid {
 
-class THoverLabel : public gravix::ClickLabel {
+class HoverLabel : public gravix::ClickLabel {
     Q_OBJECT
 public:
-    explicit THoverLabel(QWidget *parent = nullptr);
+    explicit HoverLabel(QWidget *parent = nullptr);
 
 signals:
     void mouseEntered();

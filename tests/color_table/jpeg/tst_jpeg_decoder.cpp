@@ -44,7 +44,7 @@ class TestJpegDecoder : public QObject {
 private slots:
     void storedPictureIsBaselineJfif()
     {
-        const auto data = SplashPictureJpeg();
+        const auto data = splashPictureJpeg();
         QVERIFY(data.size() > 1000);
         QCOMPARE(int(data[0]), 0xFF);
         QCOMPARE(int(data[1]), 0xD8);
@@ -55,7 +55,7 @@ private slots:
 
     void storedPictureDecodes()
     {
-        const auto picture = DecodeJpeg(SplashPictureJpeg());
+        const auto picture = decodeJpeg(splashPictureJpeg());
         QVERIFY(picture.has_value());
         QCOMPARE(picture->width, 375);
         QCOMPARE(picture->height, 500);
@@ -69,7 +69,7 @@ private slots:
 
     void damagedDataGivesNoPicture_data()
     {
-        const auto data = SplashPictureJpeg();
+        const auto data = splashPictureJpeg();
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("start marker only") << QByteArray("\xFF\xD8", 2);
@@ -85,7 +85,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         const auto picture =
-            DecodeJpeg({reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
+            decodeJpeg({reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
         QVERIFY(!picture.has_value());
     }
 
@@ -110,7 +110,7 @@ private slots:
         const long long before = peakAddressSpaceKb();
         QVERIFY(before > 0);
         const auto picture =
-            DecodeJpeg({reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
+            decodeJpeg({reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
         QVERIFY(!picture.has_value());
         const long long grown = peakAddressSpaceKb() - before;
         QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 kB set aside").arg(grown)));

@@ -18,7 +18,7 @@ namespace {
 std::string positionsText(const SettingEntry &entry)
 {
     std::string text;
-    for (auto p : entry.Setting.positions)
+    for (auto p : entry.setting.positions)
         if (p != 0)
             text += (text.empty() ? "" : "-") + std::to_string(p);
     return text;
@@ -40,8 +40,8 @@ class TestBarTable : public QObject {
     Q_OBJECT
 
 private:
-    const BarTable bars_ = BuildBarTable();
-    const SpringCountTables tables_ = BuildSpringCountTables();
+    const BarTable bars_ = buildBarTable();
+    const SpringCountTables tables_ = buildSpringCountTables();
 
 private slots:
     void springCountTables_data()
@@ -59,26 +59,26 @@ private slots:
         QFETCH(int, springs);
         QFETCH(int, count);
         QFETCH(int, inBarTable);
-        const std::vector<SettingEntry> *tables[] = {&tables_.OneSpringTable, &tables_.TwoSpringTable,
-                                                     &tables_.ThreeSpringTable, &tables_.FourSpringTable};
+        const std::vector<SettingEntry> *tables[] = {&tables_.oneSpring, &tables_.twoSprings,
+                                                     &tables_.threeSprings, &tables_.fourSprings};
         const auto &table = *tables[springs - 1];
         QCOMPARE(int(table.size()), count);
         QVERIFY(std::is_sorted(table.begin(), table.end(),
-                               [](const auto &a, const auto &b) { return a.Inner < b.Inner; }));
+                               [](const auto &a, const auto &b) { return a.inner < b.inner; }));
         for (int place = 1; place <= count; ++place) {
-            QCOMPARE(table[place - 1].Setting.springCount(), springs);
-            QCOMPARE(table[place - 1].Color, SettingColor(springs, place));
+            QCOMPARE(table[place - 1].setting.springCount(), springs);
+            QCOMPARE(table[place - 1].color, tintgrid::settingColor(springs, place));
         }
         int taken = 0;
         for (int k = 1; k <= bars_.size(); ++k)
-            taken += bars_.entry(k).Setting.springCount() == springs;
+            taken += bars_.entry(k).setting.springCount() == springs;
         QCOMPARE(taken, inBarTable);
     }
 
     void barTableIsAscending()
     {
         for (int k = 1; k < bars_.size(); ++k)
-            QVERIFY2(bars_.entry(k).Inner <= bars_.entry(k + 1).Inner, qPrintable(QString::number(k)));
+            QVERIFY2(bars_.entry(k).inner <= bars_.entry(k + 1).inner, qPrintable(QString::number(k)));
     }
 
     // Tensions as the panels show them (15 significant digits); ties in
@@ -120,22 +120,22 @@ private slots:
         QFETCH(qint64, colour);
         const SettingEntry &entry = bars_.entry(k);
         QCOMPARE(gravix::toQString(positionsText(entry)), positions);
-        QCOMPARE(gravix::toQString(gravix::formatGeneral(entry.Inner)), inner);
-        QCOMPARE(gravix::toQString(gravix::formatGeneral(entry.Outer)), outer);
+        QCOMPARE(gravix::toQString(gravix::formatGeneral(entry.inner)), inner);
+        QCOMPARE(gravix::toQString(gravix::formatGeneral(entry.outer)), outer);
         if (colour != kColourNotListed)
-            QCOMPARE(qint64(entry.Color), colour);
+            QCOMPARE(qint64(entry.color), colour);
     }
 
     void tiesAreExactOrBrokenByTheStoredValue()
     {
         // Exact ties in the extended sums: enumeration order decides.
         // (Exact comparisons: QCOMPARE on doubles is fuzzy.)
-        QVERIFY(bars_.entry(55).Inner == bars_.entry(56).Inner);
-        QVERIFY(bars_.entry(147).Inner == bars_.entry(148).Inner);
-        QVERIFY(bars_.entry(230).Inner == bars_.entry(232).Inner);
+        QVERIFY(bars_.entry(55).inner == bars_.entry(56).inner);
+        QVERIFY(bars_.entry(147).inner == bars_.entry(148).inner);
+        QVERIFY(bars_.entry(230).inner == bars_.entry(232).inner);
         // Decimal ties the binary sums break: the smaller one is first.
-        QVERIFY(bars_.entry(93).Inner < bars_.entry(94).Inner);
-        QVERIFY(bars_.entry(189).Inner < bars_.entry(190).Inner);
+        QVERIFY(bars_.entry(93).inner < bars_.entry(94).inner);
+        QVERIFY(bars_.entry(189).inner < bars_.entry(190).inner);
     }
 
     // Outer comes from the extended sum, not from the stored Inner: for a
@@ -143,10 +143,10 @@ private slots:
     void outerIsTheExtendedSumTimesTheFactor()
     {
         int differing = 0;
-        for (const auto &entry : tables_.FourSpringTable) {
-            const long double sum = gravix::extendedInnerSum(entry.Setting);
-            QVERIFY(entry.Outer == static_cast<double>(sum * gravix::kOuterGripFactor));
-            differing += entry.Outer != gravix::outerFromStored(entry.Inner);
+        for (const auto &entry : tables_.fourSprings) {
+            const long double sum = gravix::extendedInnerSum(entry.setting);
+            QVERIFY(entry.outer == static_cast<double>(sum * gravix::kOuterGripFactor));
+            differing += entry.outer != gravix::outerFromStored(entry.inner);
         }
         QVERIFY2(differing > 0, "no entry tells the two ways of computing Outer apart");
     }
@@ -162,18 +162,18 @@ private slots:
         // The first three- and four-spring entries left out, and how many follow them.
         const auto firstLeftOut = [](const std::vector<SettingEntry> &table) {
             return std::find_if(table.begin(), table.end(),
-                                [](const auto &e) { return e.Inner >= UpperTensionLimit; });
+                                [](const auto &e) { return e.inner >= kUpperTensionLimit; });
         };
-        const auto three = firstLeftOut(tables_.ThreeSpringTable);
+        const auto three = firstLeftOut(tables_.threeSprings);
         QCOMPARE(gravix::toQString(positionsText(*(three - 1))), QString("5-9-12"));
         QCOMPARE(gravix::toQString(positionsText(*three)), QString("7-9-11"));
-        QCOMPARE(gravix::toQString(gravix::formatGeneral(three->Inner)), QString("385.205"));
-        QCOMPARE(int(tables_.ThreeSpringTable.end() - three), 8);
-        const auto four = firstLeftOut(tables_.FourSpringTable);
+        QCOMPARE(gravix::toQString(gravix::formatGeneral(three->inner)), QString("385.205"));
+        QCOMPARE(int(tables_.threeSprings.end() - three), 8);
+        const auto four = firstLeftOut(tables_.fourSprings);
         QCOMPARE(gravix::toQString(positionsText(*(four - 1))), QString("2-5-8-12"));
         QCOMPARE(gravix::toQString(positionsText(*four)), QString("1-6-9-11"));
-        QCOMPARE(gravix::toQString(gravix::formatGeneral(four->Inner)), QString("382.25"));
-        QCOMPARE(int(tables_.FourSpringTable.end() - four), 50);
+        QCOMPARE(gravix::toQString(gravix::formatGeneral(four->inner)), QString("382.25"));
+        QCOMPARE(int(tables_.fourSprings.end() - four), 50);
     }
 
     void wrongCountFailsLoudly_data()
@@ -213,12 +213,12 @@ private slots:
             {{4, 0, 0, 0}, 20.0, 0.5, 0xC},
             {{2, 0, 0, 0}, 10.0, 2.0, 0xD},
         };
-        SortByInner(entries);
+        sortByInner(entries);
         const int expected[][3] = {{1, 9, 0xB}, {2, 2, 0xD}, {3, 1, 0xA}, {4, 0, 0xC}};
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            QCOMPARE(int(entries[i].Setting.positions[0]), expected[i][0]);
-            QCOMPARE(int(entries[i].Outer), expected[i][1]);
-            QCOMPARE(int(entries[i].Color), expected[i][2]);
+            QCOMPARE(int(entries[i].setting.positions[0]), expected[i][0]);
+            QCOMPARE(int(entries[i].outer), expected[i][1]);
+            QCOMPARE(int(entries[i].color), expected[i][2]);
         }
     }
 
@@ -242,15 +242,15 @@ private slots:
         QFETCH(int, springs);
         QFETCH(int, rank);
         QFETCH(qint64, colour);
-        QCOMPARE(qint64(SettingColor(springs, rank)), colour);
+        QCOMPARE(qint64(tintgrid::settingColor(springs, rank)), colour);
     }
 
     void settingColorOutOfRangeThrows()
     {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SettingColor(1, 13));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SettingColor(4, 127));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SettingColor(5, 1));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SettingColor(2, 0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, tintgrid::settingColor(1, 13));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, tintgrid::settingColor(4, 127));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, tintgrid::settingColor(5, 1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, tintgrid::settingColor(2, 0));
     }
 };
 

@@ -30,10 +30,10 @@ class TestColorTableState : public QObject {
     Q_OBJECT
 
 private:
-    ColorTableState state_{BuildBarTable()};
+    ColorTableState state_{buildBarTable()};
 
 private slots:
-    void init() { state_ = ColorTableState(BuildBarTable()); }
+    void init() { state_ = ColorTableState(buildBarTable()); }
 
     void places_data()
     {
@@ -51,22 +51,22 @@ private slots:
         QFETCH(int, k);
         QFETCH(int, left);
         QFETCH(int, top);
-        QCOMPARE(BarPlace(k), (Place{left, top}));
-        QCOMPARE(BarAt({left, top}), k);
+        QCOMPARE(barPlace(k), (Place{left, top}));
+        QCOMPARE(barAt({left, top}), k);
     }
 
     // Every bar's place leads back to that bar, and no two bars share one.
     void everyBarPlaceMeansItsBar()
     {
         QSet<QPair<int, int>> seen;
-        for (int k = 1; k <= BarTableSize; ++k) {
-            const Place place = BarPlace(k);
-            QCOMPARE(BarAt(place), k);
+        for (int k = 1; k <= kBarCount; ++k) {
+            const Place place = barPlace(k);
+            QCOMPARE(barAt(place), k);
             seen.insert({place.left, place.top});
         }
-        QCOMPARE(seen.size(), BarTableSize);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, BarPlace(0));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, BarPlace(251));
+        QCOMPARE(seen.size(), kBarCount);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, barPlace(0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, barPlace(251));
     }
 
     void glyphCellPlaces_data()
@@ -85,7 +85,7 @@ private slots:
         QFETCH(int, g);
         QFETCH(int, left);
         QFETCH(int, top);
-        QCOMPARE(GlyphCellPlace(g), (Place{left, top}));
+        QCOMPARE(glyphCellPlace(g), (Place{left, top}));
     }
 
     void neighbours_data()
@@ -108,8 +108,8 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, left);
         QFETCH(int, right);
-        QCOMPARE(LeftNeighbour(k).value_or(kNone), left);
-        QCOMPARE(RightNeighbour(k, n).value_or(kNone), right);
+        QCOMPARE(leftNeighbour(k).value_or(kNone), left);
+        QCOMPARE(rightNeighbour(k, n).value_or(kNone), right);
     }
 
     // What a click shows: the side panels, the magnifier and the mark's colour.
@@ -118,9 +118,9 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("right");
-        QTest::addColumn<qint64>("magLeft");
-        QTest::addColumn<qint64>("magMid");
-        QTest::addColumn<qint64>("magRight");
+        QTest::addColumn<qint64>("previousSwatch");
+        QTest::addColumn<qint64>("markedSwatch");
+        QTest::addColumn<qint64>("nextSwatch");
         QTest::addColumn<qint64>("markColor");
         QTest::newRow("1") << 1 << kNone << 2 << kGrey << qint64(0xF8F854) << qint64(0x02FA18) << qint64(0x0707AB);
         QTest::newRow("2") << 2 << 1 << 3 << qint64(0xF8F854) << qint64(0x02FA18) << qint64(0x03FA1C)
@@ -137,17 +137,17 @@ private slots:
         QFETCH(int, k);
         QFETCH(int, left);
         QFETCH(int, right);
-        QFETCH(qint64, magLeft);
-        QFETCH(qint64, magMid);
-        QFETCH(qint64, magRight);
+        QFETCH(qint64, previousSwatch);
+        QFETCH(qint64, markedSwatch);
+        QFETCH(qint64, nextSwatch);
         QFETCH(qint64, markColor);
-        const BarView view = state_.ClickBar(k);
+        const BarView view = state_.clickBar(k);
         QCOMPARE(view.bar, k);
         QCOMPARE(view.left.value_or(kNone), left);
         QCOMPARE(view.right.value_or(kNone), right);
-        QCOMPARE(qint64(view.magLeft), magLeft);
-        QCOMPARE(qint64(view.magMid), magMid);
-        QCOMPARE(qint64(view.magRight), magRight);
+        QCOMPARE(qint64(view.previousSwatch), previousSwatch);
+        QCOMPARE(qint64(view.markedSwatch), markedSwatch);
+        QCOMPARE(qint64(view.nextSwatch), nextSwatch);
         QCOMPARE(qint64(view.markColor), markColor);
         QCOMPARE(int(view.mark), 0x4A);
         QCOMPARE(int(state_.markOf(k)), 0x4A);
@@ -158,26 +158,26 @@ private slots:
     void marksFollowTheSelectedGlyph()
     {
         QCOMPARE(int(state_.selectedGlyph()), 0x4A);
-        for (int k = 1; k <= BarTableSize; ++k)
+        for (int k = 1; k <= kBarCount; ++k)
             QCOMPARE(int(state_.markOf(k)), 0);
 
-        state_.ClickBar(7);
-        state_.ChooseGlyph(3);
+        state_.clickBar(7);
+        state_.chooseGlyph(3);
         QCOMPARE(int(state_.selectedGlyph()), 0x4E);
         QCOMPARE(int(state_.markOf(7)), 0x4A);
 
-        QCOMPARE(int(state_.ClickBar(8).mark), 0x4E);
+        QCOMPARE(int(state_.clickBar(8).mark), 0x4E);
         QCOMPARE(int(state_.markOf(8)), 0x4E);
-        state_.ClickBar(7);
+        state_.clickBar(7);
         QCOMPARE(int(state_.markOf(7)), 0x4E);
 
-        state_.ChooseGlyph(25);
-        state_.ClickBar(250);
+        state_.chooseGlyph(25);
+        state_.clickBar(250);
         QCOMPARE(int(state_.markOf(250)), 0x69);
         QCOMPARE(int(state_.markOf(8)), 0x4E);
         QCOMPARE(int(state_.markOf(9)), 0);
 
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, state_.ChooseGlyph(26));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, state_.chooseGlyph(26));
         QCOMPARE(int(state_.selectedGlyph()), 0x69);
     }
 
@@ -197,7 +197,7 @@ private slots:
         QFETCH(int, k);
         QFETCH(QString, separator);
         QFETCH(QStringList, texts);
-        QCOMPARE(shown(PanelTextsOf(state_.bars().entry(k), separator.at(0).toLatin1())), texts);
+        QCOMPARE(shown(panelTextsOf(state_.bars().entry(k), separator.at(0).toLatin1())), texts);
     }
 };
 

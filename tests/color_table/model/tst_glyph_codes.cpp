@@ -66,27 +66,27 @@ private slots:
         QFETCH(int, code);
         QFETCH(uint, character);
         QFETCH(QString, name);
-        QCOMPARE(int(GlyphCode(g)), code);
-        QCOMPARE(int(GlyphCodes[std::size_t(g - 1)]), code);
-        QCOMPARE(uint(GlyphCharacter(std::uint8_t(code))), character);
-        QCOMPARE(QString(GlyphName(std::uint8_t(code))), name);
+        QCOMPARE(int(glyphCode(g)), code);
+        QCOMPARE(int(kGlyphCodes[std::size_t(g - 1)]), code);
+        QCOMPARE(uint(glyphCharacter(std::uint8_t(code))), character);
+        QCOMPARE(QString(glyphName(std::uint8_t(code))), name);
     }
 
     void everyGlyphIsDistinctAndDrawable()
     {
         std::set<int> codes;
         std::set<char32_t> characters;
-        for (int g = 1; g <= GlyphCount; ++g) {
-            const auto code = GlyphCode(g);
+        for (int g = 1; g <= kGlyphCount; ++g) {
+            const auto code = glyphCode(g);
             codes.insert(code);
-            characters.insert(GlyphCharacter(code));
-            QVERIFY2(GlyphCharacter(code) != 0 && *GlyphName(code) != '\0', qPrintable(QString::number(g)));
+            characters.insert(glyphCharacter(code));
+            QVERIFY2(glyphCharacter(code) != 0 && *glyphName(code) != '\0', qPrintable(QString::number(g)));
         }
-        QCOMPARE(int(codes.size()), GlyphCount);
-        QCOMPARE(int(characters.size()), GlyphCount);
-        QCOMPARE(uint(GlyphCharacter(0x41)), 0u);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, GlyphCode(0));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, GlyphCode(26));
+        QCOMPARE(int(codes.size()), kGlyphCount);
+        QCOMPARE(int(characters.size()), kGlyphCount);
+        QCOMPARE(uint(glyphCharacter(0x41)), 0u);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, glyphCode(0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, glyphCode(26));
     }
 };
 

@@ -38,7 +38,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(GridMove, move);
         QFETCH(int, to);
-        QCOMPARE(BarAfterMove(from, move), to);
+        QCOMPARE(barAfterMove(from, move), to);
     }
 
     // Glyph g sits in column (g - 1) div 5 and row (g - 1) mod 5.
@@ -65,7 +65,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(GridMove, move);
         QFETCH(int, to);
-        QCOMPARE(GlyphAfterMove(from, move), to);
+        QCOMPARE(glyphAfterMove(from, move), to);
     }
 
     // Every move from every place stays inside, and the arrows undo each other
@@ -76,17 +76,17 @@ private slots:
                                                        {GridMove::Up, GridMove::Down}};
         for (int k = 1; k <= 250; ++k)
             for (const auto &[there, back] : pairs) {
-                const int moved = BarAfterMove(k, there);
+                const int moved = barAfterMove(k, there);
                 QVERIFY(moved >= 1 && moved <= 250);
                 if (moved != k)
-                    QCOMPARE(BarAfterMove(moved, back), k);
+                    QCOMPARE(barAfterMove(moved, back), k);
             }
         for (int g = 1; g <= 25; ++g)
             for (const auto &[there, back] : pairs) {
-                const int moved = GlyphAfterMove(g, there);
+                const int moved = glyphAfterMove(g, there);
                 QVERIFY(moved >= 1 && moved <= 25);
                 if (moved != g)
-                    QCOMPARE(GlyphAfterMove(moved, back), g);
+                    QCOMPARE(glyphAfterMove(moved, back), g);
             }
     }
 };

@@ -4,16 +4,16 @@
 // pointer moves. It has no edit box, so there is nothing to paste into.
 // After every step the panels and the magnifier show the bar last activated
 // and its neighbours, every bar carries the glyph selected when it was last
-// activated, the selected glyph shows, a glyph cell is white exactly while
-// the pointer is over it, the strip and the grid are one keyboard stop each,
-// and only Exit or Alt+X close the window.
+// activated, the selected glyph shows (an arrow in the grid chooses one), a
+// glyph cell is white exactly while the pointer is over it, the strip and the
+// grid are one keyboard stop each, and only Exit or Alt+X close the window.
 
 #include <QtTest>
 
 #include <QPushButton>
 #include <memory>
 
-#include "color_table_window.h"
+#include "color_table_controls.h"
 #include "font_substitutions.h"
 #include "glyph_text.h"
 #include "keyboard_moves.h"
@@ -24,6 +24,7 @@
 
 using namespace tintgrid;
 using gravix::test::SoakRun;
+using tintgrid::testing::ColorTableControls;
 
 namespace {
 
@@ -59,17 +60,9 @@ std::optional<GridMove> moveOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-QStringList panelTexts(const TForm1::SettingLabels &labels)
-{
-    QStringList texts;
-    for (auto *label : labels.positions)
-        texts << label->text();
-    return texts << labels.val1->text() << labels.val2->text();
-}
-
 QStringList entryTexts(const SettingEntry &entry)
 {
-    const PanelTexts texts = PanelTextsOf(entry);
+    const PanelTexts texts = panelTextsOf(entry);
     QStringList out;
     for (const auto &position : texts.positions)
         out << QString::fromStdString(position);
@@ -80,11 +73,13 @@ QColor fill(const QWidget *w) { return w->palette().color(QPalette::Window); }
 
 struct Soak {
     SoakRun run;
-    std::unique_ptr<TForm1> form;
+    const BarTable table = buildBarTable();
+    std::unique_ptr<ColorTableWindow> window;
+    std::unique_ptr<ColorTableControls> c;
     // The model the window is held to.
     std::optional<int> activated;
     int selected = 1;
-    std::array<std::uint8_t, BarTableSize> marks{};
+    std::array<std::uint8_t, kBarCount> marks{};
     QList<QUrl> opened;
     int expectedOpened = 0;
     int closes = 0;
@@ -94,34 +89,24 @@ struct Soak {
 
     void open()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        c.reset();
+        window = std::make_unique<ColorTableWindow>();
+        c = std::make_unique<ColorTableControls>(*window);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         activated.reset();
         selected = 1;
         marks = {};
     }
 
-    int barOf(const QWidget *w) const
-    {
-        for (int k = 1; k <= BarTableSize; ++k)
-            if (form->bar(k) == w)
-                return k;
-        return 0;
-    }
-    int glyphOf(const QWidget *w) const
-    {
-        for (int g = 1; g <= GlyphCount; ++g)
-            if (form->glyphCell(g) == w)
-                return g;
-        return 0;
-    }
+    int barOf(const QWidget *w) const { return c->barNumber(w); }
+    int glyphOf(const QWidget *w) const { return c->glyphNumber(w); }
 
     void activate(int k)
     {
         activated = k;
-        marks[std::size_t(k - 1)] = GlyphCode(selected);
+        marks[std::size_t(k - 1)] = glyphCode(selected);
         ++activations;
     }
 
@@ -132,9 +117,9 @@ struct Soak {
             activate(k);
         else if (const int g = glyphOf(control))
             selected = g;
-        else if (control == form->Label1)
+        else if (control == c->makerLink)
             ++expectedOpened;
-        else if (control == form->ExitButton)
+        else if (control == c->exitButton)
             closing = true;
     }
 
@@ -142,16 +127,16 @@ struct Soak {
     {
         const int where = run.below(10);
         if (where < 4) {
-            const QRect bar = form->bar(1 + run.below(BarTableSize))->geometry();
+            const QRect bar = c->bar(1 + run.below(kBarCount))->geometry();
             return {bar.left() + run.below(bar.width()), bar.top() + run.below(bar.height())};
         }
         if (where < 6) {
-            const QRect cell = form->glyphCell(1 + run.below(GlyphCount))->geometry();
+            const QRect cell = c->glyphCell(1 + run.below(kGlyphCount))->geometry();
             return {cell.left() + run.below(cell.width()), cell.top() + run.below(cell.height())};
         }
-        QPoint at = gravix::test::PointOnSomeControl(run, form.get());
+        QPoint at = gravix::test::PointOnSomeControl(run, window.get());
         // Exit is rarer than the rest: a close starts the window afresh.
-        if (form->childAt(at) == form->ExitButton && !run.chance(0.2))
+        if (window->childAt(at) == c->exitButton && !run.chance(0.2))
             at = QPoint(300, 180);
         return at;
     }
@@ -165,45 +150,48 @@ struct Soak {
             const QPoint at = pickPoint();
             const bool twice = run.chance(0.08);
             const Qt::KeyboardModifiers modifiers = run.chance(0.1) ? Qt::ShiftModifier : Qt::NoModifier;
-            QWidget *hit = form->childAt(at);
+            QWidget *hit = window->childAt(at);
             run.note(QStringLiteral("%1 at %2,%3 on %4")
                          .arg(twice ? "double-click" : "click")
                          .arg(at.x())
                          .arg(at.y())
-                         .arg(gravix::test::ControlName(hit ? hit : form.get())));
+                         .arg(gravix::test::ControlName(hit ? hit : window.get())));
             // A double click is two clicks, to labels and buttons alike.
             for (int n = twice ? 2 : 1; hit && n > 0; --n)
                 press(hit, closing);
-            gravix::test::ClickAt(form.get(), at, modifiers, twice);
+            gravix::test::ClickAt(window.get(), at, modifiers, twice);
         } else if (kind < 90) {
             auto [key, modifiers] = run.chance(0.03) ? run.pick(kMnemonics) : run.pick(kKeys);
             QWidget *focused = QApplication::focusWidget();
             const bool unmodified = (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
             const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && unmodified;
-            if (focused == form->ExitButton && (enter || key == Qt::Key_Space) && !run.chance(0.2))
+            if (focused == c->exitButton && (enter || key == Qt::Key_Space) && !run.chance(0.2))
                 key = Qt::Key_Tab, modifiers = {};
             run.note(QStringLiteral("key %1 on %2")
                          .arg(gravix::test::KeyText(key, modifiers))
                          .arg(gravix::test::ControlName(focused)));
             const bool pressing = ((key == Qt::Key_Return || key == Qt::Key_Enter) && unmodified)
-                                  || (key == Qt::Key_Space && (modifiers == Qt::NoModifier || focused == form->ExitButton));
+                                  || (key == Qt::Key_Space && (modifiers == Qt::NoModifier || focused == c->exitButton));
             if (focused && pressing)
                 press(focused, closing);
             if (key == Qt::Key_X && modifiers == Qt::AltModifier)
                 closing = true;
             if (const auto move = moveOf(key, modifiers)) {
                 if (const int k = barOf(focused))
-                    focusMove = std::pair<QWidget *, QWidget *>{focused, form->bar(BarAfterMove(k, *move))};
-                else if (const int g = glyphOf(focused))
-                    focusMove = std::pair<QWidget *, QWidget *>{focused, form->glyphCell(GlyphAfterMove(g, *move))};
+                    focusMove = std::pair<QWidget *, QWidget *>{focused, c->bar(barAfterMove(k, *move))};
+                else if (const int g = glyphOf(focused)) {
+                    // In the grid an arrow chooses, as in a group of radio buttons.
+                    selected = glyphAfterMove(g, *move);
+                    focusMove = std::pair<QWidget *, QWidget *>{focused, c->glyphCell(selected)};
+                }
             }
-            gravix::test::PressKey(form.get(), key, modifiers);
+            gravix::test::PressKey(window.get(), key, modifiers);
         } else if (kind < 96) {
-            gravix::test::TurnWheelAtRandom(run, form.get(), pickPoint());
+            gravix::test::TurnWheelAtRandom(run, window.get(), pickPoint());
         } else {
-            gravix::test::MoveToNoted(run, form.get(), pickPoint());
+            gravix::test::MoveToNoted(run, window.get(), pickPoint());
         }
-        gravix::test::LetAnimatedClicksFinish(form.get());
+        gravix::test::LetAnimatedClicksFinish(window.get());
         return closing;
     }
 
@@ -211,22 +199,21 @@ struct Soak {
     {
         if (opened.size() != expectedOpened)
             return QStringLiteral("%1 addresses opened, %2 expected").arg(opened.size()).arg(expectedOpened);
-        if (form->isVisible() == closing)
+        if (window->isVisible() == closing)
             return closing ? QStringLiteral("Exit was activated but the window is open")
                            : QStringLiteral("the window closed without Exit");
         if (closing)
             return {};
 
-        const BarTable &table = form->barTable();
-        for (int k = 1; k <= BarTableSize; ++k)
-            if (form->bar(k)->text() != GlyphText(marks[std::size_t(k - 1)]))
+        for (int k = 1; k <= kBarCount; ++k)
+            if (c->bar(k)->text() != glyphText(marks[std::size_t(k - 1)]))
                 return QStringLiteral("bar %1 shows '%2', its mark is '%3'")
                     .arg(k)
-                    .arg(form->bar(k)->text(), GlyphText(marks[std::size_t(k - 1)]));
-        if (form->Label2->text() != GlyphText(GlyphCode(selected)))
-            return QStringLiteral("the selected glyph shows '%1', glyph %2 was chosen").arg(form->Label2->text()).arg(selected);
-        for (int g = 1; g <= GlyphCount; ++g) {
-            THoverLabel *cell = form->glyphCell(g);
+                    .arg(c->bar(k)->text(), glyphText(marks[std::size_t(k - 1)]));
+        if (c->selectedGlyphLabel->text() != glyphText(glyphCode(selected)))
+            return QStringLiteral("the selected glyph shows '%1', glyph %2 was chosen").arg(c->selectedGlyphLabel->text()).arg(selected);
+        for (int g = 1; g <= kGlyphCount; ++g) {
+            HoverLabel *cell = c->glyphCell(g);
             if (cell->isChecked() != (g == selected))
                 return QStringLiteral("glyph cell %1 reads as %2chosen").arg(g).arg(cell->isChecked() ? "" : "not ");
             const QColor want = gravix::toQColor(cell->underMouse() ? kGlyphHoverColor : kWindowColor);
@@ -237,37 +224,37 @@ struct Soak {
         }
 
         if (!activated) {
-            if (!panelTexts(form->MidLabels).join(QString()).isEmpty())
+            if (!c->clickedSetting.texts().join(QString()).isEmpty())
                 return QStringLiteral("the middle panel shows a setting before any bar was activated");
         } else {
             const int k = *activated;
-            if (panelTexts(form->MidLabels) != entryTexts(table.entry(k)))
+            if (c->clickedSetting.texts() != entryTexts(table.entry(k)))
                 return QStringLiteral("the middle panel shows %1, bar %2 is %3")
-                    .arg(panelTexts(form->MidLabels).join('/'))
+                    .arg(c->clickedSetting.texts().join('/'))
                     .arg(k)
                     .arg(entryTexts(table.entry(k)).join('/'));
-            if (form->PanelLeft->isVisible() != (k > 1) || form->PanelRight->isVisible() != (k < BarTableSize))
+            if (c->previousSettingPanel->isVisible() != (k > 1) || c->nextSettingPanel->isVisible() != (k < kBarCount))
                 return QStringLiteral("side panels shown wrongly for bar %1").arg(k);
-            if (k > 1 && panelTexts(form->LeftLabels) != entryTexts(table.entry(k - 1)))
+            if (k > 1 && c->previousSetting.texts() != entryTexts(table.entry(k - 1)))
                 return QStringLiteral("the left panel does not show bar %1").arg(k - 1);
-            if (k < BarTableSize && panelTexts(form->RightLabels) != entryTexts(table.entry(k + 1)))
+            if (k < kBarCount && c->nextSetting.texts() != entryTexts(table.entry(k + 1)))
                 return QStringLiteral("the right panel does not show bar %1").arg(k + 1);
-            if (fill(form->MagMid) != gravix::toQColor(table.entry(k).Color)
-                || form->MagMid->text() != GlyphText(marks[std::size_t(k - 1)]))
+            if (fill(c->markedBarSwatch) != gravix::toQColor(table.entry(k).color)
+                || c->markedBarSwatch->text() != glyphText(marks[std::size_t(k - 1)]))
                 return QStringLiteral("the middle swatch does not show bar %1").arg(k);
-            const QColor left = gravix::toQColor(k > 1 ? table.entry(k - 1).Color : kWindowColor);
-            const QColor right = gravix::toQColor(k < BarTableSize ? table.entry(k + 1).Color : kWindowColor);
-            if (fill(form->MagLeft) != left || fill(form->MagRight) != right)
+            const QColor left = gravix::toQColor(k > 1 ? table.entry(k - 1).color : kWindowColor);
+            const QColor right = gravix::toQColor(k < kBarCount ? table.entry(k + 1).color : kWindowColor);
+            if (fill(c->previousBarSwatch) != left || fill(c->nextBarSwatch) != right)
                 return QStringLiteral("the side swatches do not show the neighbours of bar %1").arg(k);
         }
 
         // One stop of the keyboard order in the strip and one in the grid.
         int barStops = 0;
         int glyphStops = 0;
-        for (int k = 1; k <= BarTableSize; ++k)
-            barStops += form->bar(k)->focusPolicy() != Qt::NoFocus;
-        for (int g = 1; g <= GlyphCount; ++g)
-            glyphStops += form->glyphCell(g)->focusPolicy() != Qt::NoFocus;
+        for (int k = 1; k <= kBarCount; ++k)
+            barStops += c->bar(k)->focusPolicy() != Qt::NoFocus;
+        for (int g = 1; g <= kGlyphCount; ++g)
+            glyphStops += c->glyphCell(g)->focusPolicy() != Qt::NoFocus;
         if (barStops != 1 || glyphStops != 1)
             return QStringLiteral("%1 bars and %2 glyph cells are keyboard stops").arg(barStops).arg(glyphStops);
         if (focusMove && QApplication::focusWidget() != focusMove->second)
@@ -308,7 +295,7 @@ private slots:
                     ++soak.closes;
                     soak.open();
                 }
-                gravix::test::ActivateLikeAWindowManager(soak.form.get());
+                gravix::test::ActivateLikeAWindowManager(soak.window.get());
             }
             qInfo("seed %u: %d steps, %d bar activations, %d addresses opened, %d closes", seed, steps,
                   soak.activations, int(soak.opened.size()), soak.closes);

@@ -7,38 +7,37 @@
 
 #include <stdexcept>
 
-#include "USplash.h"
 #include "color_table_window.h"
 #include "splash_picture.h"
+#include "splash_screen.h"
 
 using namespace tintgrid;
 
 namespace {
 
-QList<TSplashForm *> splashWindows()
+QList<SplashScreen *> splashWindows()
 {
-    QList<TSplashForm *> found;
+    QList<SplashScreen *> found;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *splash = qobject_cast<TSplashForm *>(w))
+        if (auto *splash = qobject_cast<SplashScreen *>(w))
             found << splash;
     return found;
 }
 
 }  // namespace
 
-class TestTintSplash : public QObject {
+class TestSplashScreen : public QObject {
     Q_OBJECT
 private slots:
     void showsTheStoredPicture()
     {
-        TSplashForm splash(SplashPictureJpeg());
+        SplashScreen splash(splashPictureJpeg());
         QVERIFY(splash.hasPicture());
-        QCOMPARE(splash.splash->pixmap().size(), QSize(375, 500));
-        QCOMPARE(splash.splash->geometry(), QRect(0, 0, 375, 500));
+        QCOMPARE(splash.pixmap().size(), QSize(375, 500));
         QCOMPARE(splash.size(), QSize(375, 500));
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
-        splash.ShowAndPaint();
+        splash.showAndPaint();
         QVERIFY(splash.isVisible());
         // Centred on the screen.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -50,20 +49,20 @@ private slots:
     // beforehand; the window shows the decoder's pixels unchanged.
     void aPictureMadeReadyOnAnotherThreadShowsTheDecodedPixels()
     {
-        auto ready = std::async(std::launch::async, [] { return SplashImage(DecodeJpeg(SplashPictureJpeg())); });
-        TSplashForm splash(ready.get());
+        auto ready = std::async(std::launch::async, [] { return splashImage(decodeJpeg(splashPictureJpeg())); });
+        SplashScreen splash(ready.get());
         QVERIFY(splash.hasPicture());
         QCOMPARE(splash.size(), QSize(375, 500));
 
-        const auto decoded = DecodeJpeg(SplashPictureJpeg());
+        const auto decoded = decodeJpeg(splashPictureJpeg());
         QVERIFY(decoded);
-        const QImage shown = splash.splash->pixmap().toImage();
+        const QImage shown = splash.grab().toImage();
         for (const QPoint p : {QPoint(0, 0), QPoint(374, 0), QPoint(187, 250), QPoint(13, 411), QPoint(374, 499)}) {
             const std::size_t at = (std::size_t(p.y()) * decoded->width + p.x()) * 3;
             QCOMPARE(shown.pixelColor(p), QColor(decoded->rgb[at], decoded->rgb[at + 1], decoded->rgb[at + 2]));
         }
 
-        TSplashForm none(SplashImage(std::nullopt));
+        SplashScreen none(splashImage(std::nullopt));
         QVERIFY(!none.hasPicture());
         QCOMPARE(none.size(), QSize(1, 1));
     }
@@ -73,16 +72,14 @@ private slots:
     // picture and nothing in its place.
     void corruptPictureLeavesItEmpty()
     {
-        const auto data = SplashPictureJpeg();
-        TSplashForm splash(data.first(data.size() / 3));
+        const auto data = splashPictureJpeg();
+        SplashScreen splash(data.first(data.size() / 3));
         QVERIFY(!splash.hasPicture());
-        QVERIFY(splash.splash->pixmap().isNull());
-        splash.ShowAndPaint();
+        QVERIFY(splash.pixmap().isNull());
+        splash.showAndPaint();
 
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.size(), QSize(1, 1));
-        QVERIFY(splash.splash->size().isEmpty());
-        QVERIFY(splash.splash->text().isEmpty());
         const QImage shown = splash.grab().toImage();
         QCOMPARE(shown.size(), QSize(1, 1));
         QCOMPARE(shown.pixelColor(0, 0), splash.palette().color(QPalette::Button));
@@ -91,24 +88,24 @@ private slots:
     void mainWindowIsBuiltBehindTheSplash()
     {
         bool splashWasUp = false;
-        auto window = BuildBehindSplash(SplashPictureJpeg(), [&] {
+        auto window = buildBehindSplash(splashPictureJpeg(), [&] {
             const auto up = splashWindows();
             splashWasUp = up.size() == 1 && up.first()->isVisible();
-            return std::make_unique<TForm1>();
+            return std::make_unique<ColorTableWindow>();
         });
         QVERIFY(splashWasUp);
-        QVERIFY(qobject_cast<TForm1 *>(window.get()));
+        QVERIFY(qobject_cast<ColorTableWindow *>(window.get()));
         QVERIFY(splashWindows().isEmpty());
     }
 
     void splashGoesAlsoWhenTheBuildFails()
     {
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, BuildBehindSplash(SplashPictureJpeg(), []() -> std::unique_ptr<QWidget> {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, buildBehindSplash(splashPictureJpeg(), []() -> std::unique_ptr<QWidget> {
             throw std::runtime_error("no table");
         }));
         QVERIFY(splashWindows().isEmpty());
     }
 };
 
-QTEST_MAIN(TestTintSplash)
+QTEST_MAIN(TestSplashScreen)
 #include "tst_splash.moc"

@@ -1,18 +1,15 @@
-#include "USplash.h"
+#include "splash_screen.h"
 
-#include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#include "jpeg_decoder.h"
-
 namespace tintgrid {
 
-QImage SplashImage(const std::optional<RgbPicture> &picture)
+QImage splashImage(const std::optional<RgbPicture> &picture)
 {
     if (!picture)
         return {};
@@ -23,70 +20,55 @@ QImage SplashImage(const std::optional<RgbPicture> &picture)
     return rows.convertToFormat(QImage::Format_RGB32);
 }
 
-TSplashForm::TSplashForm(std::span<const std::uint8_t> jpeg, QWidget *parent)
-    : TSplashForm(DecodeJpeg(jpeg), parent)
-{
-}
+SplashScreen::SplashScreen(std::span<const std::uint8_t> jpeg) : SplashScreen(decodeJpeg(jpeg)) {}
 
-TSplashForm::TSplashForm(const std::optional<RgbPicture> &picture, QWidget *parent)
-    : TSplashForm(SplashImage(picture), parent)
-{
-}
+SplashScreen::SplashScreen(const std::optional<RgbPicture> &picture) : SplashScreen(splashImage(picture)) {}
 
-TSplashForm::TSplashForm(const QImage &picture, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+SplashScreen::SplashScreen(const QImage &picture)
+    : QSplashScreen(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture), Qt::WindowStaysOnTopHint)
 {
-    setObjectName(QStringLiteral("SplashForm"));
+    setObjectName(QStringLiteral("splashScreen"));
+    setAccessibleName(QStringLiteral("Splash picture"));
+    // Without a picture the window is one pixel of button face.
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-
-    splash = new QLabel(this);
-    splash->setObjectName(QStringLiteral("splash"));
-    splash->setAccessibleName(QStringLiteral("Splash picture"));
-    if (!picture.isNull()) {
-        splash->setPixmap(QPixmap::fromImage(picture));
-        splash->setGeometry(0, 0, picture.width(), picture.height());
-        hasPicture_ = true;
-    } else {
-        splash->setGeometry(0, 0, 0, 0);
-    }
-    // Sized to its content; a window needs at least one pixel.
-    setFixedSize(splash->size().expandedTo(QSize(1, 1)));
-
+    setFixedSize(size().expandedTo(QSize(1, 1)));
+    // Centred in the screen's free area (QSplashScreen centres it in the whole screen).
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TSplashForm::ShowAndPaint()
+void SplashScreen::showAndPaint()
 {
     show();
     // Wait, briefly, for the window system to map the window; painting
     // before that puts nothing on screen. The wait sleeps until an event
     // comes: spinning would take the processor from the X server and the
-    // window manager, which do the mapping.
+    // window manager, which do the mapping. QSplashScreen::repaint would
+    // handle the user's input too, and does not wait for the mapping.
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
     limit.start(2000);
     while (!(windowHandle() && windowHandle()->isExposed()) && limit.isActive())
         loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
-    repaint();
+    QWidget::repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-std::unique_ptr<QWidget> BuildBehindSplash(std::span<const std::uint8_t> jpeg,
+std::unique_ptr<QWidget> buildBehindSplash(std::span<const std::uint8_t> jpeg,
                                            const std::function<std::unique_ptr<QWidget>()> &build)
 {
-    return BuildBehindSplash(SplashImage(DecodeJpeg(jpeg)), build);
+    return buildBehindSplash(splashImage(decodeJpeg(jpeg)), build);
 }
 
-std::unique_ptr<QWidget> BuildBehindSplash(const QImage &picture,
+std::unique_ptr<QWidget> buildBehindSplash(const QImage &picture,
                                            const std::function<std::unique_ptr<QWidget>()> &build)
 {
-    auto splashForm = std::make_unique<TSplashForm>(picture);
-    splashForm->ShowAndPaint();
+    auto splash = std::make_unique<SplashScreen>(picture);
+    splash->showAndPaint();
     auto mainWindow = build();
-    splashForm->hide();
+    splash->hide();
     return mainWindow;
 }
 
