@@ -53,9 +53,9 @@ public:
     }
 
     bool takeClipboard();
-    // Serves requests until the clipboard is taken; true then, false when
-    // the connection to the display broke.
-    bool serveUntilTaken();
+    // Serves requests until another program takes the clipboard or the
+    // display goes away (the session ended): either is the keeper's end.
+    void serveUntilTaken();
 
 private:
     xcb_atom_t atom(const char *name);
@@ -120,14 +120,14 @@ bool Keeper::takeClipboard()
     return owner && owner->owner == window_;
 }
 
-bool Keeper::serveUntilTaken()
+void Keeper::serveUntilTaken()
 {
     while (xcb_generic_event_t *event = xcb_wait_for_event(c_)) {
         XcbReply<xcb_generic_event_t> owned(event);
         switch (event->response_type & 0x7f) {
         case XCB_SELECTION_CLEAR:
             if (reinterpret_cast<xcb_selection_clear_event_t *>(event)->selection == clipboard_)
-                return true;
+                return;
             break;
         case XCB_SELECTION_REQUEST:
             answer(*reinterpret_cast<xcb_selection_request_event_t *>(event));
@@ -136,7 +136,6 @@ bool Keeper::serveUntilTaken()
             break;
         }
     }
-    return false;
 }
 
 void Keeper::answer(const xcb_selection_request_event_t &request)
@@ -206,10 +205,12 @@ int runClipboardKeeper()
     int code = 2;
     if (screens.rem > 0) {
         Keeper keeper(c, screens.data, *text);
-        if (!keeper.takeClipboard())
+        if (keeper.takeClipboard()) {
+            keeper.serveUntilTaken();
+            code = 0;
+        } else {
             std::fputs("clipboard keeper: cannot take the clipboard\n", stderr);
-        else
-            code = keeper.serveUntilTaken() ? 0 : 1;
+        }
     }
     xcb_disconnect(c);
     return code;

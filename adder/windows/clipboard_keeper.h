@@ -15,8 +15,8 @@ inline constexpr char kKeepClipboardArgument[] = "--keep-clipboard";
 
 // Reads the text from standard input, takes the clipboard on $DISPLAY and
 // serves it until it is taken away. Returns the process's exit code: 0 once
-// the clipboard was taken by another program, non-zero when the text or the
-// display was unusable.
+// another program took the clipboard or the display ended, 2 when the text
+// or the display was unusable.
 int runClipboardKeeper();
 
 }  // namespace tsgxadd
