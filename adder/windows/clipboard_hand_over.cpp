@@ -62,6 +62,8 @@ bool clipboardManagerRunning()
 
 ClipboardFacts currentFacts()
 {
+    // A copy made elsewhere just before the exit may still wait in the queue.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     ClipboardFacts facts;
     facts.onX11 = onX11();
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -100,6 +102,9 @@ pid_t startKeeper(const std::string &text)
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     if (errorOutputIsPipe())
         posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // Nothing else of the program's (its display and bus connections) stays
+    // open in the keeper.
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
     // Its own session: the terminal's hang-up and Ctrl+C are the program's,
     // not the keeper's. Signals start from their defaults, none blocked.
     sigset_t none;
