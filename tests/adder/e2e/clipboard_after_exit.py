@@ -7,6 +7,7 @@ manager takes it over and no keeper starts; where another program copied
 after the total, nothing of the adding machine stays."""
 
 import os
+import subprocess
 import sys
 import unittest
 
@@ -59,7 +60,14 @@ class AdderClipboardAfterExit(unittest.TestCase):
             keeper = running[0]
             self.assertNotIn(TOTAL, " ".join(keepers.arguments(keeper)), "the text is not on the command line")
 
-            desk.set_clipboard_text("x")
+            # Another program copies (echo x | xclip -selection clipboard,
+            # kept in the foreground so the desktop ends it): the keeper ends.
+            xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=desk.env,
+                                     stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+            desk.add_process(xclip)
+            xclip.stdin.write(b"x")
+            xclip.stdin.close()
             self.assertEqual(keepers.wait_ended(keeper), 0)
             self.assertEqual(keepers.leftovers(), [], "nothing of the adding machine is left")
             self.assertEqual(desk.clipboard_text(), "x")
