@@ -12,6 +12,7 @@ import sys
 import unittest
 
 from gravix_e2e import Desktop, main, wait_until
+from keeper_watch import KeeperWatch
 
 TITLE = "^Tazmer Sports Gravix$"
 APP = "Tazmer Sports Gravix Adding Machine"
@@ -38,7 +39,8 @@ class AdderClipboardFailures(unittest.TestCase):
         self.assertFalse(desk.find_windows("^Error$"))
 
     def test_clipboard_taken_back_after_each_copy(self):
-        with Desktop() as desk:
+        # Copied totals outlive the program in a keeper: awaited, not left behind.
+        with KeeperWatch(), Desktop() as desk:
             prog = desk.start("tsgxadd")
             win = desk.wait_window(TITLE)
             frame = win.frame_geometry()

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from desktop_extras import BrowserStandIn, has_state, wait_focused, wait_name  # noqa: E402
 from gravix_e2e import Desktop, assert_centred_over, main, wait_until  # noqa: E402
+from keeper_watch import KeeperWatch  # noqa: E402
 
 TITLE = "^Tazmer Sports Gravix$"
 APP = "Tazmer Sports Gravix Adding Machine"
@@ -19,7 +20,8 @@ APP = "Tazmer Sports Gravix Adding Machine"
 
 class AdderByKeyboard(unittest.TestCase):
     def test_every_control_by_keyboard(self):
-        with Desktop() as desk:
+        # Copied totals outlive the program in a keeper: awaited, not left behind.
+        with KeeperWatch(), Desktop() as desk:
             browser = BrowserStandIn(desk)
             prog = desk.start("tsgxadd", extra_env=browser.env)
             win = desk.wait_window(TITLE)

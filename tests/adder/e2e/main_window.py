@@ -1,11 +1,12 @@
 """The real adding machine on a virtual display: ticks spring positions and
 picks the grip with the mouse, reads the total from the screen and the
 accessibility tree, copies it and finds it on the clipboard, and leaves by
-Esc."""
+Esc; the total stays on the clipboard after that."""
 
 import unittest
 
 from gravix_e2e import Desktop, find_accessible, main, wait_until
+from keeper_watch import KeeperWatch
 
 TITLE = "^Tazmer Sports Gravix$"
 APP = "Tazmer Sports Gravix Adding Machine"
@@ -44,7 +45,8 @@ def ticked_on_screen(desk, win, shot):
 
 class AdderEndToEnd(unittest.TestCase):
     def test_tick_total_copy_and_exit(self):
-        with Desktop() as desk:
+        # Copied totals outlive the program in a keeper: awaited, not left behind.
+        with KeeperWatch(), Desktop() as desk:
             prog = desk.start("tsgxadd")
             win = desk.wait_window(TITLE)
             x, y, w, h = win.geometry()
@@ -98,6 +100,8 @@ class AdderEndToEnd(unittest.TestCase):
             desk.activate(win)
             desk.key("Escape")
             self.assertEqual(prog.wait_exit(timeout=10), 0)
+            # The copied total outlives the program.
+            self.assertEqual(desk.clipboard_text(), "159.6945")
 
 
 if __name__ == "__main__":
