@@ -91,6 +91,8 @@ private slots:
     void radioArrowsChoose();
     void tabOrderWithList();
 
+    void focusedButtonPressedByKey_data();
+    void focusedButtonPressedByKey();
     void keysForPictureButtons_data();
     void keysForPictureButtons();
     void keysForToggleButtons();
@@ -372,6 +374,94 @@ void InputPathsTest::tabOrderWithList()
     // Tab never leaves the edit's text or the list's choice behind.
     QCOMPARE(c.wantedTensionEdit()->text(), QString("45"));
     QVERIFY(c.tensionSlider()->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// A focused push button: Enter, keypad Enter and Space press it, in the main
+// window and in the dialogs alike.
+
+namespace {
+
+// The focus onto a button that is no stop of the keyboard order, the one way
+// a user gives it: pressed, then let go beside it, which clicks nothing.
+void focusWithoutClick(QPushButton *button)
+{
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-4, -4));
+    QVERIFY(button->hasFocus());
+    QVERIFY(!button->isDown());
+}
+
+}  // namespace
+
+void InputPathsTest::focusedButtonPressedByKey_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    const char *buttons[] = {"findSettingsButton", "showListButton", "hideListButton", "aboutButton",
+                             "percentages okButton", "conversion okButton"};
+    for (const char *button : buttons) {
+        QTest::addRow("%s, Enter", button) << QString(button) << int(Qt::Key_Return) << false;
+        QTest::addRow("%s, keypad Enter", button) << QString(button) << int(Qt::Key_Enter) << true;
+        QTest::addRow("%s, Space", button) << QString(button) << int(Qt::Key_Space) << false;
+    }
+}
+
+void InputPathsTest::focusedButtonPressedByKey()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    Calculator c;
+    const auto press = [&] { c.key(Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier); };
+    if (button == "findSettingsButton") {
+        c.key(Qt::Key_E, Qt::AltModifier);
+        c.type("200");
+        c.tab();
+        QVERIFY(c.findSettingsButton()->hasFocus());
+        press();
+        QCOMPARE(c.tension(), QString("202.97"));
+        QVERIFY(c.tensionSlider()->hasFocus());
+    } else if (button == "showListButton") {
+        c.key(Qt::Key_E, Qt::AltModifier);
+        c.tab(2);
+        QVERIFY(c.showListButton()->hasFocus());
+        press();
+        QVERIFY(!c.tensionList()->isHidden());
+    } else if (button == "hideListButton") {
+        c.key(Qt::Key_E, Qt::AltModifier);
+        c.accelerator(Qt::Key_S, c.showListButton());
+        focusWithoutClick(c.hideListButton());
+        QVERIFY(!c.tensionList()->isHidden());
+        press();
+        QVERIFY(c.tensionList()->isHidden());
+        QCOMPARE(c.client(), QSize(225, 259));
+    } else if (button == "aboutButton") {
+        focusWithoutClick(c.aboutButton());
+        QString title;
+        const auto about = gravix::test::whileShown<QDialog>(press, [&](QDialog *d) {
+            title = d->windowTitle();
+            d->accept();
+        });
+        QVERIFY(about.shown && !about.timedOut);
+        QCOMPARE(title, QString("About"));
+    } else {
+        // The dialog's one button has the focus from the start.
+        QToolButton *tool = button.startsWith("percentages") ? c.percentagesButton() : c.conversionButton();
+        QString focusedInDialog;
+        const auto dialog = gravix::test::whileShown<QDialog>(
+            [&] { QTest::mouseClick(tool, Qt::LeftButton); },
+            [&](QDialog *d) {
+                focusedInDialog = Calculator::focused() ? Calculator::focused()->objectName() : QString();
+                press();
+                QVERIFY(!d->isVisible());
+                QCOMPARE(d->result(), int(QDialog::Accepted));
+            },
+            [](QDialog *d) { return d->isActiveWindow(); });
+        QVERIFY(dialog.shown && dialog.closedByAct);
+        QCOMPARE(focusedInDialog, QString("okButton"));
+    }
 }
 
 // ---------------------------------------------------------------------------
