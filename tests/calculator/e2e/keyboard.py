@@ -85,6 +85,9 @@ class CalculatorKeyboardOnly(unittest.TestCase):
             desk.key("Tab", "Tab", "Tab", "Tab")
             calc.wait_focused("Tension list", "list")
             calc.wait_edit("200")
+            # The first item is current, not chosen; Home chooses it.
+            desk.key("Home")
+            calc.wait_edit("45")
             desk.key("End")
             calc.wait_edit("345")
             desk.key("Up")

@@ -80,6 +80,8 @@ private slots:
     void findSettingsWithListShown();
     void focusArrivingInListIsNoChoice();
     void listChoiceByClickAndByKeys();
+    void listKeysChooseTheCurrentItem_data();
+    void listKeysChooseTheCurrentItem();
 
     void editTabsOut();
 
@@ -215,6 +217,48 @@ void InputPathsTest::listChoiceByClickAndByKeys()
              gravix::wholePart(c.tensionList()->currentItem()->text().toStdString()).c_str());
 }
 
+// Tab into the list makes its first item current without choosing it; the
+// keys that name an item then choose that one, as in a radio group.
+void InputPathsTest::listKeysChooseTheCurrentItem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::newRow("Home") << int(Qt::Key_Home) << false;
+    QTest::newRow("Up at the top") << int(Qt::Key_Up) << false;
+    QTest::newRow("Page Up at the top") << int(Qt::Key_PageUp) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+}
+
+void InputPathsTest::listKeysChooseTheCurrentItem()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    Calculator c;
+    browseWithList(c, "200");
+    QCOMPARE(c.tension(), QString("202.97"));
+    for (int i = 0; i < 6 && !c.tensionList()->hasFocus(); ++i)
+        c.tab();
+    QVERIFY(c.tensionList()->hasFocus());
+    QCOMPARE(c.tensionList()->currentRow(), 0);
+    QVERIFY(!c.tensionSlider()->isHidden());  // arriving chose nothing
+    c.key(Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    // The first item, 45, chosen: entry with the list, its pounds in the edit.
+    QVERIFY(c.tensionSlider()->isHidden());
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("45"));
+    QCOMPARE(c.tensionList()->currentRow(), 0);
+    QVERIFY(c.tensionList()->item(0)->isSelected());
+    QVERIFY(c.tensionList()->hasFocus());
+    // Chosen again from entry: the edit takes the item's pounds once more.
+    c.wantedTensionEdit()->setText(QStringLiteral("7"));
+    c.key(Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("45"));
+    // End chooses the last item, as before.
+    c.key(Qt::Key_End);
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("345"));
+}
+
 // ---------------------------------------------------------------------------
 // The edit (its keys are the shared numeric edit's): Tab leaves it in the
 // window's keyboard order.
@@ -327,6 +371,9 @@ void InputPathsTest::radioArrowsChoose_data()
     QTest::newRow("springs Left") << "springs" << int(Qt::Key_Left) << 0;
     QTest::newRow("grip Down") << "grip" << int(Qt::Key_Down) << 1;
     QTest::newRow("grip Up wraps") << "grip" << int(Qt::Key_Up) << 1;
+    QTest::newRow("springs Home") << "springs" << int(Qt::Key_Home) << 0;
+    QTest::newRow("springs End") << "springs" << int(Qt::Key_End) << 2;
+    QTest::newRow("grip End") << "grip" << int(Qt::Key_End) << 1;
 }
 
 void InputPathsTest::radioArrowsChoose()
