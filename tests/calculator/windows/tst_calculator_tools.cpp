@@ -391,8 +391,11 @@ void CalculatorToolsTest::helpByFocusedControl()
     QCOMPARE(help->currentContext(), context);
     QCOMPARE(help->currentTitle(), title);
     QVERIFY(topicPage(help)->toPlainText().startsWith(title));
-    QCOMPARE(topicList(help)->count(), 5);
+    QCOMPARE(topicList(help)->count(), 6);
     QCOMPARE(topicList(help)->currentItem()->text(), title);
+    // The keys are a link away from every topic.
+    QCOMPARE(topicList(help)->findItems(QStringLiteral("Keyboard"), Qt::MatchExactly).size(), 1);
+    QVERIFY(topicPage(help)->toHtml().contains(QStringLiteral("topic:%1").arg(kKeyboardHelpContext)));
 
     // The other topics are a click away, from the contents and from the page.
     QListWidgetItem *other = topicList(help)->item(context == 1 ? 1 : 0);

@@ -531,7 +531,7 @@ void InputPathsTest::keysForPictureButtons()
     QFETCH(int, key);
     Calculator c;
     auto *b = c.control<QToolButton>(button);
-    QVERIFY(b->toolTip().endsWith(QStringLiteral("(Alt+%1)").arg(QChar(key))));
+    QVERIFY(b->accessibleDescription().endsWith(QStringLiteral("(Alt+%1)").arg(QChar(key))));
     c.window->move(3, 5);
     QTRY_COMPARE(c.window->frameGeometry().topLeft(), QPoint(3, 5));
     QString seen;
