@@ -20,6 +20,10 @@ inline constexpr std::string_view kHelpFileName = "TSGXCALC.HLP";
 inline constexpr long long kHelpFileSizeLimit = 1024 * 1024;
 inline constexpr std::size_t kHelpTopicLimit = 1000;
 
+// The topic listing every key of the calculator; no control leads to it,
+// every other topic links to it and the contents list it.
+inline constexpr int kKeyboardHelpContext = 6;
+
 // Context number of a control by its object name; 0 where it has none.
 int helpContextOf(std::string_view controlName);
 

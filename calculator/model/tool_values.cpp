@@ -1,6 +1,7 @@
 #include "tool_values.h"
 
 #include <cmath>
+#include <langinfo.h>
 #include <limits>
 
 #include "number_text.h"
@@ -82,20 +83,50 @@ ConversionTexts convertPounds(float pounds, char decimalSeparator)
 std::string withoutTimeZone(std::string_view timeFormat)
 {
     std::string out;
-    bool quoted = false;
     for (std::size_t i = 0; i < timeFormat.size(); ++i) {
         const char c = timeFormat[i];
-        if (c == '\'') {
-            quoted = !quoted;
+        if (c != '%' || i + 1 == timeFormat.size()) {
             out += c;
-        } else if (!quoted && c == 't') {
+            continue;
+        }
+        const char conversion = timeFormat[++i];
+        if (conversion == 'Z' || conversion == 'z') {
             while (!out.empty() && out.back() == ' ')
                 out.pop_back();
         } else {
+            // "%%" among them: a literal per cent sign, never a conversion's start.
             out += c;
+            out += conversion;
         }
     }
     return out;
+}
+
+namespace {
+
+std::string formatMoment(const std::string &format, const std::tm &moment)
+{
+    if (format.empty())
+        return {};
+    // strftime gives 0 both for a text too long and for an empty one; a
+    // buffer far beyond any date or time ends the search.
+    for (std::size_t size = 64; size <= 4096; size *= 2) {
+        std::string text(size, '\0');
+        const std::size_t n = std::strftime(text.data(), text.size(), format.c_str(), &moment);
+        if (n > 0) {
+            text.resize(n);
+            return text;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string dateAndTimeText(const std::tm &moment)
+{
+    return formatMoment(nl_langinfo(D_FMT), moment) + '\n'
+           + formatMoment(withoutTimeZone(nl_langinfo(T_FMT)), moment);
 }
 
 }  // namespace tsgxcalc

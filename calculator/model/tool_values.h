@@ -1,9 +1,10 @@
 #pragma once
 // The numbers behind the calculator's tool buttons, without any window: the
 // percentage table, the unit conversion, reading the tension in hand for
-// each, and where a centred window goes.
+// each, where a centred window goes, and the date and time message.
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,8 +44,14 @@ struct ConversionTexts {
 // to single, then written with four decimals rounded half up.
 ConversionTexts convertPounds(float pounds, char decimalSeparator);
 
-// A QLocale-style time format without its time-zone fields ("t" .. "tttt")
-// and the blanks before them: the long time is hours, minutes and seconds.
+// A strftime time format without its time-zone conversions (%Z, %z) and the
+// blanks before them: the long time is hours, minutes and seconds.
 std::string withoutTimeZone(std::string_view timeFormat);
+
+// The date and time message for a local moment, in the user's own formats:
+// those of the C library's time locale (LC_TIME, set from the user's
+// environment at start), its date format (D_FMT, as `date +%x` prints it),
+// a line break, then its time format (T_FMT) without a time zone.
+std::string dateAndTimeText(const std::tm &moment);
 
 }  // namespace tsgxcalc

@@ -10,6 +10,7 @@
 #include "about_box.h"
 #include "application_frame.h"
 #include "bevel_panel.h"
+#include "button_keys.h"
 #include "choice_list.h"
 #include "click_label.h"
 #include "colors.h"
@@ -228,6 +229,9 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
                                 showListButton_};
     for (std::size_t i = 0; i + 1 < std::size(keyboardOrder); ++i)
         setTabOrder(keyboardOrder[i], keyboardOrder[i + 1]);
+    // A focused button is pressed by Enter as well as Space.
+    for (QPushButton *button : {findSettingsButton_, showListButton_, aboutButton_, hideListButton_})
+        gravix::enterPressesWhenFocused(button);
 
     connect(pageSizeGroup, &ToggleGroup::chosen, this, &CalculatorWindow::onPageSizeChosen);
     connect(listRangeGroup, &ToggleGroup::chosen, this, &CalculatorWindow::onListRangeChosen);

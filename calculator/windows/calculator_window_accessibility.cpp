@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "bevel_panel.h"
+#include "calculator_keys.h"
 #include "calculator_window.h"
 #include "choice_list.h"
 #include "click_label.h"
@@ -23,18 +24,21 @@ namespace tsgxcalc {
 
 namespace {
 
-// The shown tension is clicked to enter a value; Alt+E does the same.
-constexpr QKeyCombination kEnterValueKey = Qt::ALT | Qt::Key_E;
+QKeySequence keyOf(std::string_view portable)
+{
+    return QKeySequence::fromString(QString::fromLatin1(portable.data(), qsizetype(portable.size())),
+                                    QKeySequence::PortableText);
+}
 
 QString keyText(const QKeySequence &keys) { return keys.toString(QKeySequence::PortableText); }
 
-// A button that never takes the focus gets a key; its tool tip and its
-// description for screen readers name the key.
-void giveKey(QAbstractButton *button, QKeyCombination key, const QString &tip, const QString &does)
+// A button that never takes the focus gets a key, named in its description
+// for screen readers; its tool tip stays the window's own text, and the
+// help's Keyboard topic lists the key.
+void giveKey(QAbstractButton *button, std::string_view key, const QString &does)
 {
-    const QKeySequence keys(key);
+    const QKeySequence keys = keyOf(key);
     button->setShortcut(keys);
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, keyText(keys)));
     button->setAccessibleDescription(QStringLiteral("%1 (%2)").arg(does, keyText(keys)));
 }
 
@@ -42,29 +46,24 @@ void giveKey(QAbstractButton *button, QKeyCombination key, const QString &tip, c
 
 void CalculatorWindow::wireKeyboard()
 {
-    giveKey(centreButton_, Qt::ALT | Qt::Key_N, centreButton_->accessibleName(),
-            QStringLiteral("Moves the calculator to the middle of the screen"));
-    giveKey(dateTimeButton_, Qt::ALT | Qt::Key_D, dateTimeButton_->accessibleName(),
-            QStringLiteral("Shows the date and the time"));
-    giveKey(percentagesButton_, Qt::ALT | Qt::Key_P, percentagesButton_->accessibleName(),
+    giveKey(centreButton_, kCentreKey, QStringLiteral("Moves the calculator to the middle of the screen"));
+    giveKey(dateTimeButton_, kDateTimeKey, QStringLiteral("Shows the date and the time"));
+    giveKey(percentagesButton_, kPercentagesKey,
             QStringLiteral("Shows 40 to 160 percent of the tension in hand"));
-    giveKey(conversionButton_, Qt::ALT | Qt::Key_C, conversionButton_->accessibleName(),
+    giveKey(conversionButton_, kConversionKey,
             QStringLiteral("Shows the tension in hand in pounds, slugs, kilograms and newtons"));
 
-    // Page sizes 2, 3, 5, 10 on Ctrl+2, 3, 5, 0; list ranges 1 to 6 on Alt+1 to 6.
-    const Qt::Key pageKeys[] = {Qt::Key_2, Qt::Key_3, Qt::Key_5, Qt::Key_0};
+    // The toggle buttons have no tool tip of their own: their panel's shows.
     for (std::size_t i = 0; i < pageSizeButtons_.size(); ++i) {
         QToolButton *b = pageSizeButtons_[i];
-        giveKey(b, Qt::CTRL | pageKeys[i], QStringLiteral("Page step %1").arg(b->text()),
+        giveKey(b, kPageSizeKeys[i],
                 QStringLiteral("Page Up, Page Down and clicks beside the slider's thumb move it by %1")
                     .arg(b->text()));
     }
     for (std::size_t i = 0; i < listRangeButtons_.size(); ++i) {
-        QToolButton *b = listRangeButtons_[i];
         const ListRange range = listRangeForButton(int(i) + 1);
-        const QString tensions = QStringLiteral("tensions over %1 up to %2").arg(range.low).arg(range.high);
-        giveKey(b, Qt::ALT | Qt::Key(Qt::Key_1 + int(i)), QStringLiteral("List the %1").arg(tensions),
-                QStringLiteral("The list shows the %1 pounds").arg(tensions));
+        giveKey(listRangeButtons_[i], kListRangeKeys[i],
+                QStringLiteral("The list shows the tensions over %1 up to %2 pounds").arg(range.low).arg(range.high));
     }
 
     // A button's key clicks it at once, as a click does: keys typed in a row
@@ -80,12 +79,14 @@ void CalculatorWindow::wireKeyboard()
     for (QAbstractButton *b : listRangeButtons_)
         b->installEventFilter(this);
 
-    auto *enterValue = new QShortcut(QKeySequence(kEnterValueKey), this);
+    auto *enterValue = new QShortcut(keyOf(kEnterValueKey), this);
     enterValue->setContext(Qt::WindowShortcut);
     connect(enterValue, &QShortcut::activated, this, [this] {
         if (!shownTensionLabel_->isHidden())
             onShownTensionClicked();
     });
+    // A screen reader presses the shown tension as the mouse clicks it.
+    shownTensionLabel_->offerClickAction(keyOf(kEnterValueKey));
 }
 
 bool CalculatorWindow::clickOnKey(QObject *watched, QEvent *event)
@@ -122,18 +123,20 @@ void CalculatorWindow::describeForScreenReaders()
                                            .arg(item->text()));
 
     wantedTensionEdit_->setAccessibleDescription(
-        QStringLiteral("Whole pounds, up to three digits; Alt+F finds the settings"));
+        QStringLiteral("Whole pounds, up to three digits; Alt+F finds the settings, Alt+S shows the list"));
     tensionSlider_->setAccessibleDescription(
         QStringLiteral("Runs through the settings of the chosen spring count in order of tension; "
                        "%1 enters a value of your own")
-            .arg(keyText(QKeySequence(kEnterValueKey))));
+            .arg(keyText(keyOf(kEnterValueKey))));
     tensionList_->setAccessibleDescription(
-        QStringLiteral("The tensions of the chosen range; choosing one puts its pounds into the edit"));
+        QStringLiteral("The tensions of the chosen range; choosing one puts its pounds into the edit. "
+                       "The arrows, Home and End choose the tension they move to, Space and Enter the "
+                       "marked one; Alt+1 to Alt+6 choose the range"));
     findSettingsButton_->setAccessibleDescription(
         QStringLiteral("Shows the first setting that reaches the wanted tension"));
     showListButton_->setAccessibleDescription(QStringLiteral("Shows the list of tensions beside the window"));
-    hideListButton_->setAccessibleDescription(QStringLiteral("Closes the list of tensions"));
-    aboutButton_->setAccessibleDescription(QStringLiteral("About this calculator"));
+    hideListButton_->setAccessibleDescription(QStringLiteral("Closes the list of tensions (Alt+H)"));
+    aboutButton_->setAccessibleDescription(QStringLiteral("About this calculator (Alt+A)"));
 }
 
 }  // namespace tsgxcalc

@@ -1,9 +1,8 @@
 // The main window's tool buttons: percentages and conversion of the tension
 // in hand, the date and time, and centring the window on the screen.
 
-#include <QDateTime>
-#include <QLocale>
 #include <QToolButton>
+#include <ctime>
 #include <exception>
 #include <memory>
 
@@ -86,12 +85,12 @@ void CalculatorWindow::onConversionClicked()
 
 void CalculatorWindow::onDateTimeClicked()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
-    const QString longTime = gravix::toQString(
-        withoutTimeZone(locale.timeFormat(QLocale::LongFormat).toStdString()));
-    gravix::showInformationMessage(this, locale.toString(now.date(), QLocale::ShortFormat)
-                                             + QLatin1Char('\n') + locale.toString(now.time(), longTime));
+    // The user's own formats are the C library's (what `date +%x` prints),
+    // not the toolkit's short ones for the language.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    gravix::showInformationMessage(this, QString::fromLocal8Bit(dateAndTimeText(local)));
 }
 
 void CalculatorWindow::onCentreClicked()

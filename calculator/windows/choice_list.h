@@ -1,8 +1,9 @@
 #pragma once
 // A list box that reports the user's choices: a click on an item (or a press
-// dragged to one), or a key that moves the current item while the list has
-// the focus. The focus arriving in the list makes an item current as well,
-// and that is no choice.
+// dragged to one), or a key that names an item while the list has the focus
+// (the arrows, Home/End and the page keys the item they move to, Space and
+// Enter the current one), as the arrows choose in a radio group. The focus
+// arriving in the list makes an item current as well, and that is no choice.
 
 #include <QListWidget>
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "button_keys.h"
 #include "form_kit.h"
 #include "qt_text.h"
 
@@ -64,6 +65,7 @@ ConversionDialog::ConversionDialog(QWidget *owner) : QDialog(owner)
 
     okButton_ = gravix::makeButton(this, "okButton", {44, 182, 81, 23}, QStringLiteral("OK"));
     okButton_->setDefault(true);
+    gravix::enterPressesWhenFocused(okButton_);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

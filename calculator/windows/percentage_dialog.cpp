@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "colors.h"
+#include "button_keys.h"
 #include "form_kit.h"
 #include "qt_text.h"
 
@@ -40,6 +41,7 @@ PercentageDialog::PercentageDialog(QWidget *owner) : QDialog(owner)
 
     okButton_ = gravix::makeButton(this, "okButton", {29, 199, 75, 21}, QStringLiteral("OK"));
     okButton_->setDefault(true);
+    gravix::enterPressesWhenFocused(okButton_);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

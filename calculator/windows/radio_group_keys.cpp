@@ -28,17 +28,23 @@ bool RadioGroupKeys::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    int step = 0;
-    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
-        step = -1;
-    else if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
-        step = 1;
     const auto here = std::find(items_.begin(), items_.end(), watched);
-    if (step == 0 || modifiers != Qt::NoModifier || here == items_.end())
+    if (modifiers != Qt::NoModifier || here == items_.end())
         return QObject::eventFilter(watched, event);
     const int count = int(items_.size());
-    QRadioButton *next = items_[std::size_t((int(here - items_.begin()) + step + count) % count)];
-    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    const int at = int(here - items_.begin());
+    int to = -1;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: to = (at + count - 1) % count; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: to = (at + 1) % count; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = count - 1; break;
+    default: return QObject::eventFilter(watched, event);
+    }
+    QRadioButton *next = items_[std::size_t(to)];
+    next->setFocus(to < at ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     next->click();
     return true;
 }

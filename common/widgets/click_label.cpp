@@ -13,9 +13,11 @@ namespace gravix {
 
 namespace {
 
-QAccessible::Role roleOf(ClickLabel::Kind kind)
+QAccessible::Role roleOf(std::optional<ClickLabel::Kind> kind)
 {
-    switch (kind) {
+    if (!kind)
+        return QAccessible::StaticText;
+    switch (*kind) {
     case ClickLabel::Kind::Link:
         return QAccessible::Link;
     case ClickLabel::Kind::Choice:
@@ -26,17 +28,21 @@ QAccessible::Role roleOf(ClickLabel::Kind kind)
     return QAccessible::Button;
 }
 
-// A keyboard-capable label as a screen reader meets it: named by its
-// accessible name or else by the text it shows, pressed by its Press action.
+// A keyboard-capable label, or one that offers its click, as a screen reader
+// meets it: named by its accessible name or else by the text it shows,
+// pressed by its Press action.
 class ClickLabelAccessible : public QAccessibleWidget {
 public:
-    ClickLabelAccessible(ClickLabel *label, ClickLabel::Kind kind)
+    ClickLabelAccessible(ClickLabel *label, std::optional<ClickLabel::Kind> kind)
         : QAccessibleWidget(label, roleOf(kind)), kind_(kind)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
+        // A label is named by its text before any buddy it labels.
+        if (t == QAccessible::Name && !kind_ && label()->accessibleName().isEmpty())
+            return label()->text();
         QString value = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && value.isEmpty())
             value = label()->text();
@@ -70,22 +76,34 @@ public:
 
     QStringList keyBindingsForAction(const QString &action) const override
     {
-        if (action == pressAction())
-            return {QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(action);
+        if (action != pressAction())
+            return QAccessibleWidget::keyBindingsForAction(action);
+        QStringList keys;
+        if (kind_)
+            keys << QStringLiteral("Space");
+        if (!label()->clickKey().isEmpty())
+            keys << label()->clickKey().toString(QKeySequence::NativeText);
+        return keys;
     }
 
 private:
     ClickLabel *label() const { return static_cast<ClickLabel *>(widget()); }
-    ClickLabel::Kind kind_;
+    std::optional<ClickLabel::Kind> kind_;
 };
 
 QAccessibleInterface *clickLabelAccessible(const QString &, QObject *object)
 {
     auto *label = qobject_cast<ClickLabel *>(object);
-    if (!label || !label->keyboardKind())
+    if (!label || (!label->keyboardKind() && !label->offersClickAction()))
         return nullptr;
-    return new ClickLabelAccessible(label, *label->keyboardKind());
+    return new ClickLabelAccessible(label, label->keyboardKind());
+}
+
+void installClickLabelFactory()
+{
+    // The factory answers for these labels only; plain ones are left to Qt.
+    static const bool installed = (QAccessible::installFactory(clickLabelAccessible), true);
+    Q_UNUSED(installed);
 }
 
 bool pressKey(const QKeyEvent *event)
@@ -110,20 +128,31 @@ ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, pare
 
 void ClickLabel::setKeyboardCapable(Kind kind)
 {
-    // The factory answers for keyboard-capable labels; plain ones are left to Qt.
-    static const bool factoryInstalled = (QAccessible::installFactory(clickLabelAccessible), true);
-    Q_UNUSED(factoryInstalled);
+    installClickLabelFactory();
     kind_ = kind;
     setFocusPolicy(Qt::TabFocus);
+    forgetPlainInterface();
+}
+
+void ClickLabel::offerClickAction(const QKeySequence &key)
+{
+    installClickLabelFactory();
+    clickOffered_ = true;
+    clickKey_ = key;
+    forgetPlainInterface();
+}
+
+void ClickLabel::forgetPlainInterface()
+{
     // Qt makes and keeps a label's interface when a screen reader asks and,
     // screen reader or not, on a change of its text or visibility; one made
-    // before this label was keyboard-capable would go on presenting it as
-    // plain text. A label made without text and not shown yet has none, and
-    // is spared the cost of making one here.
+    // before this label took its accessible form would go on presenting it
+    // as plain text. A label made without text and not shown yet has none,
+    // and is spared the cost of making one here.
     if (!QAccessible::isActive() && text().isEmpty() && !isVisible())
         return;
     QAccessibleInterface *known = QAccessible::queryAccessibleInterface(this);
-    if (known && known->role() != roleOf(kind))
+    if (known && (!dynamic_cast<ClickLabelAccessible *>(known) || known->role() != roleOf(kind_)))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 

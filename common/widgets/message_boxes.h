@@ -27,6 +27,10 @@ void showInformationMessage(QWidget *parent, const QString &text);
 // Caption the application title; a full stop appended by the usual rule.
 void showDefaultErrorBox(const QString &message);
 
+// The least width of a box whose title bar shows the whole caption; a box is
+// never narrower, and is wider where its text and buttons need it.
+int widthForCaption(const QString &caption);
+
 // Replaces how boxes are shown; returns the previous presenter.
 MessagePresenter setMessagePresenter(MessagePresenter presenter);
 

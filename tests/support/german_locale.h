@@ -23,12 +23,13 @@ private:
     QLocale previous_;
 };
 
-// The C library's numbers in de_DE.UTF-8 (LC_NUMERIC) while this lives, made
-// in a folder of its own; "C" again after. made() is false where this machine
-// cannot make the locale (the locales package is missing).
+// One category of the C library's locale (its numbers, LC_NUMERIC, unless
+// told) in de_DE.UTF-8 while this lives, made in a folder of its own; "C"
+// again after. made() is false where this machine cannot make the locale
+// (the locales package is missing).
 class GermanCLocale {
 public:
-    GermanCLocale()
+    explicit GermanCLocale(int category = LC_NUMERIC) : category_(category)
     {
         if (!folder_.isValid())
             return;
@@ -39,11 +40,11 @@ public:
             return;
         made_ = true;
         qputenv("LOCPATH", folder_.path().toLocal8Bit());
-        inForce_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        inForce_ = std::setlocale(category_, "de_DE.UTF-8") != nullptr;
     }
     ~GermanCLocale()
     {
-        std::setlocale(LC_NUMERIC, "C");
+        std::setlocale(category_, "C");
         qunsetenv("LOCPATH");
     }
     GermanCLocale(const GermanCLocale &) = delete;
@@ -53,6 +54,7 @@ public:
     bool inForce() const { return inForce_; }
 
 private:
+    int category_;
     QTemporaryDir folder_;
     bool made_ = false;
     bool inForce_ = false;

@@ -4,12 +4,14 @@ comma, and every number it reads takes it. Buttons are pressed through the
 accessibility tree, as a screen reader's user presses them, and the results
 are read there too."""
 
+import os
 import re
+import subprocess
 import unittest
 
 from calculator_reader import CalculatorReader
 from german_locale import GermanLocale
-from gravix_e2e import Desktop, accessible_text, main, wait_until
+from gravix_e2e import Desktop, accessible_nodes, accessible_text, main, wait_until
 
 APP = "Tazmer Sports Gravix Calculator"
 FIXED_4 = re.compile(r"^\d+,\d{4}$")
@@ -101,6 +103,34 @@ class CalculatorDecimalComma(unittest.TestCase):
             desk.key("Tab", "Tab")  # through the list, round to the slider
             calc.wait_focused("Settings by tension", "slider")
             calc.wait_shown("55,865", "5", "5")
+
+            # Dates in the user's own format too.
+            self.check_date_in_the_users_own_format(desk, app)
+
+
+    def check_date_in_the_users_own_format(self, desk, app):
+        """The date reads as `date +%x` prints it in the same locale: the
+        year in full, where the toolkit's short German format has two
+        digits; the time as hours, minutes and seconds."""
+        def date_now():
+            env = dict(os.environ, **self.german.env)
+            return subprocess.run(["date", "+%x"], env=env, check=True, capture_output=True,
+                                  text=True).stdout.strip()
+
+        before = date_now()
+        desk.press(desk.wait_accessible(app, name="Date and Time", role="push button"))
+        desk.wait_window("^Information$")
+        box = desk.wait_accessible(app, name="Information", role="alert")
+        text = wait_until(lambda: next((n.name for n in accessible_nodes(box)
+                                        if n.getRoleName() == "label" and "\n" in n.name), None),
+                          "the date and time in the box")
+        after = date_now()
+        date, time = text.split("\n")
+        self.assertIn(date, (before, after))
+        self.assertRegex(date, r"^\d{2}\.\d{2}\.\d{4}$")
+        self.assertRegex(time, r"^\d{2}:\d{2}:\d{2}$")
+        desk.key("Return")
+        desk.wait_no_window("^Information$")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@ result read as a screen reader reads it, through the accessibility tree."""
 
 import unittest
 
+import pyatspi
+
 from calculator_reader import CalculatorReader
 from gravix_e2e import Desktop, accessible_text, main, wait_until
 
@@ -68,15 +70,24 @@ class CalculatorKeyboardOnly(unittest.TestCase):
             desk.key("shift+Tab")
             calc.wait_focused("Wanted tension", "text")
 
-            # Show List; Tab into the list is no choice, an arrow in it is.
-            desk.key("alt+s")
+            # Show List pressed by Enter where Tab puts the focus on it (the
+            # list is still hidden: the edit, Find Settings, Show List).
+            desk.key("Tab", "Tab")
+            calc.wait_focused("Show List", "push button")
+            desk.key("Return")
             wait_until(lambda: win.geometry()[2:] == (362, 361), "the size with the list",
                        detail=lambda: f"the window is {win.geometry()[2:]}")
             self.assertEqual(calc.list_items()[:2], ["45", "56.41"])
             self.assertEqual(len(calc.list_items()), 55)
-            desk.key("Tab", "Tab")
+            # Show List hid itself with the focus, which went on round the
+            # keyboard order: past the hidden slider to the spring count.
+            calc.wait_focused("2", "radio button")
+            desk.key("Tab", "Tab", "Tab", "Tab")
             calc.wait_focused("Tension list", "list")
             calc.wait_edit("200")
+            # The first item is current, not chosen; Home chooses it.
+            desk.key("Home")
+            calc.wait_edit("45")
             desk.key("End")
             calc.wait_edit("345")
             desk.key("Up")
@@ -148,6 +159,43 @@ class CalculatorKeyboardOnly(unittest.TestCase):
             desk.key("Return")
             desk.wait_no_window("^About$")
             calc.wait_shown("323.19", "9-12", "54")
+
+            # Every push button the keyboard reaches, pressed by Space where
+            # Enter pressed it above and by Enter where Space did (About and
+            # Hide List are no stops of the keyboard order: their letters).
+            desk.key("alt+e")
+            calc.wait_edit("323")
+            desk.key("BackSpace", "BackSpace", "1")
+            desk.key("Tab")
+            calc.wait_focused("Find Settings", "push button")
+            desk.key("space")
+            calc.wait_shown("45", "1-3", "1")
+            desk.key("alt+e")
+            desk.key("Tab", "Tab")
+            calc.wait_focused("Show List", "push button")
+            desk.key("space")
+            wait_until(lambda: win.geometry()[2:] == (362, 361), "the list shown by Space",
+                       detail=lambda: f"the window is {win.geometry()[2:]}")
+            desk.key("shift+Tab", "shift+Tab")
+            calc.wait_focused("Find Settings", "push button")
+            desk.key("KP_Enter")
+            calc.wait_shown("45", "1-3", "1")
+            desk.key("alt+h")
+            wait_until(lambda: win.geometry()[2:] == (270, 305), "the browse size again",
+                       detail=lambda: f"the window is {win.geometry()[2:]}")
+            for opener, title, role in (("alt+p", "Percentages", "dialog"), ("alt+c", "Conversion", "dialog"),
+                                        ("alt+d", "Information", "alert"), ("alt+a", "About", "dialog")):
+                desk.key(opener)
+                desk.wait_window(f"^{title}$")
+                dialog = desk.wait_accessible(app, name=title, role=role)
+                ok = desk.wait_accessible(dialog, name="OK", role="push button")
+                wait_until(lambda: ok.getState().contains(pyatspi.STATE_FOCUSED), f"the focus on {title}'s OK")
+                desk.key("space")
+                desk.wait_no_window(f"^{title}$")
+            desk.key("alt+p")
+            desk.wait_window("^Percentages$")
+            desk.key("KP_Enter")
+            desk.wait_no_window("^Percentages$")
 
 
 if __name__ == "__main__":

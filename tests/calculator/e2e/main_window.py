@@ -1,5 +1,6 @@
-"""The real calculator on a real display: its window as laid out, and a
-search for a typed tension done with the mouse and the keyboard."""
+"""The real calculator on a real display: its window as laid out, a search
+for a typed tension done with the mouse and the keyboard, and the shown
+tension pressed as a screen reader presses it."""
 
 import unittest
 
@@ -47,6 +48,14 @@ class CalculatorEndToEnd(unittest.TestCase):
             desk.wait_accessible(app, name="161.71", role="label")
             self.assertIsNone(find_accessible(app, name="45", role="label"))
             desk.screenshot("calculator-found")
+
+            # A screen reader presses the shown tension as the mouse clicks it.
+            shown = desk.wait_accessible(app, name="161.71", role="label")
+            desk.press(shown)
+            wait_until(lambda: win.geometry()[2:] == (225, 259), "entry by the Press action",
+                       detail=lambda: f"the window is {win.geometry()[2:]}")
+            wait_until(lambda: accessible_text(edit) == "161", "161 in the edit again",
+                       detail=lambda: f"it holds {accessible_text(edit)!r}")
 
 if __name__ == "__main__":
     main()

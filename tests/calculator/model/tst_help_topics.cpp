@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+
+#include "calculator_keys.h"
 #include "help_topics.h"
 
 using namespace tsgxcalc;
@@ -14,6 +17,7 @@ private slots:
     void helpContexts_data();
     void helpContexts();
     void shippedHelpFileHasEveryTopic();
+    void keyboardTopicListsEveryKey();
     void damagedHelpFiles_data();
     void damagedHelpFiles();
     void helpFileLayout();
@@ -52,14 +56,40 @@ void HelpTopicsTest::shippedHelpFileHasEveryTopic()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QByteArray text = file.readAll();
     const auto topics = parseHelpTopics(std::string_view(text.constData(), std::size_t(text.size())));
-    QCOMPARE(int(topics.size()), 5);
-    const char *titles[] = {"Grip Position", "Spring Count", "Slider", "Entering a Value", "Tension List"};
-    for (int context = 1; context <= 5; ++context) {
+    QCOMPARE(int(topics.size()), 6);
+    const char *titles[] = {"Grip Position", "Spring Count", "Slider", "Entering a Value", "Tension List",
+                            "Keyboard"};
+    QCOMPARE(kKeyboardHelpContext, 6);
+    for (int context = 1; context <= 6; ++context) {
         const HelpTopic *topic = findHelpTopic(topics, context);
         QVERIFY(topic);
         QCOMPARE(QString::fromStdString(topic->title), QString::fromLatin1(titles[context - 1]));
         QVERIFY2(topic->body.size() > 200, topic->title.c_str());
     }
+}
+
+// Every key the calculator adds has its row in the Keyboard topic, and so
+// have the letters its captions underline and F1.
+void HelpTopicsTest::keyboardTopicListsEveryKey()
+{
+    QFile file(QStringLiteral(CALCULATOR_HELP_FILE));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray text = file.readAll();
+    const auto topics = parseHelpTopics(std::string_view(text.constData(), std::size_t(text.size())));
+    const HelpTopic *keyboard = findHelpTopic(topics, kKeyboardHelpContext);
+    QVERIFY(keyboard);
+    std::vector<std::string_view> keys = addedKeys();
+    QCOMPARE(int(keys.size()), 5 + kPageSizeCount + kListRangeCount);
+    for (std::string_view key : {"Alt+F", "Alt+S", "Alt+H", "Alt+A", "F1"})
+        keys.push_back(key);
+    for (std::string_view key : keys) {
+        const std::string row = "<tr><td>" + std::string(key) + "</td>";
+        QVERIFY2(keyboard->body.find(row) != std::string::npos, std::string(key).c_str());
+    }
+    // No two of the added keys alike.
+    std::vector<std::string_view> added = addedKeys();
+    std::sort(added.begin(), added.end());
+    QVERIFY(std::adjacent_find(added.begin(), added.end()) == added.end());
 }
 
 void HelpTopicsTest::damagedHelpFiles_data()

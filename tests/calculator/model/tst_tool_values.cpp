@@ -1,7 +1,12 @@
 // The numbers behind the tool buttons without a window: the percentage
-// table, the unit conversion, and the long time without its time zone.
+// table, the unit conversion, and the date and time in the user's formats.
 #include <QtTest>
 
+#include <clocale>
+#include <ctime>
+#include <optional>
+
+#include "german_locale.h"
 #include "tool_values.h"
 
 using namespace tsgxcalc;
@@ -51,6 +56,8 @@ private slots:
     void conversionInput();
     void timeFormatWithoutZone_data();
     void timeFormatWithoutZone();
+    void dateAndTimeInTheUsersFormats_data();
+    void dateAndTimeInTheUsersFormats();
 };
 
 void ToolValuesTest::percentageBase_data()
@@ -191,10 +198,10 @@ void ToolValuesTest::timeFormatWithoutZone_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("C locale") << "HH:mm:ss t" << "HH:mm:ss";
-    QTest::newRow("long zone name") << "h:mm:ss AP tttt" << "h:mm:ss AP";
-    QTest::newRow("quoted t kept") << "H 'at' mm t" << "H 'at' mm";
-    QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("zone name") << "%H:%M:%S %Z" << "%H:%M:%S";
+    QTest::newRow("zone offset, 12 hours") << "%I:%M:%S %p %z" << "%I:%M:%S %p";
+    QTest::newRow("per cent sign before Z kept") << "%H.%M %%Z" << "%H.%M %%Z";
+    QTest::newRow("no zone") << "%T" << "%T";
 }
 
 void ToolValuesTest::timeFormatWithoutZone()
@@ -202,6 +209,40 @@ void ToolValuesTest::timeFormatWithoutZone()
     QFETCH(QString, format);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(withoutTimeZone(format.toStdString())), expected);
+}
+
+// The date and the time in the formats of the C library's time locale, as
+// `date +%x` and `date +%X` print them there.
+void ToolValuesTest::dateAndTimeInTheUsersFormats_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("C") << false << "12/16/26\n14:05:09";
+    QTest::newRow("de_DE.UTF-8") << true << "16.12.2026\n14:05:09";
+}
+
+void ToolValuesTest::dateAndTimeInTheUsersFormats()
+{
+    QFETCH(bool, german);
+    QFETCH(QString, expected);
+    std::tm moment{};
+    moment.tm_year = 2026 - 1900;
+    moment.tm_mon = 11;
+    moment.tm_mday = 16;
+    moment.tm_hour = 14;
+    moment.tm_min = 5;
+    moment.tm_sec = 9;
+    moment.tm_wday = 3;
+    moment.tm_yday = 349;
+    moment.tm_isdst = 0;
+    std::optional<gravix::test::GermanCLocale> locale;
+    if (german) {
+        locale.emplace(LC_TIME);
+        if (!locale->made())
+            QSKIP("localedef cannot make a German locale here (package locales missing)");
+        QVERIFY(locale->inForce());
+    }
+    QCOMPARE(QString::fromStdString(dateAndTimeText(moment)), expected);
 }
 
 QTEST_APPLESS_MAIN(ToolValuesTest)

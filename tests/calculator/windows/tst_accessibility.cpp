@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QGroupBox>
@@ -57,6 +58,7 @@ private slots:
     void editSliderAndListGiveTheirValues();
     void buttonsWithoutFocusNameTheirKeys_data();
     void buttonsWithoutFocusNameTheirKeys();
+    void shownTensionOffersItsClick();
     void dialogsNamed();
     void helpWindowNamed();
 };
@@ -155,14 +157,15 @@ void AccessibilityTest::buttonsWithoutFocusNameTheirKeys_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
-    QTest::newRow("centre") << "centreButton" << "Center Calculator" << "Alt+N";
-    QTest::newRow("date and time") << "dateTimeButton" << "Date and Time" << "Alt+D";
-    QTest::newRow("percentages") << "percentagesButton" << "Percentages" << "Alt+P";
-    QTest::newRow("conversion") << "conversionButton" << "Conversion" << "Alt+C";
-    QTest::newRow("page size 2") << "pageSize2Button" << "Page size 2" << "Ctrl+2";
-    QTest::newRow("page size 10") << "pageSize10Button" << "Page size 10" << "Ctrl+0";
-    QTest::newRow("list range 1") << "listRange1Button" << "List range 1" << "Alt+1";
-    QTest::newRow("list range 6") << "listRange6Button" << "List range 6" << "Alt+6";
+    QTest::addColumn<QString>("toolTip");  // the window's own, without the key
+    QTest::newRow("centre") << "centreButton" << "Center Calculator" << "Alt+N" << "Center Calculator";
+    QTest::newRow("date and time") << "dateTimeButton" << "Date and Time" << "Alt+D" << "Date and Time";
+    QTest::newRow("percentages") << "percentagesButton" << "Percentages" << "Alt+P" << "Percentages";
+    QTest::newRow("conversion") << "conversionButton" << "Conversion" << "Alt+C" << "Conversion";
+    QTest::newRow("page size 2") << "pageSize2Button" << "Page size 2" << "Ctrl+2" << "";
+    QTest::newRow("page size 10") << "pageSize10Button" << "Page size 10" << "Ctrl+0" << "";
+    QTest::newRow("list range 1") << "listRange1Button" << "List range 1" << "Alt+1" << "";
+    QTest::newRow("list range 6") << "listRange6Button" << "List range 6" << "Alt+6" << "";
 }
 
 void AccessibilityTest::buttonsWithoutFocusNameTheirKeys()
@@ -170,13 +173,36 @@ void AccessibilityTest::buttonsWithoutFocusNameTheirKeys()
     QFETCH(QString, button);
     QFETCH(QString, name);
     QFETCH(QString, key);
+    QFETCH(QString, toolTip);
     Calculator c;
     auto *b = c.control<QToolButton>(button);
     QCOMPARE(b->focusPolicy(), Qt::NoFocus);
     QCOMPARE(nameOf(b), name);
     QVERIFY2(descriptionOf(b).endsWith("(" + key + ")"), qPrintable(descriptionOf(b)));
-    QVERIFY2(b->toolTip().endsWith("(" + key + ")"), qPrintable(b->toolTip()));
+    QCOMPARE(b->toolTip(), toolTip);
     QCOMPARE(b->shortcut(), QKeySequence(key));
+}
+
+// The shown tension is no stop of the keyboard order; a screen reader
+// presses it as the mouse clicks it, and learns the key that does the same.
+void AccessibilityTest::shownTensionOffersItsClick()
+{
+    Calculator c;
+    QAccessibleInterface *shown = accessible(c.shownTensionLabel());
+    QCOMPARE(shown->role(), QAccessible::StaticText);  // still read as the value it shows
+    QCOMPARE(nameOf(c.shownTensionLabel()), QString("45"));
+    QAccessibleActionInterface *actions = shown->actionInterface();
+    QVERIFY(actions);
+    const QString press = QAccessibleActionInterface::pressAction();
+    QVERIFY(actions->actionNames().contains(press));
+    QCOMPARE(actions->keyBindingsForAction(press), QStringList{QKeySequence("Alt+E").toString(QKeySequence::NativeText)});
+    actions->doAction(press);
+    // As a click: entry, the whole pounds in the edit, the edit focused.
+    QVERIFY(c.shownTensionLabel()->isHidden());
+    QVERIFY(!c.wantedTensionEdit()->isHidden());
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("45"));
+    QTRY_VERIFY(c.wantedTensionEdit()->hasFocus());
+    QCOMPARE(c.tensionCaptionLabel()->text(), QString("Enter a value"));
 }
 
 void AccessibilityTest::dialogsNamed()

@@ -15,10 +15,15 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <clocale>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,7 +100,10 @@ private slots:
     void localeSeparator();
     void invalidInput_data();
     void invalidInput();
+    void dateAndTime_data();
     void dateAndTime();
+    void messageBoxesFitTheirCaptions_data();
+    void messageBoxesFitTheirCaptions();
     void centreButton();
     void helpByFocusedControl_data();
     void helpByFocusedControl();
@@ -318,8 +326,32 @@ void CalculatorToolsTest::invalidInput()
     QVERIFY(calc.window->findChildren<QDialog *>().isEmpty());
 }
 
+// The date in the short format of the C library's time locale, as `date +%x`
+// prints it (the German one writes the year in full where the toolkit's
+// short format has two digits), the time in its time format.
+void CalculatorToolsTest::dateAndTime_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("dateFormat");  // in QDate's words
+    QTest::newRow("C") << false << "MM/dd/yy";
+    QTest::newRow("de_DE.UTF-8") << true << "dd.MM.yyyy";
+}
+
 void CalculatorToolsTest::dateAndTime()
 {
+    QFETCH(bool, german);
+    QFETCH(QString, dateFormat);
+    std::optional<gravix::test::GermanCLocale> locale;
+    const QByteArray timeLocaleBefore = std::setlocale(LC_TIME, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_TIME, timeLocaleBefore.constData()); });
+    if (german) {
+        locale.emplace(LC_TIME);
+        if (!locale->made())
+            QSKIP("localedef cannot make a German locale here (package locales missing)");
+        QVERIFY(locale->inForce());
+    } else {
+        std::setlocale(LC_TIME, "C");
+    }
     Calculator calc;
     const QDateTime before = QDateTime::currentDateTime();
     QTest::mouseClick(calc.dateTimeButton(), Qt::LeftButton);
@@ -329,18 +361,61 @@ void CalculatorToolsTest::dateAndTime()
     QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Information"));
     const QStringList lines = calc.boxes()[0].text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
-    const QLocale locale;
-    QVERIFY2(lines[0] == locale.toString(before.date(), QLocale::ShortFormat)
-                 || lines[0] == locale.toString(after.date(), QLocale::ShortFormat),
+    QVERIFY2(lines[0] == before.date().toString(dateFormat) || lines[0] == after.date().toString(dateFormat),
              qPrintable(lines[0]));
-    // The long time holds the seconds and no time zone.
-    const QString format = QString::fromStdString(
-        withoutTimeZone(locale.timeFormat(QLocale::LongFormat).toStdString()));
-    const QTime shown = locale.toTime(lines[1], format);
-    QVERIFY2(shown.isValid(), qPrintable(lines[1] + QStringLiteral(" / ") + format));
-    QVERIFY(format.contains(QLatin1Char('s')));
+    // The time holds the seconds and no time zone.
+    const QTime shown = QTime::fromString(lines[1], QStringLiteral("HH:mm:ss"));
+    QVERIFY2(shown.isValid(), qPrintable(lines[1]));
     QVERIFY(shown >= before.time().addMSecs(-before.time().msec()) || before.date() != after.date());
     QVERIFY(shown <= after.time() || before.date() != after.date());
+}
+
+// The real message boxes: as wide as their caption needs in a title bar
+// (the caption in bold beside an icon and three buttons a line high each),
+// wider where their text needs it.
+void CalculatorToolsTest::messageBoxesFitTheirCaptions_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("date and time") << "dateTimeButton" << "Information";
+    QTest::newRow("invalid input") << "percentagesButton" << "Error";
+}
+
+void CalculatorToolsTest::messageBoxesFitTheirCaptions()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, caption);
+    // A window of its own, without the fixture's recorder: the real boxes show.
+    CalculatorWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (tool == "percentagesButton") {
+        // Entry with an empty edit: the percentages cannot be read.
+        QTest::mouseClick(window.findChild<QWidget *>("shownTensionLabel"), Qt::LeftButton);
+        window.findChild<QLineEdit *>("wantedTensionEdit")->clear();
+    }
+    QString title;
+    int width = 0;
+    bool textWhole = false;
+    const auto box = gravix::test::whileShown<QMessageBox>(
+        [&] { QTest::mouseClick(window.findChild<QToolButton *>(tool), Qt::LeftButton); },
+        [&](QMessageBox *b) {
+            title = b->windowTitle();
+            width = b->width();
+            const auto *text = b->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            textWhole = text && text->width() >= text->sizeHint().width();
+            b->accept();
+        },
+        [](QMessageBox *b) { return b->isVisible() && b->width() > 0; });
+    QVERIFY(box.shown && !box.timedOut);
+    QCOMPARE(title, caption);
+    QVERIFY(textWhole);
+    QFont face = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    face.setBold(true);
+    const QFontMetrics metrics(face);
+    QVERIFY2(width >= metrics.horizontalAdvance(caption) + 4 * metrics.height(),
+             qPrintable(QStringLiteral("%1 px for \"%2\"").arg(width).arg(caption)));
+    QVERIFY(width >= gravix::widthForCaption(caption));
 }
 
 void CalculatorToolsTest::centreButton()
@@ -391,8 +466,11 @@ void CalculatorToolsTest::helpByFocusedControl()
     QCOMPARE(help->currentContext(), context);
     QCOMPARE(help->currentTitle(), title);
     QVERIFY(topicPage(help)->toPlainText().startsWith(title));
-    QCOMPARE(topicList(help)->count(), 5);
+    QCOMPARE(topicList(help)->count(), 6);
     QCOMPARE(topicList(help)->currentItem()->text(), title);
+    // The keys are a link away from every topic.
+    QCOMPARE(topicList(help)->findItems(QStringLiteral("Keyboard"), Qt::MatchExactly).size(), 1);
+    QVERIFY(topicPage(help)->toHtml().contains(QStringLiteral("topic:%1").arg(kKeyboardHelpContext)));
 
     // The other topics are a click away, from the contents and from the page.
     QListWidgetItem *other = topicList(help)->item(context == 1 ? 1 : 0);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QToolTip>
 #include <memory>
 
 #include "about_box.h"
@@ -16,6 +17,22 @@
 #include "test_main.h"
 
 using tsgxcalc::test::Calculator;
+
+namespace {
+
+// The tool tip the pointer brings up resting over the middle of a control:
+// its own, or else that of the nearest container with one.
+QString toolTipShownOver(QWidget *w)
+{
+    const QPoint middle = w->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, middle, w->mapToGlobal(middle));
+    QApplication::sendEvent(w, &rest);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+}  // namespace
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
@@ -85,19 +102,19 @@ void CalculatorWindowTest::controlsAsLaidOut_data()
     QTest::newRow("Find Settings") << "findSettingsButton" << QRect(126, 169, 91, 22) << "";
     QTest::newRow("Show List") << "showListButton" << QRect(126, 199, 91, 22) << "";
     QTest::newRow("About") << "aboutButton" << QRect(126, 229, 91, 22) << "";
-    QTest::newRow("centre") << "centreButton" << QRect(8, 229, 22, 22) << "Center Calculator (Alt+N)";
-    QTest::newRow("date and time") << "dateTimeButton" << QRect(36, 229, 22, 22) << "Date and Time (Alt+D)";
-    QTest::newRow("percentages") << "percentagesButton" << QRect(64, 229, 22, 22) << "Percentages (Alt+P)";
-    QTest::newRow("conversion") << "conversionButton" << QRect(92, 229, 22, 22) << "Conversion (Alt+C)";
+    QTest::newRow("centre") << "centreButton" << QRect(8, 229, 22, 22) << "Center Calculator";
+    QTest::newRow("date and time") << "dateTimeButton" << QRect(36, 229, 22, 22) << "Date and Time";
+    QTest::newRow("percentages") << "percentagesButton" << QRect(64, 229, 22, 22) << "Percentages";
+    QTest::newRow("conversion") << "conversionButton" << QRect(92, 229, 22, 22) << "Conversion";
     QTest::newRow("slider") << "tensionSlider" << QRect(8, 256, 254, 41) << "";
     QTest::newRow("page-size panel") << "pageSizePanel" << QRect(228, 8, 34, 137) << "PageSize Setting";
-    QTest::newRow("page size 10") << "pageSize10Button" << QRect(6, 84, 22, 22) << "Page step 10 (Ctrl+0)";
+    // The toggle buttons have none of their own: their panel's shows over them.
+    QTest::newRow("page size 10") << "pageSize10Button" << QRect(6, 84, 22, 22) << "PageSize Setting";
     QTest::newRow("slider position") << "sliderPositionLabel" << QRect(2, 116, 30, 15) << "TrackBar Position";
     QTest::newRow("tension list") << "tensionList" << QRect(272, 8, 82, 345) << "";
     QTest::newRow("tension list panel") << "tensionListPanel" << QRect(8, 311, 254, 42) << "Tension List Setting";
-    QTest::newRow("list range 6") << "listRange6Button" << QRect(149, 10, 22, 22)
-                                  << "List the tensions over 295 up to 452 (Alt+6)";
-    QTest::newRow("Hide List") << "hideListButton" << QRect(188, 10, 60, 22) << "";
+    QTest::newRow("list range 6") << "listRange6Button" << QRect(149, 10, 22, 22) << "Tension List Setting";
+    QTest::newRow("Hide List") << "hideListButton" << QRect(188, 10, 60, 22) << "Tension List Setting";
 }
 
 void CalculatorWindowTest::controlsAsLaidOut()
@@ -109,7 +126,13 @@ void CalculatorWindowTest::controlsAsLaidOut()
     auto *w = c.window->findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
     QCOMPARE(w->geometry(), geometry);
-    QCOMPARE(w->toolTip(), toolTip);
+    // Shown where the user sees it: entry, then the list.
+    if (!w->isVisible())
+        c.clickTension();
+    if (!w->isVisible())
+        QTest::mouseClick(c.showListButton(), Qt::LeftButton);
+    QVERIFY2(w->isVisible(), qPrintable(name));
+    QCOMPARE(toolTipShownOver(w), toolTip);
     if (auto *tool = qobject_cast<QToolButton *>(w))
         QCOMPARE(tool->focusPolicy(), Qt::NoFocus);
 }

@@ -80,6 +80,8 @@ private slots:
     void findSettingsWithListShown();
     void focusArrivingInListIsNoChoice();
     void listChoiceByClickAndByKeys();
+    void listKeysChooseTheCurrentItem_data();
+    void listKeysChooseTheCurrentItem();
 
     void editTabsOut();
 
@@ -91,6 +93,8 @@ private slots:
     void radioArrowsChoose();
     void tabOrderWithList();
 
+    void focusedButtonPressedByKey_data();
+    void focusedButtonPressedByKey();
     void keysForPictureButtons_data();
     void keysForPictureButtons();
     void keysForToggleButtons();
@@ -213,6 +217,48 @@ void InputPathsTest::listChoiceByClickAndByKeys()
              gravix::wholePart(c.tensionList()->currentItem()->text().toStdString()).c_str());
 }
 
+// Tab into the list makes its first item current without choosing it; the
+// keys that name an item then choose that one, as in a radio group.
+void InputPathsTest::listKeysChooseTheCurrentItem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::newRow("Home") << int(Qt::Key_Home) << false;
+    QTest::newRow("Up at the top") << int(Qt::Key_Up) << false;
+    QTest::newRow("Page Up at the top") << int(Qt::Key_PageUp) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+}
+
+void InputPathsTest::listKeysChooseTheCurrentItem()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    Calculator c;
+    browseWithList(c, "200");
+    QCOMPARE(c.tension(), QString("202.97"));
+    for (int i = 0; i < 6 && !c.tensionList()->hasFocus(); ++i)
+        c.tab();
+    QVERIFY(c.tensionList()->hasFocus());
+    QCOMPARE(c.tensionList()->currentRow(), 0);
+    QVERIFY(!c.tensionSlider()->isHidden());  // arriving chose nothing
+    c.key(Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    // The first item, 45, chosen: entry with the list, its pounds in the edit.
+    QVERIFY(c.tensionSlider()->isHidden());
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("45"));
+    QCOMPARE(c.tensionList()->currentRow(), 0);
+    QVERIFY(c.tensionList()->item(0)->isSelected());
+    QVERIFY(c.tensionList()->hasFocus());
+    // Chosen again from entry: the edit takes the item's pounds once more.
+    c.wantedTensionEdit()->setText(QStringLiteral("7"));
+    c.key(Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("45"));
+    // End chooses the last item, as before.
+    c.key(Qt::Key_End);
+    QCOMPARE(c.wantedTensionEdit()->text(), QString("345"));
+}
+
 // ---------------------------------------------------------------------------
 // The edit (its keys are the shared numeric edit's): Tab leaves it in the
 // window's keyboard order.
@@ -325,6 +371,9 @@ void InputPathsTest::radioArrowsChoose_data()
     QTest::newRow("springs Left") << "springs" << int(Qt::Key_Left) << 0;
     QTest::newRow("grip Down") << "grip" << int(Qt::Key_Down) << 1;
     QTest::newRow("grip Up wraps") << "grip" << int(Qt::Key_Up) << 1;
+    QTest::newRow("springs Home") << "springs" << int(Qt::Key_Home) << 0;
+    QTest::newRow("springs End") << "springs" << int(Qt::Key_End) << 2;
+    QTest::newRow("grip End") << "grip" << int(Qt::Key_End) << 1;
 }
 
 void InputPathsTest::radioArrowsChoose()
@@ -375,6 +424,94 @@ void InputPathsTest::tabOrderWithList()
 }
 
 // ---------------------------------------------------------------------------
+// A focused push button: Enter, keypad Enter and Space press it, in the main
+// window and in the dialogs alike.
+
+namespace {
+
+// The focus onto a button that is no stop of the keyboard order, the one way
+// a user gives it: pressed, then let go beside it, which clicks nothing.
+void focusWithoutClick(QPushButton *button)
+{
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-4, -4));
+    QVERIFY(button->hasFocus());
+    QVERIFY(!button->isDown());
+}
+
+}  // namespace
+
+void InputPathsTest::focusedButtonPressedByKey_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    const char *buttons[] = {"findSettingsButton", "showListButton", "hideListButton", "aboutButton",
+                             "percentages okButton", "conversion okButton"};
+    for (const char *button : buttons) {
+        QTest::addRow("%s, Enter", button) << QString(button) << int(Qt::Key_Return) << false;
+        QTest::addRow("%s, keypad Enter", button) << QString(button) << int(Qt::Key_Enter) << true;
+        QTest::addRow("%s, Space", button) << QString(button) << int(Qt::Key_Space) << false;
+    }
+}
+
+void InputPathsTest::focusedButtonPressedByKey()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    Calculator c;
+    const auto press = [&] { c.key(Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier); };
+    if (button == "findSettingsButton") {
+        c.key(Qt::Key_E, Qt::AltModifier);
+        c.type("200");
+        c.tab();
+        QVERIFY(c.findSettingsButton()->hasFocus());
+        press();
+        QCOMPARE(c.tension(), QString("202.97"));
+        QVERIFY(c.tensionSlider()->hasFocus());
+    } else if (button == "showListButton") {
+        c.key(Qt::Key_E, Qt::AltModifier);
+        c.tab(2);
+        QVERIFY(c.showListButton()->hasFocus());
+        press();
+        QVERIFY(!c.tensionList()->isHidden());
+    } else if (button == "hideListButton") {
+        c.key(Qt::Key_E, Qt::AltModifier);
+        c.accelerator(Qt::Key_S, c.showListButton());
+        focusWithoutClick(c.hideListButton());
+        QVERIFY(!c.tensionList()->isHidden());
+        press();
+        QVERIFY(c.tensionList()->isHidden());
+        QCOMPARE(c.client(), QSize(225, 259));
+    } else if (button == "aboutButton") {
+        focusWithoutClick(c.aboutButton());
+        QString title;
+        const auto about = gravix::test::whileShown<QDialog>(press, [&](QDialog *d) {
+            title = d->windowTitle();
+            d->accept();
+        });
+        QVERIFY(about.shown && !about.timedOut);
+        QCOMPARE(title, QString("About"));
+    } else {
+        // The dialog's one button has the focus from the start.
+        QToolButton *tool = button.startsWith("percentages") ? c.percentagesButton() : c.conversionButton();
+        QString focusedInDialog;
+        const auto dialog = gravix::test::whileShown<QDialog>(
+            [&] { QTest::mouseClick(tool, Qt::LeftButton); },
+            [&](QDialog *d) {
+                focusedInDialog = Calculator::focused() ? Calculator::focused()->objectName() : QString();
+                press();
+                QVERIFY(!d->isVisible());
+                QCOMPARE(d->result(), int(QDialog::Accepted));
+            },
+            [](QDialog *d) { return d->isActiveWindow(); });
+        QVERIFY(dialog.shown && dialog.closedByAct);
+        QCOMPARE(focusedInDialog, QString("okButton"));
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Keys for what only the mouse reached: the picture and toggle buttons never
 // take the focus, and the shown tension is no stop of the keyboard order.
 
@@ -394,7 +531,7 @@ void InputPathsTest::keysForPictureButtons()
     QFETCH(int, key);
     Calculator c;
     auto *b = c.control<QToolButton>(button);
-    QVERIFY(b->toolTip().endsWith(QStringLiteral("(Alt+%1)").arg(QChar(key))));
+    QVERIFY(b->accessibleDescription().endsWith(QStringLiteral("(Alt+%1)").arg(QChar(key))));
     c.window->move(3, 5);
     QTRY_COMPARE(c.window->frameGeometry().topLeft(), QPoint(3, 5));
     QString seen;

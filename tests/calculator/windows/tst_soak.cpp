@@ -271,7 +271,7 @@ void Soak::pressKey()
     QWidget *focus = Calculator::focused();
     note(QStringLiteral("key %1 on %2").arg(name, focus ? focus->objectName() : QStringLiteral("nothing")));
     key_ = QString::fromLatin1(name);
-    if (key == Qt::Key_Space && focus == c_.findSettingsButton())
+    if ((key == Qt::Key_Space || key == Qt::Key_Return) && focus == c_.findSettingsButton())
         findSettings_ = true;
     if (key == Qt::Key_Backtab)
         c_.backtab();
