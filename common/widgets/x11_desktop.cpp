@@ -89,8 +89,8 @@ std::optional<QMargins> estimateFrameExtents(Qt::WindowFlags flags)
         return std::nullopt;
     // Only a manager that says it answers is asked: the wait below would
     // otherwise hold up the program's start for nothing.
-    static const bool answered = windowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!answered)
+    static const bool offered = windowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!offered)
         return std::nullopt;
     // A stand-in that is never shown: creating the real window this early
     // would make Qt hand its later size and place to the manager as unset.

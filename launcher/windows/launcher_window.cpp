@@ -141,8 +141,9 @@ void LauncherWindow::setOuterSize(QSize outer)
 // scale leaves half a pixel, the client area stays within them.
 void LauncherWindow::applyOuterLimits()
 {
-    const QSizeF smallest = QSizeF(toDevicePixels({kOuterMinimum, kOuterMinimum}) - frameThickness()) / devicePixelRatioF();
-    const QSizeF largest = QSizeF(toDevicePixels({kOuterMaximum, kOuterMaximum}) - frameThickness()) / devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF smallest = QSizeF(toDevicePixels({kOuterMinimum, kOuterMinimum}) - frameThickness()) / ratio;
+    const QSizeF largest = QSizeF(toDevicePixels({kOuterMaximum, kOuterMaximum}) - frameThickness()) / ratio;
     setMinimumSize(int(std::ceil(smallest.width())), int(std::ceil(smallest.height())));
     setMaximumSize(int(std::floor(largest.width())), int(std::floor(largest.height())));
 }
@@ -191,7 +192,7 @@ void LauncherWindow::layOutForSize()
     backgroundPicture_->setGeometry(0, 0, width(), height());
 }
 
-QRect LauncherWindow::clientAreaOnScreen() const
+QRect LauncherWindow::clientAreaInDevicePixels() const
 {
     if (isVisible()) {
         if (auto area = gravix::clientAreaInDevicePixels(this))
@@ -228,7 +229,7 @@ void LauncherWindow::setVisible(bool visible)
         shownBefore_ = true;
         // Nothing of the never-shown window covers the screen, so this first
         // picture needs neither hide nor wait.
-        pictureScreenBehind(clientAreaOnScreen());
+        pictureScreenBehind(clientAreaInDevicePixels());
     }
     QWidget::setVisible(visible);
     if (firstShow)
@@ -259,7 +260,7 @@ void LauncherWindow::pictureScreenBehind(const QRect &source)
 
 void LauncherWindow::retakePicture()
 {
-    const QRect source = clientAreaOnScreen();
+    const QRect source = clientAreaInDevicePixels();
     // Only a window on the screen covers what it would picture.
     if (isVisible()) {
         hide();

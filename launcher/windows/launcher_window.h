@@ -61,7 +61,7 @@ private:
     QMargins realFrameMargins() const;
     bool adoptRealFrameMargins();
     // Where the client area is on the screen, in device pixels.
-    QRect clientAreaOnScreen() const;
+    QRect clientAreaInDevicePixels() const;
     void letWindowsBeneathRepaint(int ms);
 
     // The tinted picture of what the screen shows at source (device pixels).

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "launcher_controls.h"
