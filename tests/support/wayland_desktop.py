@@ -59,6 +59,7 @@ class WaylandDesktop:
         self.height = height
         self.background = background
         self._extra_env = dict(extra_env or {})
+        # Room beside weston's window, for the pointer to leave it.
         self._x = PrivateDesktop(width + 64, height + 64, window_manager=False, session_bus=False)
         self._weston = None
         self._weston_window = None
@@ -128,6 +129,11 @@ class WaylandDesktop:
             raise RuntimeError(f"weston's window is not on the X display: {tree}")
         self._weston_window = str(int(found.group(1), 16))
         self._xdotool("windowfocus", "--sync", self._weston_window)
+        # Xvfb starts with its pointer in the middle, inside weston's window,
+        # and weston may have missed that entry: until the pointer leaves and
+        # comes back, weston would take no motion. Out beside it, and back in.
+        self._xdotool("mousemove", "--sync", str(self.width + 32), str(self.height + 32))
+        self._xdotool("mousemove", "--sync", "1", "1")
 
     def weston_log(self):
         try:
@@ -151,6 +157,13 @@ class WaylandDesktop:
     def mouse_move(self, x, y):
         """The pointer to x, y of weston's output."""
         self._xdotool("mousemove", "--window", self._weston_window, str(x), str(y))
+
+    def pointer_position(self):
+        """Where the X pointer is (x, y), for reports."""
+        out = subprocess.run(["xdotool", "getmouselocation"], env=self._x.env, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True, timeout=10).stdout
+        found = re.match(r"x:(-?\d+) y:(-?\d+)", out)
+        return (int(found.group(1)), int(found.group(2))) if found else None
 
     def mouse_down(self, button=1):
         self._xdotool("mousedown", str(button))

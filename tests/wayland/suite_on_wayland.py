@@ -165,7 +165,9 @@ class SuiteOnWayland(unittest.TestCase):
                     except TimeoutError:
                         pass
                 desk.mouse_down()
-                wait_until(lambda: ".move(wl_seat@" in prog.log_text(), "the window to ask for a move", 5.0)
+                wait_until(lambda: ".move(wl_seat@" in prog.log_text(), "the window to ask for a move", 5.0,
+                           detail=lambda: f"the pointer is at {desk.pointer_position()} of weston's "
+                                          f"output, pressed at {grab}")
                 for step in range(1, 11):
                     desk.mouse_move(grab[0] + dx * step // 10, grab[1] + dy * step // 10)
                     time.sleep(0.03)
