@@ -4,7 +4,8 @@ WAYLAND_DEBUG=client trace shows no xdg_toplevel.destroy while the program
 runs), the launcher's glass is the tint blended by the compositor over the
 background beneath it and stays so after its window is dragged, the adding
 machine's copy reaches wl-paste, and the routine designer saves a PDF
-through its save dialog, driven by keys.
+through its save dialog, driven by keys, each window it opens on the way
+made the child of the one it opens over (xdg_toplevel.set_parent).
 
 Exits with 77 (ctest skips the test) when weston or its tools are missing."""
 
@@ -226,6 +227,14 @@ class SuiteOnWayland(unittest.TestCase):
                 with open(pdf, "rb") as saved:
                     self.assertEqual(saved.read(5), b"%PDF-")
                 session.assert_kept(self, prog, MAIN_WINDOWS["tsgxroutine"])
+                # Each window opened over another belongs to it, so the
+                # compositor keeps it above: the preview to the main window,
+                # the save dialog to the preview.
+                trace = session.trace(prog)
+                main_window = trace.titled(MAIN_WINDOWS["tsgxroutine"])[0]
+                preview = trace.titled("Tazmer Sports Gravix")[0]
+                self.assertEqual(preview["parent"], f"xdg_toplevel@{main_window['id']}")
+                self.assertEqual(trace.titled("Save as PDF")[0]["parent"], f"xdg_toplevel@{preview['id']}")
             finally:
                 session.stop_all()
 
