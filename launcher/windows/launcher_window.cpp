@@ -271,16 +271,16 @@ void LauncherWindow::letWindowsBeneathRepaint(int ms)
 
 void LauncherWindow::setVisible(bool visible)
 {
-    const bool firstShow = visible && !shownBefore_;
-    if (firstShow && followsMoves(look_)) {
+    const bool firstSnapshot = visible && !shownBefore_ && look_ == GlassLook::Snapshot;
+    if (visible)
+        shownBefore_ = true;
+    if (firstSnapshot) {
         // Nothing of the never-shown window covers the screen, so this first
         // picture needs neither hide nor wait.
         pictureScreenBehind(clientAreaInDevicePixels());
     }
-    if (firstShow)
-        shownBefore_ = true;
     QWidget::setVisible(visible);
-    if (firstShow && followsMoves(look_))
+    if (firstSnapshot)
         settleAfterShowing();
 }
 

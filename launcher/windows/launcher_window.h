@@ -41,8 +41,8 @@ public:
     explicit LauncherWindow(LauncherServices services = {}, QWidget *parent = nullptr);
     ~LauncherWindow() override;
 
-    // The first show pictures the screen behind the client area before the
-    // window covers it.
+    // Where the glass is a snapshot, the first show pictures the screen
+    // behind the client area before the window covers it.
     void setVisible(bool visible) override;
 
     const Bitmap24 &background() const { return *background_; }
