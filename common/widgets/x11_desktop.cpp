@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -20,6 +21,9 @@ xcb_connection_t *connection()
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
+
+// More hints than any window manager lists.
+constexpr std::uint32_t kMostSupportedHints = 1024;
 
 xcb_window_t rootOf(xcb_connection_t *c)
 {
@@ -54,12 +58,39 @@ std::optional<QMargins> readFrameExtents(xcb_connection_t *c, xcb_window_t windo
     return result;
 }
 
+// Whether the window manager lists the hint in the root window's
+// _NET_SUPPORTED; with no window manager nothing is listed.
+bool windowManagerSupports(xcb_connection_t *c, const char *hint)
+{
+    const xcb_atom_t supported = internAtom(c, "_NET_SUPPORTED");
+    const xcb_atom_t wanted = internAtom(c, hint);
+    if (supported == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE)
+        return false;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, rootOf(c), supported, XCB_ATOM_ATOM, 0, kMostSupportedHints), nullptr);
+    if (!reply)
+        return false;
+    bool listed = false;
+    if (reply->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        listed = std::find(atoms, atoms + count, wanted) != atoms + count;
+    }
+    std::free(reply);
+    return listed;
+}
+
 }  // namespace
 
 std::optional<QMargins> estimateFrameExtents(Qt::WindowFlags flags)
 {
     xcb_connection_t *c = connection();
     if (!c)
+        return std::nullopt;
+    // Only a manager that says it answers is asked: the wait below would
+    // otherwise hold up the program's start for nothing.
+    static const bool offered = windowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!offered)
         return std::nullopt;
     // A stand-in that is never shown: creating the real window this early
     // would make Qt hand its later size and place to the manager as unset.
@@ -115,6 +146,24 @@ std::optional<QRect> clientAreaOnScreen(const QWidget *window)
         return std::nullopt;
     const QRect area(reply->dst_x, reply->dst_y, window->width(), window->height());
     std::free(reply);
+    return area;
+}
+
+std::optional<QRect> clientAreaInDevicePixels(const QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_translate_coordinates_cookie_t whereCookie = xcb_translate_coordinates(c, id, rootOf(c), 0, 0);
+    const xcb_get_geometry_cookie_t sizeCookie = xcb_get_geometry(c, id);
+    xcb_translate_coordinates_reply_t *where = xcb_translate_coordinates_reply(c, whereCookie, nullptr);
+    xcb_get_geometry_reply_t *size = xcb_get_geometry_reply(c, sizeCookie, nullptr);
+    std::optional<QRect> area;
+    if (where && size)
+        area = QRect(where->dst_x, where->dst_y, size->width, size->height);
+    std::free(where);
+    std::free(size);
     return area;
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "button_keys.h"
@@ -46,7 +47,7 @@ LauncherWindow::LauncherWindow(LauncherServices services, QWidget *parent)
     if (!services_.buttonHeld)
         services_.buttonHeld = gravix::isMouseButtonHeld;
     if (!services_.place)
-        services_.place = [this] { return gravix::clientAreaOnScreen(this).value_or(geometry()); };
+        services_.place = [this] { return gravix::clientAreaInDevicePixels(this).value_or(geometry()); };
 
     setObjectName(QStringLiteral("launcherWindow"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
@@ -61,14 +62,14 @@ LauncherWindow::LauncherWindow(LauncherServices services, QWidget *parent)
 
     // Ask the window manager for the frame now, so the first snapshot and the
     // outer size are right before the window is first seen.
-    frameMargins_ = gravix::estimateFrameExtents(flags).value_or(QMargins());
+    frameMargins_ = gravix::estimateFrameExtents(flags).value_or(QMargins());  // device pixels
 
     watcher_ = new SizeMoveWatcher(this, services_.buttonHeld, services_.place, SizeMoveWatcher::kQuietMs,
                                    SizeMoveWatcher::kPollMs, std::move(services_.clock));
     connect(watcher_, &SizeMoveWatcher::started, this, &LauncherWindow::onSizeMoveStarted);
     connect(watcher_, &SizeMoveWatcher::ended, this, &LauncherWindow::onSizeMoveEnded);
 
-    setOuterSize(kDesignedOuterSize.width(), kDesignedOuterSize.height());
+    setOuterSize(toDevicePixels(kDesignedOuterSize));
     move(kDesignedPosition);
     background_ = std::make_unique<Bitmap24>();
 }
@@ -79,6 +80,9 @@ void LauncherWindow::createControls()
 {
     // Created first, so it lies beneath every button; sized by layOutForSize.
     backgroundPicture_ = gravix::makeLabel(this, "backgroundPicture", {});
+    // From the corner, as the screen lies behind it: a picture half a pixel
+    // off the label's size must not be centred.
+    backgroundPicture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     backgroundPicture_->setAccessibleName(QStringLiteral("Tinted background"));
 
     using gravix::makeButton;
@@ -111,37 +115,61 @@ void LauncherWindow::createControls()
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void LauncherWindow::setOuterSize(int width, int height)
+QSize LauncherWindow::toDevicePixels(QSize size) const
+{
+    return (QSizeF(size) * devicePixelRatioF()).toSize();
+}
+
+QSize LauncherWindow::frameThickness() const
+{
+    return {frameMargins_.left() + frameMargins_.right(), frameMargins_.top() + frameMargins_.bottom()};
+}
+
+void LauncherWindow::setOuterSize(QSize outer)
 {
     applyOuterLimits();
-    resize(width - frameMargins_.left() - frameMargins_.right(),
-           height - frameMargins_.top() - frameMargins_.bottom());
+    // The window manager draws its frame in device pixels, unscaled: at a
+    // scale other than 1 a frame of odd thickness leaves the client area half
+    // a pixel to round.
+    resize((QSizeF(outer - frameThickness()) / devicePixelRatioF()).toSize());
     // A hidden window hears of its new size only when shown; the layout cannot wait.
     if (!isVisible())
         layOutForSize();
 }
 
-// The limits hold for the outer size, so they move with the frame.
+// The limits hold for the outer size, so they move with the frame; where the
+// scale leaves half a pixel, the client area stays within them.
 void LauncherWindow::applyOuterLimits()
 {
-    const int frameWidth = frameMargins_.left() + frameMargins_.right();
-    const int frameHeight = frameMargins_.top() + frameMargins_.bottom();
-    setMinimumSize(kOuterMinimum - frameWidth, kOuterMinimum - frameHeight);
-    setMaximumSize(kOuterMaximum - frameWidth, kOuterMaximum - frameHeight);
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF smallest = QSizeF(toDevicePixels({kOuterMinimum, kOuterMinimum}) - frameThickness()) / ratio;
+    const QSizeF largest = QSizeF(toDevicePixels({kOuterMaximum, kOuterMaximum}) - frameThickness()) / ratio;
+    setMinimumSize(int(std::ceil(smallest.width())), int(std::ceil(smallest.height())));
+    setMaximumSize(int(std::floor(largest.width())), int(std::floor(largest.height())));
+}
+
+QMargins LauncherWindow::realFrameMargins() const
+{
+    if (auto announced = gravix::frameExtents(this))
+        return *announced;
+    // Elsewhere only Qt knows it, device-independent.
+    const QMargins logical = windowHandle()->frameMargins();
+    const qreal ratio = devicePixelRatioF();
+    return QMargins(qRound(logical.left() * ratio), qRound(logical.top() * ratio), qRound(logical.right() * ratio),
+                    qRound(logical.bottom() * ratio));
 }
 
 bool LauncherWindow::adoptRealFrameMargins()
 {
     if (!isVisible() || !windowHandle())
         return false;
-    const QMargins real = windowHandle()->frameMargins();
+    const QMargins real = realFrameMargins();
     if (real.isNull() || real == frameMargins_)
         return false;
     // Keep the outer size the window had with the frame it was thought to have.
-    const int outerWidth = width() + frameMargins_.left() + frameMargins_.right();
-    const int outerHeight = height() + frameMargins_.top() + frameMargins_.bottom();
+    const QSize outer = toDevicePixels(size()) + frameThickness();
     frameMargins_ = real;
-    setOuterSize(outerWidth, outerHeight);
+    setOuterSize(outer);
     return true;
 }
 
@@ -164,15 +192,19 @@ void LauncherWindow::layOutForSize()
     backgroundPicture_->setGeometry(0, 0, width(), height());
 }
 
-QPoint LauncherWindow::clientScreenPosition() const
+QRect LauncherWindow::clientAreaInDevicePixels() const
 {
-    if (isVisible())
-        return mapToGlobal(QPoint(0, 0));
+    if (isVisible()) {
+        if (auto area = gravix::clientAreaInDevicePixels(this))
+            return *area;
+        return QRect(mapToGlobal(QPoint(0, 0)) * devicePixelRatioF(), toDevicePixels(size()));
+    }
     // Not shown yet: the frame goes where the window was placed, the client
     // area inside it.
     if (windowHandle() && !windowHandle()->frameMargins().isNull())
-        return geometry().topLeft();
-    return pos() + QPoint(frameMargins_.left(), frameMargins_.top());
+        return QRect(geometry().topLeft() * devicePixelRatioF(), toDevicePixels(size()));
+    return QRect(pos() * devicePixelRatioF() + QPoint(frameMargins_.left(), frameMargins_.top()),
+                 toDevicePixels(size()));
 }
 
 void LauncherWindow::letWindowsBeneathRepaint(int ms)
@@ -197,7 +229,7 @@ void LauncherWindow::setVisible(bool visible)
         shownBefore_ = true;
         // Nothing of the never-shown window covers the screen, so this first
         // picture needs neither hide nor wait.
-        pictureScreenBehind(QRect(clientScreenPosition(), backgroundPicture_->size()));
+        pictureScreenBehind(clientAreaInDevicePixels());
     }
     QWidget::setVisible(visible);
     if (firstShow)
@@ -220,12 +252,15 @@ void LauncherWindow::pictureScreenBehind(const QRect &source)
 
     const QImage view(background_->bits(), background_->width(), background_->height(),
                       background_->bytesPerLine(), QImage::Format_BGR888);
-    backgroundPicture_->setPixmap(QPixmap::fromImage(view));  // the image keeps its own copy
+    QPixmap picture = QPixmap::fromImage(view);  // the pixmap keeps its own copy
+    // One picture pixel on each device pixel, at every scale.
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    backgroundPicture_->setPixmap(picture);
 }
 
 void LauncherWindow::retakePicture()
 {
-    const QRect source(clientScreenPosition(), backgroundPicture_->size());
+    const QRect source = clientAreaInDevicePixels();
     // Only a window on the screen covers what it would picture.
     if (isVisible()) {
         hide();

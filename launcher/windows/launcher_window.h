@@ -41,7 +41,8 @@ public:
 
     const Bitmap24 &background() const { return *background_; }
     SizeMoveWatcher *sizeMoveWatcher() const { return watcher_; }
-    // The frame the window system puts around the client area, as far as known.
+    // The frame the window system puts around the client area, as far as
+    // known, in device pixels (the window manager does not scale it).
     QMargins frameMargins() const { return frameMargins_; }
 
 protected:
@@ -52,13 +53,18 @@ private:
     void createControls();
     // Exit keeps to the lower-right corner, the picture fills the client area.
     void layOutForSize();
-    void setOuterSize(int width, int height);
+    // Sizes and the frame in device pixels; the window's own size is Qt's.
+    QSize toDevicePixels(QSize size) const;
+    QSize frameThickness() const;  // left and right, top and bottom together
+    void setOuterSize(QSize outer);
     void applyOuterLimits();
+    QMargins realFrameMargins() const;
     bool adoptRealFrameMargins();
-    QPoint clientScreenPosition() const;
+    // Where the client area is on the screen, in device pixels.
+    QRect clientAreaInDevicePixels() const;
     void letWindowsBeneathRepaint(int ms);
 
-    // The tinted picture of what the screen shows at source.
+    // The tinted picture of what the screen shows at source (device pixels).
     void pictureScreenBehind(const QRect &source);
     // Steps aside for a new picture of where the window now is, then shows again.
     void retakePicture();

@@ -10,9 +10,9 @@ namespace tsgxlaunch {
 class ScreenGrabber {
 public:
     virtual ~ScreenGrabber() = default;
-    // A picture of the rectangle (global coordinates) with black where the
-    // rectangle leaves the screens; a null image where the platform cannot copy
-    // the screen at all.
+    // A picture of the rectangle (global coordinates in device pixels, one
+    // picture pixel each) with black where the rectangle leaves the screens;
+    // a null image where the platform cannot copy the screen at all.
     virtual QImage grab(const QRect &screenRect) = 0;
 };
 
