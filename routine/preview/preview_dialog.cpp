@@ -22,6 +22,7 @@
 
 #include "application_frame.h"
 #include "busy_cursor.h"
+#include "button_keys.h"
 #include "file_replacement.h"
 #include "form_kit.h"
 #include "message_boxes.h"
@@ -179,6 +180,11 @@ void PreviewDialog::createControls()
     setTabOrder(zoomBox_, saveAsPdfButton_);
     setTabOrder(saveAsPdfButton_, grayscaleBox_);
     setTabOrder(grayscaleBox_, pageView_);
+
+    // A focused button is pressed by Enter as well as Space; Enter anywhere
+    // else still presses none.
+    for (QPushButton *button : {printButton_, saveAsPdfButton_, cancelButton_})
+        gravix::enterPressesWhenFocused(button);
 }
 
 void PreviewDialog::connectHandlers()

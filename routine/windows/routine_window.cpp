@@ -17,6 +17,7 @@
 #include "thumb_length_style.h"
 #include "numeric_edit.h"
 #include "about_box.h"
+#include "button_keys.h"
 #include "application_frame.h"
 #include "colors.h"
 #include "cycle_page.h"
@@ -120,16 +121,18 @@ void RoutineWindow::createMenu()
     springs->setObjectName(QStringLiteral("springCountMenu"));
     springGroup_ = new QActionGroup(this);
     springGroup_->setExclusive(true);
-    oneSpringItem_ = makeRadioItem(springs, springGroup_, "oneSpringItem", QStringLiteral("1"), 1);
-    twoSpringsItem_ = makeRadioItem(springs, springGroup_, "twoSpringsItem", QStringLiteral("2"), 2);
-    threeSpringsItem_ = makeRadioItem(springs, springGroup_, "threeSpringsItem", QStringLiteral("3"), 3);
+    // Each item's first character is its mnemonic, so typing it in the open
+    // menu chooses the item; the menu shows it underlined, as on the File items.
+    oneSpringItem_ = makeRadioItem(springs, springGroup_, "oneSpringItem", QStringLiteral("&1"), 1);
+    twoSpringsItem_ = makeRadioItem(springs, springGroup_, "twoSpringsItem", QStringLiteral("&2"), 2);
+    threeSpringsItem_ = makeRadioItem(springs, springGroup_, "threeSpringsItem", QStringLiteral("&3"), 3);
 
     QMenu *grip = mainMenu_->addMenu(QStringLiteral("Grip Position"));
     grip->setObjectName(QStringLiteral("gripPositionMenu"));
     gripGroup_ = new QActionGroup(this);
     gripGroup_->setExclusive(true);
-    innerGripItem_ = makeRadioItem(grip, gripGroup_, "innerGripItem", QStringLiteral("Inner"), 1);
-    outerGripItem_ = makeRadioItem(grip, gripGroup_, "outerGripItem", QStringLiteral("Outer"), 2);
+    innerGripItem_ = makeRadioItem(grip, gripGroup_, "innerGripItem", QStringLiteral("&Inner"), 1);
+    outerGripItem_ = makeRadioItem(grip, gripGroup_, "outerGripItem", QStringLiteral("&Outer"), 2);
 
     QMenu *help = mainMenu_->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -222,6 +225,10 @@ void RoutineWindow::createControls()
     setTabOrder(trainingCycleButton_, intensitySlider_);
     setTabOrder(intensitySlider_, aboutButton_);
     setTabOrder(aboutButton_, exitButton_);
+
+    // A focused button is pressed by Enter as well as Space.
+    for (QPushButton *button : {trainingCycleButton_, aboutButton_, exitButton_})
+        gravix::enterPressesWhenFocused(button);
 }
 
 void RoutineWindow::connectHandlers()

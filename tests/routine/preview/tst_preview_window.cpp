@@ -930,6 +930,47 @@ private slots:
         QVERIFY(printButton(made.form)->isEnabled());
     }
 
+    // A focused button is pressed by Return and by keypad Enter, as by Space;
+    // with the focus on none, Enter presses none.
+    void enterPressesFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const int ret = Qt::Key_Return, enter = Qt::Key_Enter, keypad = int(Qt::KeypadModifier);
+        for (const char *button : {"printButton", "saveAsPdfButton", "cancelButton"}) {
+            QTest::addRow("%s, Return", button) << button << ret << 0;
+            QTest::addRow("%s, keypad Enter", button) << button << enter << keypad;
+            QTest::addRow("%s, Space", button) << button << int(Qt::Key_Space) << 0;
+        }
+        QTest::newRow("Grayscale, Return") << "grayscaleBox" << ret << 0;
+    }
+
+    void enterPressesFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MadeForm made;
+        int printDialogs = 0, saveDialogs = 0;
+        made.tested.printAnswer = [&](QPrintDialog &) {
+            ++printDialogs;
+            return false;
+        };
+        made.tested.saveAnswer = [&](QFileDialog &) {
+            ++saveDialogs;
+            return false;
+        };
+        QVERIFY(made.show());
+        auto *focused = requiredControl<QWidget>(made.form, qPrintable(button));
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(printDialogs, button == QLatin1String("printButton") ? 1 : 0);
+        QCOMPARE(saveDialogs, button == QLatin1String("saveAsPdfButton") ? 1 : 0);
+        QCOMPARE(made.form.isVisible(), button != QLatin1String("cancelButton"));
+    }
+
     void cancelCloses()
     {
         PreviewDialog form({}, [] { return samplePage(); });

@@ -58,11 +58,14 @@ QString randomPaste(gravix::test::SoakRun &run)
     return text;
 }
 
+// An item's text as the menu shows it, without its mnemonic's marker.
+QString shownText(const QAction *item) { return QString(item->text()).remove(QLatin1Char('&')); }
+
 QString springCaption(const RoutineWindow &form)
 {
     for (QAction *a : {oneSpringItem(form), twoSpringsItem(form), threeSpringsItem(form)})
         if (a->isChecked())
-            return a->text();
+            return shownText(a);
     return {};
 }
 
@@ -70,7 +73,7 @@ QString gripCaption(const RoutineWindow &form)
 {
     for (QAction *a : {innerGripItem(form), outerGripItem(form)})
         if (a->isChecked())
-            return a->text();
+            return shownText(a);
     return {};
 }
 
@@ -177,7 +180,8 @@ private:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     }
 
-    // The menus by keyboard: Alt to the menu bar, arrows, Return.
+    // The menus by keyboard: Alt to the menu bar, arrows, then Return, Esc or
+    // a typed character (an item's first character chooses it).
     void chooseByKeyboard()
     {
         logStep("menu by keyboard: Alt");
@@ -190,7 +194,20 @@ private:
         const int down = pick(4);
         for (int i = 0; i < down; ++i)
             pressKey(Qt::Key_Down);
-        pressKey(pick(5) == 0 ? Qt::Key_Escape : Qt::Key_Return);
+        const int end = pick(5);
+        if (end == 0) {
+            pressKey(Qt::Key_Escape);
+        } else if (end == 1) {
+            static const char typed[] = {'1', '2', '3', 'i', 'o', 'O'};
+            const QString character(QLatin1Char(typed[pick(int(std::size(typed)))]));
+            logStep("type " + character);
+            QTest::keyClicks(keyTarget(), character);
+            // A character no item of the open menu starts with leaves it open.
+            if (QApplication::activePopupWidget())
+                pressKey(Qt::Key_Escape);
+        } else {
+            pressKey(Qt::Key_Return);
+        }
     }
 
     void paste()

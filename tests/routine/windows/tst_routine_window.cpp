@@ -213,11 +213,11 @@ private slots:
         QTest::newRow("printItem") << "File" << "printItem" << "&Print..." << 0 << false << false;
         QTest::newRow("fileMenuSeparator") << "File" << "fileMenuSeparator" << "" << 0 << false << false;
         QTest::newRow("exitItem") << "File" << "exitItem" << "E&xit" << 0 << false << false;
-        QTest::newRow("oneSpringItem") << "Spring Count" << "oneSpringItem" << "1" << 1 << true << false;
-        QTest::newRow("twoSpringsItem") << "Spring Count" << "twoSpringsItem" << "2" << 2 << true << true;
-        QTest::newRow("threeSpringsItem") << "Spring Count" << "threeSpringsItem" << "3" << 3 << true << false;
-        QTest::newRow("innerGripItem") << "Grip Position" << "innerGripItem" << "Inner" << 1 << true << true;
-        QTest::newRow("outerGripItem") << "Grip Position" << "outerGripItem" << "Outer" << 2 << true << false;
+        QTest::newRow("oneSpringItem") << "Spring Count" << "oneSpringItem" << "&1" << 1 << true << false;
+        QTest::newRow("twoSpringsItem") << "Spring Count" << "twoSpringsItem" << "&2" << 2 << true << true;
+        QTest::newRow("threeSpringsItem") << "Spring Count" << "threeSpringsItem" << "&3" << 3 << true << false;
+        QTest::newRow("innerGripItem") << "Grip Position" << "innerGripItem" << "&Inner" << 1 << true << true;
+        QTest::newRow("outerGripItem") << "Grip Position" << "outerGripItem" << "&Outer" << 2 << true << false;
         QTest::newRow("aboutItem") << "Help" << "aboutItem" << "&About" << 0 << false << false;
     }
 
@@ -393,7 +393,7 @@ private slots:
             names << node.name;
         for (const char *name : {"Training Cycle", "About", "-- Exit --", "Estimated Maximum", "Intensity",
                                  "File", "Print...", "Exit", "Spring Count", "Grip Position", "Inner", "Outer",
-                                 "Help", "Heavy", "Inner", "2"})
+                                 "Help", "Heavy", "Inner", "1", "2", "3"})
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
         QCOMPARE(QAccessible::queryAccessibleInterface(maximumEdit(form))->text(QAccessible::Description),
                  QStringLiteral("Tension in Pounds"));
@@ -620,6 +620,95 @@ private slots:
                 exitItem(form)->trigger();
             QVERIFY(!form.isVisible());
         }
+    }
+
+    // Tabbed to, each button is pressed by Return and by keypad Enter, as by Space.
+    void enterPressesFocusedButton_data()
+    {
+        QTest::addColumn<int>("tabs");  // from the maximum box
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const int ret = Qt::Key_Return, enter = Qt::Key_Enter, keypad = int(Qt::KeypadModifier);
+        QTest::newRow("Training Cycle, Return") << 1 << "trainingCycleButton" << ret << 0;
+        QTest::newRow("Training Cycle, keypad Enter") << 1 << "trainingCycleButton" << enter << keypad;
+        QTest::newRow("About, Return") << 3 << "aboutButton" << ret << 0;
+        QTest::newRow("About, keypad Enter") << 3 << "aboutButton" << enter << keypad;
+        QTest::newRow("Exit, Return") << 4 << "exitButton" << ret << 0;
+        QTest::newRow("Exit, keypad Enter") << 4 << "exitButton" << enter << keypad;
+        QTest::newRow("Space") << 1 << "trainingCycleButton" << int(Qt::Key_Space) << 0;
+    }
+
+    void enterPressesFocusedButton()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PreviewRecorder preview;
+        RoutineWindow form(preview.services());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), requiredControl<QPushButton>(form, qPrintable(button)));
+        const auto press = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+        if (button == QLatin1String("aboutButton")) {
+            const auto shown = gravix::test::whileShown<gravix::AboutBox>(
+                press, [](gravix::AboutBox *box) { box->close(); });
+            QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
+        } else {
+            press();
+        }
+        QCOMPARE(preview.shown, button == QLatin1String("trainingCycleButton") ? 1 : 0);
+        QCOMPARE(form.isVisible(), button != QLatin1String("exitButton"));
+    }
+
+    // In the open menu, typing an item's first character chooses it, as a
+    // click does: the item is checked, its label follows, the menu closes.
+    void firstCharacterChoosesMenuItem_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1") << "springCountMenu" << "1" << "oneSpringItem" << "springCountLabel" << "1";
+        QTest::newRow("3") << "springCountMenu" << "3" << "threeSpringsItem" << "springCountLabel" << "3";
+        QTest::newRow("o") << "gripPositionMenu" << "o" << "outerGripItem" << "gripLabel" << "Outer";
+        QTest::newRow("O") << "gripPositionMenu" << "O" << "outerGripItem" << "gripLabel" << "Outer";
+    }
+
+    void firstCharacterChoosesMenuItem()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, typed);
+        QFETCH(QString, item);
+        QFETCH(QString, label);
+        QFETCH(QString, shown);
+        RoutineWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *opened = requiredControl<QMenu>(form, qPrintable(menu));
+        QTest::mouseClick(mainMenu(form), Qt::LeftButton, {},
+                          mainMenu(form)->actionGeometry(opened->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTest::keyClicks(opened, typed);
+        QTRY_VERIFY(!opened->isVisible());
+        QVERIFY(requiredControl<QAction>(form, qPrintable(item))->isChecked());
+        QCOMPARE(requiredControl<QLabel>(form, qPrintable(label))->text(), shown);
+
+        // Back by its own first character.
+        QTest::mouseClick(mainMenu(form), Qt::LeftButton, {},
+                          mainMenu(form)->actionGeometry(opened->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTest::keyClicks(opened, menu == QLatin1String("springCountMenu") ? "2" : "i");
+        QTRY_VERIFY(!opened->isVisible());
+        QCOMPARE(requiredControl<QLabel>(form, qPrintable(label))->text(),
+                 menu == QLatin1String("springCountMenu") ? QString("2") : QString("Inner"));
+        QCOMPARE(form.cycle(), CycleGrid{});
     }
 };
 
