@@ -57,8 +57,8 @@ const QString kDocumentTitle = QStringLiteral("Training Cycle");
 
 QString messageOf(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
-// Puts the plain application title back on every way out of busy work, and
-// with it what the caption's work held back.
+// Puts the plain application title back on every way out of busy work, then
+// runs what follows it (offering Print again after printing).
 class CaptionRestorer {
 public:
     explicit CaptionRestorer(QWidget *window, std::function<void()> then = {})
