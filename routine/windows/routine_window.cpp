@@ -18,6 +18,7 @@
 #include "numeric_edit.h"
 #include "about_box.h"
 #include "button_keys.h"
+#include "menu_typing_keys.h"
 #include "application_frame.h"
 #include "colors.h"
 #include "cycle_page.h"
@@ -121,18 +122,18 @@ void RoutineWindow::createMenu()
     springs->setObjectName(QStringLiteral("springCountMenu"));
     springGroup_ = new QActionGroup(this);
     springGroup_->setExclusive(true);
-    // Each item's first character is its mnemonic, so typing it in the open
-    // menu chooses the item; the menu shows it underlined, as on the File items.
-    oneSpringItem_ = makeRadioItem(springs, springGroup_, "oneSpringItem", QStringLiteral("&1"), 1);
-    twoSpringsItem_ = makeRadioItem(springs, springGroup_, "twoSpringsItem", QStringLiteral("&2"), 2);
-    threeSpringsItem_ = makeRadioItem(springs, springGroup_, "threeSpringsItem", QStringLiteral("&3"), 3);
+    oneSpringItem_ = makeRadioItem(springs, springGroup_, "oneSpringItem", QStringLiteral("1"), 1);
+    twoSpringsItem_ = makeRadioItem(springs, springGroup_, "twoSpringsItem", QStringLiteral("2"), 2);
+    threeSpringsItem_ = makeRadioItem(springs, springGroup_, "threeSpringsItem", QStringLiteral("3"), 3);
 
     QMenu *grip = mainMenu_->addMenu(QStringLiteral("Grip Position"));
     grip->setObjectName(QStringLiteral("gripPositionMenu"));
     gripGroup_ = new QActionGroup(this);
     gripGroup_->setExclusive(true);
-    innerGripItem_ = makeRadioItem(grip, gripGroup_, "innerGripItem", QStringLiteral("&Inner"), 1);
-    outerGripItem_ = makeRadioItem(grip, gripGroup_, "outerGripItem", QStringLiteral("&Outer"), 2);
+    innerGripItem_ = makeRadioItem(grip, gripGroup_, "innerGripItem", QStringLiteral("Inner"), 1);
+    outerGripItem_ = makeRadioItem(grip, gripGroup_, "outerGripItem", QStringLiteral("Outer"), 2);
+    chooseItemsByFirstCharacter(springs);
+    chooseItemsByFirstCharacter(grip);
 
     QMenu *help = mainMenu_->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

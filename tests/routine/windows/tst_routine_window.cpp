@@ -213,11 +213,11 @@ private slots:
         QTest::newRow("printItem") << "File" << "printItem" << "&Print..." << 0 << false << false;
         QTest::newRow("fileMenuSeparator") << "File" << "fileMenuSeparator" << "" << 0 << false << false;
         QTest::newRow("exitItem") << "File" << "exitItem" << "E&xit" << 0 << false << false;
-        QTest::newRow("oneSpringItem") << "Spring Count" << "oneSpringItem" << "&1" << 1 << true << false;
-        QTest::newRow("twoSpringsItem") << "Spring Count" << "twoSpringsItem" << "&2" << 2 << true << true;
-        QTest::newRow("threeSpringsItem") << "Spring Count" << "threeSpringsItem" << "&3" << 3 << true << false;
-        QTest::newRow("innerGripItem") << "Grip Position" << "innerGripItem" << "&Inner" << 1 << true << true;
-        QTest::newRow("outerGripItem") << "Grip Position" << "outerGripItem" << "&Outer" << 2 << true << false;
+        QTest::newRow("oneSpringItem") << "Spring Count" << "oneSpringItem" << "1" << 1 << true << false;
+        QTest::newRow("twoSpringsItem") << "Spring Count" << "twoSpringsItem" << "2" << 2 << true << true;
+        QTest::newRow("threeSpringsItem") << "Spring Count" << "threeSpringsItem" << "3" << 3 << true << false;
+        QTest::newRow("innerGripItem") << "Grip Position" << "innerGripItem" << "Inner" << 1 << true << true;
+        QTest::newRow("outerGripItem") << "Grip Position" << "outerGripItem" << "Outer" << 2 << true << false;
         QTest::newRow("aboutItem") << "Help" << "aboutItem" << "&About" << 0 << false << false;
     }
 
