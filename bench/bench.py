@@ -29,7 +29,7 @@ SECTIONS = ["start", "startinstr", "color", "routine", "model"]
 # A function first run while the main window is built; the paint that ends
 # the callgrind part in which it first appears is the main window's first.
 MAIN_WINDOW_MARKERS = {"floor": "QLabel::QLabel", "tsgxcalc": "CalculatorWindow::CalculatorWindow", "tsgxadd": "AdderWindow::AdderWindow",
-                       "tintgrid": "TForm1::TForm1", "tsgxroutine": "TForm1::TForm1",
+                       "tintgrid": "ColorTableWindow::ColorTableWindow", "tsgxroutine": "RoutineWindow::RoutineWindow",
                        "tsgxlaunch": "LauncherWindow::LauncherWindow"}
 SETTLE_MS = 500
 

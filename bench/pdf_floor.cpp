@@ -74,9 +74,9 @@ int main(int argc, char **argv)
     const tsgxroutine::DesignerState designer;
     tsgxroutine::CycleBuilder builder;
     tsgxroutine::CycleGrid cycle;
-    builder.BuildCycle(cycle, tsgxroutine::kDefaultMaximum, designer.CurrentSpringCount(),
-                       designer.CurrentGrip(), tsgxroutine::Intensity::Heavy);
-    const tsgxroutine::Page page = tsgxroutine::DrawCyclePage(cycle);
+    builder.buildCycle(cycle, tsgxroutine::kDefaultMaximum, designer.currentSpringCount(),
+                       designer.currentGrip(), tsgxroutine::Intensity::Heavy);
+    const tsgxroutine::Page page = tsgxroutine::drawCyclePage(cycle);
 
     // The paper at 50 per cent of 96 pixels per inch.
     const Clock::time_point t0 = Clock::now();

@@ -1,7 +1,7 @@
 // The routine designer's page, through its real windows: "Training Cycle"
 // pressed (a mouse click on the button) until the preview's page has been
 // painted and flushed to the display, then "Save as PDF..." until the file is
-// written. The save dialog is answered by the preview's own seam for it, with
+// written. The save dialog is answered through the preview's services, with
 // a file name in the folder given as the first argument; everything else runs
 // as the user's click runs it, modal preview included. Run on a display with a
 // window manager; prints one line of JSON in milliseconds. Under callgrind
@@ -20,16 +20,17 @@
 #include <chrono>
 #include <cstdio>
 
-#include "U_printpreview.h"
-#include "U_routine.h"
 #include "application_frame.h"
-#include "print_preview.h"
+#include "page_view.h"
+#include "preview_dialog.h"
+#include "required_control.h"
+#include "routine_window.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::time_point from, Clock::time_point to)
+double msBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -40,18 +41,18 @@ class BenchApplication : public gravix::GravixApplication {
 public:
     using GravixApplication::GravixApplication;
 
-    tsgxroutine::TForm2 *preview = nullptr;
+    tsgxroutine::PageView *pageView = nullptr;
     bool pagePainted = false;
     Clock::time_point pageShown{};
     std::function<void()> onPageShown;
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (preview && event->type() == QEvent::Paint && receiver == preview->PrintPreview1->viewport() &&
-            preview->PrintPreview1->TotalPages() > 0)
+        if (pageView && event->type() == QEvent::Paint && receiver == pageView->viewport() &&
+            pageView->pageCount() > 0)
             pagePainted = true;
         const bool result = GravixApplication::notify(receiver, event);
-        if (preview && pagePainted && pageShown == Clock::time_point{} && receiver->isWindowType()) {
+        if (pageView && pagePainted && pageShown == Clock::time_point{} && receiver->isWindowType()) {
             pageShown = Clock::now();
             CALLGRIND_TOGGLE_COLLECT;
             CALLGRIND_DUMP_STATS_AT("cycle-to-page");
@@ -71,41 +72,41 @@ int main(int argc, char **argv)
     const QString pdfPath = QDir(folder).filePath(QStringLiteral("bench-routine.pdf"));
     QFile::remove(pdfPath);
 
-    tsgxroutine::TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    Clock::time_point saveClicked{}, dialogBuilt{}, saved{};
+    tsgxroutine::RoutineServices services;
+    services.preview.runSaveDialog = [&](QFileDialog &dialog) {
+        dialog.selectFile(pdfPath);
+        dialogBuilt = Clock::now();
+        CALLGRIND_TOGGLE_COLLECT;
+        return true;
+    };
+    services.showPreview = [&](tsgxroutine::PreviewDialog &preview) {
+        app.pageView = gravix::test::requiredControl<tsgxroutine::PageView>(preview, "pageView");
+        app.onPageShown = [&] {
+            saveClicked = Clock::now();
+            QTest::mouseClick(gravix::test::requiredControl<QPushButton>(preview, "saveAsPdfButton"),
+                              Qt::LeftButton);
+            saved = Clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT("pdf-save");
+            preview.close();
+        };
+        preview.exec();
+        app.pageView = nullptr;
+    };
+    tsgxroutine::RoutineWindow window(std::move(services));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
         std::printf("{\"ok\":false,\"error\":\"the main window was not exposed\"}\n");
         return 1;
     }
     // Let the window settle where the window manager puts it.
     QTest::qWait(300);
 
-    Clock::time_point saveClicked{}, dialogBuilt{}, saved{};
-    const auto showPreview = form.SetPreviewShower({});
-    form.SetPreviewShower([&](tsgxroutine::TForm2 &preview) {
-        app.preview = &preview;
-        preview.SetSaveDialogRunner([&](QFileDialog &dialog) {
-            dialog.selectFile(pdfPath);
-            dialogBuilt = Clock::now();
-            CALLGRIND_TOGGLE_COLLECT;
-            return true;
-        });
-        app.onPageShown = [&] {
-            saveClicked = Clock::now();
-            QTest::mouseClick(preview.SavePDFButton, Qt::LeftButton);
-            saved = Clock::now();
-            CALLGRIND_TOGGLE_COLLECT;
-            CALLGRIND_DUMP_STATS_AT("pdf-save");
-            preview.close();
-        };
-        showPreview(preview);
-        app.preview = nullptr;
-    });
-
     QTimer::singleShot(20000, &app, [] { std::printf("{\"ok\":false,\"error\":\"timeout\"}\n"); std::exit(1); });
     const Clock::time_point pressed = Clock::now();
     CALLGRIND_TOGGLE_COLLECT;
-    QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+    QTest::mouseClick(gravix::test::requiredControl<QPushButton>(window, "trainingCycleButton"), Qt::LeftButton);
     const Clock::time_point closed = Clock::now();
 
     if (app.pageShown == Clock::time_point{} || saved == Clock::time_point{} || !QFileInfo(pdfPath).size()) {
@@ -114,8 +115,9 @@ int main(int argc, char **argv)
     }
     std::printf("{\"ok\":true,\"cycle_to_page_ms\":%.3f,\"save_dialog_ms\":%.3f,\"pdf_save_ms\":%.3f,"
                 "\"pdf_bytes\":%lld,\"closed_ms\":%.3f}\n",
-                Ms(pressed, app.pageShown), Ms(saveClicked, dialogBuilt), Ms(dialogBuilt, saved),
-                QFileInfo(pdfPath).size(), Ms(pressed, closed));
+                msBetween(pressed, app.pageShown), msBetween(saveClicked, dialogBuilt),
+                msBetween(dialogBuilt, saved),
+                QFileInfo(pdfPath).size(), msBetween(pressed, closed));
     QFile::remove(pdfPath);
     return 0;
 }

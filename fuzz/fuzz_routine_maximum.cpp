@@ -23,7 +23,7 @@ std::optional<long long> oracleMaximum(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size)
 {
     const std::string_view text = gravix::fuzz::AsText(data, size);
-    const auto read = tsgxroutine::ReadMaximum(text);
+    const auto read = tsgxroutine::readMaximum(text);
     const auto oracle = oracleMaximum(text);
     FUZZ_CHECK(read.maximum.has_value() == oracle.has_value(), "text \"%s\": %s, oracle %s",
                Shown(text).c_str(), read.maximum ? "accepted" : "rejected", oracle ? "accepts" : "rejects");

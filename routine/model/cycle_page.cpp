@@ -2,7 +2,7 @@
 
 namespace tsgxroutine {
 
-Page DrawCyclePage(const CycleGrid &cycle)
+Page drawCyclePage(const CycleGrid &cycle)
 {
     using L = CyclePageLayout;
     Page page;
@@ -18,12 +18,12 @@ Page DrawCyclePage(const CycleGrid &cycle)
                               kHeadingFace, L::kPointSize, kHeadingColor});
         y += h;
         for (int set = 1; set <= kSetCount; ++set) {
-            const Talpha &entry = cycle.at(week, set);
-            if (entry.RepsText == "0")
+            const PrintedSet &entry = cycle.at(week, set);
+            if (entry.repsText == "0")
                 continue;
             page.push_back(TextOp{textBox.left + L::kMargin, y, textBox,
-                                  entry.SettingText + " (" + entry.TensionText + ") x " +
-                                      entry.RepsText,
+                                  entry.settingText + " (" + entry.tensionText + ") x " +
+                                      entry.repsText,
                                   kSetFace, L::kPointSize, kSetColor});
             ruleBox.top = y;
             page.push_back(TextOp{ruleBox.left, y, ruleBox, kAnswerLine, kSetFace,

@@ -2,7 +2,7 @@
 
 namespace tsgxroutine {
 
-const WeekTable CycleReps = {{
+const WeekTable kCycleReps = {{
     {8, 5, 3, 3, 3},
     {8, 5, 3, 3, 3},
     {8, 5, 3, 3, 0},
@@ -13,7 +13,7 @@ const WeekTable CycleReps = {{
     {8, 5, 3, 0, 0},
 }};
 
-const std::array<WeekTable, 3> CyclePercents = {{
+const std::array<WeekTable, 3> kCyclePercents = {{
     // Light
     {{
         {65, 75, 80, 83, 86},

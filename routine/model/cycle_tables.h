@@ -18,15 +18,15 @@ inline constexpr int kSetCount = 5;
 // [week 1..8][set 1..5], stored from 0.
 using WeekTable = std::array<std::array<std::uint8_t, kSetCount>, kWeekCount>;
 
-extern const WeekTable CycleReps;
+extern const WeekTable kCycleReps;
 // [Light, Medium, Heavy]
-extern const std::array<WeekTable, 3> CyclePercents;
+extern const std::array<WeekTable, 3> kCyclePercents;
 
 // Cell access by the user's week and set numbers (1-based).
-inline std::uint8_t RepsOf(int week, int set) { return CycleReps.at(week - 1).at(set - 1); }
-inline std::uint8_t PercentOf(Intensity intensity, int week, int set)
+inline std::uint8_t repsOf(int week, int set) { return kCycleReps.at(week - 1).at(set - 1); }
+inline std::uint8_t percentOf(Intensity intensity, int week, int set)
 {
-    return CyclePercents.at(static_cast<int>(intensity)).at(week - 1).at(set - 1);
+    return kCyclePercents.at(static_cast<int>(intensity)).at(week - 1).at(set - 1);
 }
 
 }  // namespace tsgxroutine

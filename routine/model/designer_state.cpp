@@ -8,46 +8,46 @@ namespace tsgxroutine {
 
 namespace {
 
-constexpr int kInnerTag = 1;
-constexpr int kOuterTag = 2;
+constexpr int kInnerValue = 1;
+constexpr int kOuterValue = 2;
 constexpr std::array<std::string_view, 3> kIntensityWords = {"Light", "Medium", "Heavy"};
 
 }  // namespace
 
-void DesignerState::SetSpringCount(int tag)
+void DesignerState::setSpringCount(int value)
 {
-    if (tag >= 1 && tag <= 3)
-        springCount_ = tag;
+    if (value >= 1 && value <= 3)
+        springCount_ = value;
 }
 
-void DesignerState::SetGripPosition(int tag)
+void DesignerState::setGripPosition(int value)
 {
-    if (tag == kInnerTag)
+    if (value == kInnerValue)
         grip_ = gravix::GripPosition::Inner;
-    else if (tag == kOuterTag)
+    else if (value == kOuterValue)
         grip_ = gravix::GripPosition::Outer;
 }
 
-std::string DesignerState::SpringCountText() const { return std::to_string(springCount_); }
+std::string DesignerState::springCountText() const { return std::to_string(springCount_); }
 
-std::string DesignerState::GripText() const
+std::string DesignerState::gripText() const
 {
     return grip_ == gravix::GripPosition::Inner ? "Inner" : "Outer";
 }
 
-int DesignerState::CheckedGripTag() const
+int DesignerState::checkedGripValue() const
 {
-    return grip_ == gravix::GripPosition::Inner ? kInnerTag : kOuterTag;
+    return grip_ == gravix::GripPosition::Inner ? kInnerValue : kOuterValue;
 }
 
-std::optional<std::string_view> IntensityWord(int position)
+std::optional<std::string_view> intensityWord(int position)
 {
     if (position < 0 || position >= static_cast<int>(kIntensityWords.size()))
         return std::nullopt;
     return kIntensityWords[static_cast<std::size_t>(position)];
 }
 
-MaximumReading ReadMaximum(std::string_view text)
+MaximumReading readMaximum(std::string_view text)
 {
     if (text.empty())
         return {kDefaultMaximum, {}};

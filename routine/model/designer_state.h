@@ -18,21 +18,21 @@ inline constexpr std::int32_t kDefaultMaximum = 196;
 
 class DesignerState {
 public:
-    // A Spring Count item's tag is its count (1 to 3); a Grip Position
-    // item's tag is 1 for Inner and 2 for Outer. Other tags change nothing.
-    void SetSpringCount(int tag);
-    void SetGripPosition(int tag);
+    // A Spring Count item's value is its count (1 to 3); a Grip Position
+    // item's value is 1 for Inner and 2 for Outer. Other values change nothing.
+    void setSpringCount(int value);
+    void setGripPosition(int value);
 
     // The current values the next cycle is computed from.
-    int CurrentSpringCount() const { return springCount_; }
-    gravix::GripPosition CurrentGrip() const { return grip_; }
+    int currentSpringCount() const { return springCount_; }
+    gravix::GripPosition currentGrip() const { return grip_; }
 
     // The texts of the two value labels.
-    std::string SpringCountText() const;
-    std::string GripText() const;
-    // The tag of the checked item in each menu's radio group.
-    int CheckedSpringCountTag() const { return springCount_; }
-    int CheckedGripTag() const;
+    std::string springCountText() const;
+    std::string gripText() const;
+    // The value of the checked item in each menu's radio group.
+    int checkedSpringCountValue() const { return springCount_; }
+    int checkedGripValue() const;
 
 private:
     int springCount_ = 2;
@@ -40,7 +40,7 @@ private:
 };
 
 // "Light", "Medium" or "Heavy" for slider positions 0 to 2; nothing else has a word.
-std::optional<std::string_view> IntensityWord(int position);
+std::optional<std::string_view> intensityWord(int position);
 
 // The maximum as the "Training Cycle" command reads the box: empty means
 // kDefaultMaximum, otherwise the whole text must be a whole number (leading
@@ -49,6 +49,6 @@ struct MaximumReading {
     std::optional<std::int32_t> maximum;  // none when the text is no whole number
     std::string error;                    // then the conversion error's message
 };
-MaximumReading ReadMaximum(std::string_view text);
+MaximumReading readMaximum(std::string_view text);
 
 }  // namespace tsgxroutine

@@ -2,14 +2,14 @@
 
 namespace tsgxroutine {
 
-std::optional<ZoomItem> ZoomItemAt(int index)
+std::optional<ZoomItem> zoomItemAt(int index)
 {
     if (index < 0 || index >= static_cast<int>(kZoomItems.size()))
         return std::nullopt;
     return kZoomItems[static_cast<std::size_t>(index)];
 }
 
-int ZoomItemFor(ZoomState state, int percent)
+int zoomItemFor(ZoomState state, int percent)
 {
     for (std::size_t i = 0; i < kZoomItems.size(); ++i) {
         const ZoomItem &item = kZoomItems[i];
@@ -19,23 +19,23 @@ int ZoomItemFor(ZoomState state, int percent)
     return -1;
 }
 
-std::string CreatingPagesCaption(std::string_view title)
+std::string creatingPagesCaption(std::string_view title)
 {
     return std::string(title) + " - Creating pages...";
 }
 
-std::string PreparingToPrintCaption(std::string_view title)
+std::string preparingToPrintCaption(std::string_view title)
 {
     return std::string(title) + " - Preparing to print...";
 }
 
-std::string PrintingPageCaption(std::string_view title, int pageNo, int pageCount, int percentDone)
+std::string printingPageCaption(std::string_view title, int pageNo, int pageCount, int percentDone)
 {
     return std::string(title) + " - Printing page " + std::to_string(pageNo) + " of " +
            std::to_string(pageCount) + " (%" + std::to_string(percentDone) + " done)...";
 }
 
-std::string SavingAsPdfCaption(std::string_view title)
+std::string savingAsPdfCaption(std::string_view title)
 {
     return std::string(title) + " - Saving as PDF...";
 }

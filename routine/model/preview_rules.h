@@ -32,21 +32,21 @@ inline constexpr std::array<ZoomItem, 7> kZoomItems = {{
 }};
 
 // What choosing item `index` does; nothing for no item (-1) or one beyond the list.
-std::optional<ZoomItem> ZoomItemAt(int index);
+std::optional<ZoomItem> zoomItemAt(int index);
 
 // The item a zoom selects: the fitted item, else the percentage's; -1 (no
 // item, the list shows no text) for a percentage the list does not hold.
-int ZoomItemFor(ZoomState state, int percent);
+int zoomItemFor(ZoomState state, int percent);
 
 // Captions while busy: the application title, then what is going on.
-std::string CreatingPagesCaption(std::string_view title);
-std::string PreparingToPrintCaption(std::string_view title);
+std::string creatingPagesCaption(std::string_view title);
+std::string preparingToPrintCaption(std::string_view title);
 // "<title> - Printing page 1 of 3 (%33 done)...": the percent sign before the number.
-std::string PrintingPageCaption(std::string_view title, int pageNo, int pageCount, int percentDone);
-std::string SavingAsPdfCaption(std::string_view title);
+std::string printingPageCaption(std::string_view title, int pageNo, int pageCount, int percentDone);
+std::string savingAsPdfCaption(std::string_view title);
 
 // Print is offered when a printer is installed and the document has a page.
-constexpr bool PrintOffered(bool printerInstalled, int pageCount)
+constexpr bool printOffered(bool printerInstalled, int pageCount)
 {
     return printerInstalled && pageCount > 0;
 }

@@ -15,7 +15,7 @@ std::size_t CycleGrid::index(int week, int set)
     return static_cast<std::size_t>((week - 1) * kSetCount + (set - 1));
 }
 
-double TargetOf(std::int32_t maximum, int percent)
+double targetOf(std::int32_t maximum, int percent)
 {
     // The product is exact in 64 bits and as a double (< 2^53), so the one
     // division rounds the exact quotient correctly.
@@ -23,7 +23,7 @@ double TargetOf(std::int32_t maximum, int percent)
     return static_cast<double>(product) / 100.0;
 }
 
-std::string SettingTextOf(const gravix::SpringSetting &setting)
+std::string settingTextOf(const gravix::SpringSetting &setting)
 {
     std::string text = std::to_string(setting.positions[0]);
     for (std::size_t i = 1; i < 3; ++i) {
@@ -33,7 +33,7 @@ std::string SettingTextOf(const gravix::SpringSetting &setting)
     return text;
 }
 
-std::string TensionText(double tension, char decimalSeparator)
+std::string tensionText(double tension, char decimalSeparator)
 {
     // Far beyond any tension; keeps the digit arithmetic below within 64 bits.
     if (!std::isfinite(tension) || std::fabs(tension) >= 1e15)
@@ -80,52 +80,52 @@ std::string TensionText(double tension, char decimalSeparator)
            std::to_string(tenths % 10);
 }
 
-void AlignWeek(CycleGrid &cycle, int week)
+void alignWeek(CycleGrid &cycle, int week)
 {
     std::size_t longest = 0;
     for (int s = 1; s <= kSetCount; ++s)
-        longest = std::max(longest, cycle.at(week, s).SettingText.size());
+        longest = std::max(longest, cycle.at(week, s).settingText.size());
     // One space whatever the difference: a week whose texts differ by two
     // characters keeps its shortest one a character short.
     for (int s = 1; s <= kSetCount; ++s) {
-        std::string &text = cycle.at(week, s).SettingText;
+        std::string &text = cycle.at(week, s).settingText;
         if (text.size() != longest)
             text += ' ';
     }
 }
 
-void CycleBuilder::BuildSettingTable(int springCount, gravix::GripPosition grip)
+void CycleBuilder::buildSettingTable(int springCount, gravix::GripPosition grip)
 {
     tables_.at(static_cast<std::size_t>(springCount - 1)) =
         gravix::buildSettingTable(springCount, grip, gravix::SortMethod::Exchange);
 }
 
-const gravix::SettingTable &CycleBuilder::Table(int springCount) const
+const gravix::SettingTable &CycleBuilder::table(int springCount) const
 {
     return tables_.at(static_cast<std::size_t>(springCount - 1));
 }
 
-Talpha CycleBuilder::SettingForTarget(int springCount, double target, char decimalSeparator) const
+PrintedSet CycleBuilder::settingForTarget(int springCount, double target, char decimalSeparator) const
 {
-    const gravix::SettingTable &table = Table(springCount);
-    const gravix::SettingEntry &entry = table.entry(gravix::findSetting(table, target));
-    return Talpha{SettingTextOf(entry.setting), TensionText(entry.tension, decimalSeparator), {}};
+    const gravix::SettingTable &springTable = table(springCount);
+    const gravix::SettingEntry &entry = springTable.entry(gravix::findSetting(springTable, target));
+    return PrintedSet{settingTextOf(entry.setting), tensionText(entry.tension, decimalSeparator), {}};
 }
 
-void CycleBuilder::BuildCycle(CycleGrid &cycle, std::int32_t maximum, int springCount,
+void CycleBuilder::buildCycle(CycleGrid &cycle, std::int32_t maximum, int springCount,
                               gravix::GripPosition grip, Intensity intensity, char decimalSeparator)
 {
-    BuildSettingTable(springCount, grip);
+    buildSettingTable(springCount, grip);
     for (int w = 1; w <= kWeekCount; ++w) {
         for (int s = 1; s <= kSetCount; ++s) {
-            Talpha set = SettingForTarget(springCount, TargetOf(maximum, PercentOf(intensity, w, s)),
+            PrintedSet set = settingForTarget(springCount, targetOf(maximum, percentOf(intensity, w, s)),
                                           decimalSeparator);
-            set.RepsText = std::to_string(RepsOf(w, s));
+            set.repsText = std::to_string(repsOf(w, s));
             cycle.at(w, s) = std::move(set);
         }
     }
     for (int w = 1; w <= kWeekCount; ++w)
-        AlignWeek(cycle, w);
+        alignWeek(cycle, w);
 }
 
 }  // namespace tsgxroutine

@@ -7,14 +7,14 @@
 namespace tsgxroutine {
 
 // (30 R + 59 G + 11 B) / 100, integer division.
-inline constexpr int GrayLevel(gravix::BgrColor c)
+inline constexpr int grayLevel(gravix::BgrColor c)
 {
     return (30 * gravix::redOf(c) + 59 * gravix::greenOf(c) + 11 * gravix::blueOf(c)) / 100;
 }
 
-inline constexpr gravix::BgrColor GrayOf(gravix::BgrColor c)
+inline constexpr gravix::BgrColor grayOf(gravix::BgrColor c)
 {
-    const auto g = static_cast<std::uint8_t>(GrayLevel(c));
+    const auto g = static_cast<std::uint8_t>(grayLevel(c));
     return gravix::bgr(g, g, g);
 }
 

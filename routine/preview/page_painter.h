@@ -13,9 +13,9 @@ namespace tsgxroutine {
 inline constexpr double kUnitsPerInch = 2540.0;
 
 // Font height in page units for a size in points (1/72 inch).
-inline constexpr double PointsToUnits(double points) { return points * kUnitsPerInch / 72.0; }
+inline constexpr double pointsToUnits(double points) { return points * kUnitsPerInch / 72.0; }
 
 // Draws the operations in order; with grey set, every colour becomes its grey level.
-void PaintPage(QPainter &painter, const Page &page, bool grey);
+void paintPage(QPainter &painter, const Page &page, bool grey);
 
 }  // namespace tsgxroutine

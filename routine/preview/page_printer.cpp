@@ -116,7 +116,7 @@ void printPages(QPrinter &printer, const std::vector<Page> &pages, int firstPage
             nothingPrinted(printer, QStringLiteral("could not start a new page"));
         painter.save();
         painter.scale(sx, sy);
-        PaintPage(painter, pages[std::size_t(pageNo - 1)], grey);
+        paintPage(painter, pages[std::size_t(pageNo - 1)], grey);
         painter.restore();
         progress(pageNo, (100 * (done + 1) + count / 2) / count);
     }

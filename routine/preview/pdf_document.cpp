@@ -31,7 +31,7 @@ QByteArray pdfDocument(const std::vector<Page> &pages, const QString &title)
             if (i > 0)
                 writer.newPage();
             // Always in colour and without the on-screen guides.
-            PaintPage(painter, pages[i], false);
+            paintPage(painter, pages[i], false);
         }
         painter.end();
     }

@@ -7,12 +7,12 @@
 
 namespace tsgxroutine {
 
-bool PrinterAccess::PrinterInstalled() const
+bool PrinterAccess::printerInstalled() const
 {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
-std::optional<PageRect> PrinterAccess::PrintableArea(const QPrinter &printer) const
+std::optional<PageRect> PrinterAccess::printableArea(const QPrinter &printer) const
 {
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
         return std::nullopt;

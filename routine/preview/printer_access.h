@@ -15,11 +15,11 @@ public:
     virtual ~PrinterAccess() = default;
 
     // Whether the system knows any print queue.
-    virtual bool PrinterInstalled() const;
+    virtual bool printerInstalled() const;
 
     // The printer's printable rectangle on a Letter portrait page in page units
     // (from its hardware margins); nothing when the printer is no real queue.
-    virtual std::optional<PageRect> PrintableArea(const QPrinter &printer) const;
+    virtual std::optional<PageRect> printableArea(const QPrinter &printer) const;
 };
 
 }  // namespace tsgxroutine

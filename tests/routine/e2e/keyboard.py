@@ -1,8 +1,10 @@
 """The routine designer with the keyboard alone, on a real X display: every
-control by Tab and arrows, the menus by Alt, the buttons' accelerators, the
-preview's zoom box, Grayscale and page, and the PDF saved through the real
-save dialog; what the program shows is read through AT-SPI, as a screen
-reader reads it."""
+control by Tab and arrows, the menus by Alt and by an item's first
+character, the buttons' accelerators, every push button of the window and
+the preview pressed once by Enter and once by Space, the preview's zoom
+box, Grayscale and page, and the PDF saved through the real save dialog;
+what the program shows is read through AT-SPI, as a screen reader reads it.
+A private CUPS scheduler with one queue lets Print... be offered."""
 
 import os
 import subprocess
@@ -10,6 +12,7 @@ import tempfile
 import unittest
 
 from gravix_e2e import Desktop, accessible_nodes, accessible_text, find_accessible, main, wait_until
+from private_cups import PrivateCups
 
 TITLE = "Tazmer Sports Gravix"
 MAIN = "^TSGX Routine Designer$"
@@ -30,8 +33,13 @@ def focused(app):
 
 class RoutineKeyboardOnly(unittest.TestCase):
     def test_every_command_by_keyboard(self):
+        cups = PrivateCups()
+        self.addCleanup(cups.close)
+        cups.add_queue("Keyboard", "file:///dev/null")
+        cups.tool("lpadmin", "-d", "Keyboard", check=True)
+        printers = {"CUPS_SERVER": cups.socket}
         with Desktop() as desk, tempfile.TemporaryDirectory() as out:
-            program = desk.start("tsgxroutine")
+            program = desk.start("tsgxroutine", extra_env=printers)
             win = desk.wait_window(MAIN)
             desk.activate(win)
             app = desk.accessible_app(TITLE)
@@ -73,6 +81,16 @@ class RoutineKeyboardOnly(unittest.TestCase):
             desk.key("alt", "Right", "Right", "Down", "Down", "Return")
             shows("Grip position", "Outer")
             focus_is("Estimated Maximum", "text")
+            # In an open menu an item's first character chooses it.
+            desk.key("alt", "Right", "Down", "1")
+            shows("Spring count", "1")
+            desk.key("alt", "Right", "Right", "Down", "i")
+            shows("Grip position", "Inner")
+            desk.key("alt", "Right", "Down", "3")
+            shows("Spring count", "3")
+            desk.key("alt", "Right", "Right", "Down", "o")
+            shows("Grip position", "Outer")
+            focus_is("Estimated Maximum", "text")
 
             # Tab through the keyboard order; the slider by arrows and Home/End.
             desk.key("Tab")
@@ -87,6 +105,15 @@ class RoutineKeyboardOnly(unittest.TestCase):
             shows("Intensity", "Heavy")
             desk.key("Tab")
             focus_is("About", "push button")
+            # The focused About button by Enter, then by Space; Return closes the box.
+            for press in ("Return", "space"):
+                desk.key(press)
+                about = desk.wait_window("^About$")
+                desk.activate(about)
+                desk.key("Return")
+                desk.wait_no_window("^About$")
+                desk.activate(win)
+                focus_is("About", "push button")
             desk.key("Tab")
             focus_is("-- Exit --", "push button")
             desk.key("Tab")
@@ -114,12 +141,19 @@ class RoutineKeyboardOnly(unittest.TestCase):
             # one refused (the box keeps showing the zoom in force).
             zoom = wait_until(lambda: find_accessible(app, name="Zoom", role="text"), "the zoom box's edit")
             self.assertEqual(accessible_text(zoom), "50")
-            # The first stop: Print... where a printer is installed, else Cancel.
-            first = wait_until(lambda: next((f.name for f in focused(app)
-                                             if f.name in ("Print...", "Cancel")), None), "the focus in the preview")
-            if first == "Print...":
-                desk.key("Tab")
-                focus_is("Cancel", "push button")
+            # The first stop: Print..., offered with the private queue. Enter
+            # and Space each open the print dialog; Esc leaves it.
+            focus_is("Print...", "push button")
+            for press in ("Return", "space"):
+                desk.key(press)
+                print_dialog = desk.wait_window("^Print$")
+                desk.activate(print_dialog)
+                desk.key("Escape")
+                desk.wait_no_window("^Print$")
+                desk.activate(preview)
+                focus_is("Print...", "push button")
+            desk.key("Tab")
+            focus_is("Cancel", "push button")
             desk.key("Tab")
             focus_is("Zoom", "text")
             desk.key("ctrl+a")
@@ -151,8 +185,15 @@ class RoutineKeyboardOnly(unittest.TestCase):
                        detail=lambda: accessible_text(zoom))
             desk.key("Next", "End", "Home")
 
-            # Save as PDF by keyboard through the real save dialog.
+            # Save as PDF by keyboard through the real save dialog: Enter
+            # opens it and Esc leaves it; Space opens it and a file is saved.
             desk.key("shift+Tab", "shift+Tab")
+            focus_is("Save as PDF...", "push button")
+            desk.key("KP_Enter")
+            desk.activate(desk.wait_window("^Save as PDF$"))
+            desk.key("Escape")
+            desk.wait_no_window("^Save as PDF$")
+            desk.activate(preview)
             focus_is("Save as PDF...", "push button")
             desk.key("space")
             dialog = desk.wait_window("^Save as PDF$")
@@ -188,11 +229,22 @@ class RoutineKeyboardOnly(unittest.TestCase):
             desk.key("space")
             preview = desk.wait_window(f"^{TITLE}$")
             desk.activate(preview)
-            wait_until(lambda: any(f.name in ("Print...", "Cancel") for f in focused(app)), "the focus in the preview")
-            if not any(f.name == "Cancel" for f in focused(app)):
-                desk.key("Tab")
+            focus_is("Print...", "push button")
+            desk.key("Tab")
             focus_is("Cancel", "push button")
             desk.key("space")
+            desk.wait_no_window(f"^{TITLE}$")
+
+            # The Training Cycle button by Enter; the preview's Cancel by keypad Enter.
+            desk.activate(win)
+            focus_is("Training Cycle", "push button")
+            desk.key("Return")
+            preview = desk.wait_window(f"^{TITLE}$")
+            desk.activate(preview)
+            focus_is("Print...", "push button")
+            desk.key("Tab")
+            focus_is("Cancel", "push button")
+            desk.key("KP_Enter")
             desk.wait_no_window(f"^{TITLE}$")
 
             # File > Exit by Alt and arrows ends the program (the separator is passed over).
@@ -200,11 +252,21 @@ class RoutineKeyboardOnly(unittest.TestCase):
             desk.key("alt", "Down", "Down", "Return")
             self.assertEqual(program.wait_exit(), 0)
 
-            # Started again: Alt+X, the Exit button's accelerator, ends it too.
-            again = desk.start("tsgxroutine")
+            # Started again: Alt+X, the Exit button's accelerator, ends it too;
+            # and the focused Exit button, by Enter and by Space.
+            again = desk.start("tsgxroutine", extra_env=printers)
             desk.activate(desk.wait_window(MAIN))
             desk.key("alt+x")
             self.assertEqual(again.wait_exit(), 0)
+            for press in ("Return", "space"):
+                again = desk.start("tsgxroutine", extra_env=printers)
+                desk.activate(desk.wait_window(MAIN))
+                again_app = desk.accessible_app(TITLE)
+                desk.key("shift+Tab")
+                wait_until(lambda: any(f.name == "-- Exit --" for f in focused(again_app)),
+                           "the focus on the Exit button")
+                desk.key(press)
+                self.assertEqual(again.wait_exit(), 0)
 
 if __name__ == "__main__":
     main()

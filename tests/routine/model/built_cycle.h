@@ -8,20 +8,20 @@
 
 namespace routine_test {
 
-inline tsgxroutine::CycleGrid BuiltCycle(std::int32_t maximum, int springCount,
+inline tsgxroutine::CycleGrid builtCycle(std::int32_t maximum, int springCount,
                                          gravix::GripPosition grip, tsgxroutine::Intensity intensity,
                                          char decimalSeparator = '.')
 {
     tsgxroutine::CycleBuilder builder;
     tsgxroutine::CycleGrid cycle;
-    builder.BuildCycle(cycle, maximum, springCount, grip, intensity, decimalSeparator);
+    builder.buildCycle(cycle, maximum, springCount, grip, intensity, decimalSeparator);
     return cycle;
 }
 
 // The designer's inputs at start: 196 pounds, two springs, inner grip, heavy.
-inline tsgxroutine::CycleGrid DefaultCycle()
+inline tsgxroutine::CycleGrid defaultCycle()
 {
-    return BuiltCycle(196, 2, gravix::GripPosition::Inner, tsgxroutine::Intensity::Heavy);
+    return builtCycle(196, 2, gravix::GripPosition::Inner, tsgxroutine::Intensity::Heavy);
 }
 
 }  // namespace routine_test

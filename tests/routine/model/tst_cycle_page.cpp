@@ -4,8 +4,8 @@
 #include "cycle_page.h"
 
 using namespace tsgxroutine;
-using routine_test::BuiltCycle;
-using routine_test::DefaultCycle;
+using routine_test::builtCycle;
+using routine_test::defaultCycle;
 using gravix::GripPosition;
 
 namespace {
@@ -36,13 +36,13 @@ private slots:
         QCOMPARE(L::kRuleRight, 19490);
         QCOMPARE(L::kRuleBottom, 26840);
         QCOMPARE(L::kLinePitch, 423);
-        QCOMPARE(detail::HalfToEven(19591), 9796);  // 9795.5 -> even
-        QCOMPARE(detail::HalfToEven(19593), 9796);  // 9796.5 -> even
+        QCOMPARE(detail::halfToEven(19591), 9796);  // 9795.5 -> even
+        QCOMPARE(detail::halfToEven(19593), 9796);  // 9796.5 -> even
     }
 
     void defaultPage()
     {
-        const Page page = DrawCyclePage(DefaultCycle());
+        const Page page = drawCyclePage(defaultCycle());
         QCOMPARE(page.size(), std::size_t(1 + 8 + 34 * 2));
         // The frame first, the only line art.
         QCOMPARE(std::get<RectangleOp>(page.front()).rect, (PageRect{2000, 1000, 19590, 26940}));
@@ -107,8 +107,8 @@ private slots:
         QFETCH(int, springs);
         QFETCH(bool, outer);
         QFETCH(int, intensity);
-        const Page page = DrawCyclePage(
-            BuiltCycle(maximum, springs, outer ? GripPosition::Outer : GripPosition::Inner, Intensity(intensity)));
+        const Page page = drawCyclePage(
+            builtCycle(maximum, springs, outer ? GripPosition::Outer : GripPosition::Inner, Intensity(intensity)));
         std::vector<int> headingY;
         for (const TextOp &t : textsIn(page, 0x0058003C))
             headingY.push_back(t.y);
@@ -119,9 +119,9 @@ private slots:
 
     void missingSetLeavesNoGap()
     {
-        CycleGrid cycle = DefaultCycle();
-        cycle.at(1, 2).RepsText = "0";
-        const auto sets = textsIn(DrawCyclePage(cycle), 0x004040D0);
+        CycleGrid cycle = defaultCycle();
+        cycle.at(1, 2).repsText = "0";
+        const auto sets = textsIn(drawCyclePage(cycle), 0x004040D0);
         QCOMPARE(sets.size(), std::size_t(33));
         QCOMPARE(sets[0].y, 1623);
         QCOMPARE(sets[1].y, 1623 + 423);
@@ -130,9 +130,9 @@ private slots:
 
     void emptyGridStillHasHeadings()
     {
-        // Before the first build every RepsText is empty, not "0": the page
+        // Before the first build every repsText is empty, not "0": the page
         // prints the blank sets rather than hiding them.
-        const Page page = DrawCyclePage(CycleGrid{});
+        const Page page = drawCyclePage(CycleGrid{});
         QCOMPARE(textsIn(page, 0x0058003C).size(), std::size_t(8));
         QCOMPARE(textsIn(page, 0x004040D0).front().text, std::string(" () x "));
     }

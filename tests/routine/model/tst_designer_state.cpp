@@ -12,21 +12,21 @@ using gravix::GripPosition;
 namespace {
 
 // One menu event: the Spring Count ("count") or Grip Position ("grip") item
-// with the given tag.
-void Apply(DesignerState &state, const QString &menu, int tag)
+// with the given value.
+void apply(DesignerState &state, const QString &menu, int value)
 {
     if (menu == QLatin1String("count"))
-        state.SetSpringCount(tag);
+        state.setSpringCount(value);
     else
-        state.SetGripPosition(tag);
+        state.setGripPosition(value);
 }
 
 // "count 3, grip 2" as a list of events.
-void ApplyAll(DesignerState &state, const QString &events)
+void applyAll(DesignerState &state, const QString &events)
 {
     for (const QString &event : events.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = event.simplified().split(QLatin1Char(' '));
-        Apply(state, parts.at(0), parts.at(1).toInt());
+        apply(state, parts.at(0), parts.at(1).toInt());
     }
 }
 
@@ -39,25 +39,25 @@ private slots:
     void atStart()
     {
         const DesignerState state;
-        QCOMPARE(state.CurrentSpringCount(), 2);
-        QCOMPARE(state.CurrentGrip(), GripPosition::Inner);
-        QCOMPARE(state.SpringCountText(), std::string("2"));
-        QCOMPARE(state.GripText(), std::string("Inner"));
-        QCOMPARE(state.CheckedSpringCountTag(), 2);
-        QCOMPARE(state.CheckedGripTag(), 1);
+        QCOMPARE(state.currentSpringCount(), 2);
+        QCOMPARE(state.currentGrip(), GripPosition::Inner);
+        QCOMPARE(state.springCountText(), std::string("2"));
+        QCOMPARE(state.gripText(), std::string("Inner"));
+        QCOMPARE(state.checkedSpringCountValue(), 2);
+        QCOMPARE(state.checkedGripValue(), 1);
     }
 
     // Each row: the events so far, then one more, and what the window shows
-    // after it. Only the item's own group changes; a tag no item carries
+    // after it. Only the item's own group changes; a value no item carries
     // changes nothing.
     void menuEvents_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("value");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("grip");
-        QTest::addColumn<int>("gripTag");
+        QTest::addColumn<int>("gripValue");
         QTest::newRow("count 1") << "" << "count" << 1 << 1 << "Inner" << 1;
         QTest::newRow("count 3") << "" << "count" << 3 << 3 << "Inner" << 1;
         QTest::newRow("count 3 again") << "count 3" << "count" << 3 << 3 << "Inner" << 1;
@@ -77,19 +77,19 @@ private slots:
     {
         QFETCH(QString, before);
         QFETCH(QString, menu);
-        QFETCH(int, tag);
+        QFETCH(int, value);
         QFETCH(int, count);
         QFETCH(QString, grip);
-        QFETCH(int, gripTag);
+        QFETCH(int, gripValue);
         DesignerState state;
-        ApplyAll(state, before);
-        Apply(state, menu, tag);
-        QCOMPARE(state.CurrentSpringCount(), count);
-        QCOMPARE(state.SpringCountText(), std::to_string(count));
-        QCOMPARE(state.CheckedSpringCountTag(), count);
-        QCOMPARE(QString::fromStdString(state.GripText()), grip);
-        QCOMPARE(state.CurrentGrip(), grip == "Inner" ? GripPosition::Inner : GripPosition::Outer);
-        QCOMPARE(state.CheckedGripTag(), gripTag);
+        applyAll(state, before);
+        apply(state, menu, value);
+        QCOMPARE(state.currentSpringCount(), count);
+        QCOMPARE(state.springCountText(), std::to_string(count));
+        QCOMPARE(state.checkedSpringCountValue(), count);
+        QCOMPARE(QString::fromStdString(state.gripText()), grip);
+        QCOMPARE(state.currentGrip(), grip == "Inner" ? GripPosition::Inner : GripPosition::Outer);
+        QCOMPARE(state.checkedGripValue(), gripValue);
     }
 
     void intensityWord_data()
@@ -107,7 +107,7 @@ private slots:
     {
         QFETCH(int, position);
         QFETCH(QString, word);
-        const auto shown = IntensityWord(position);
+        const auto shown = tsgxroutine::intensityWord(position);
         QCOMPARE(shown.has_value(), !word.isNull());
         if (shown)
             QCOMPARE(QString::fromUtf8(shown->data(), qsizetype(shown->size())), word);
@@ -137,7 +137,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, maximum);
-        const MaximumReading read = ReadMaximum(text.toStdString());
+        const MaximumReading read = readMaximum(text.toStdString());
         QVERIFY(read.maximum.has_value());
         QCOMPARE(*read.maximum, maximum);
         QVERIFY(read.error.empty());
@@ -162,7 +162,7 @@ private slots:
     void notAWholeNumber()
     {
         QFETCH(QString, text);
-        const MaximumReading read = ReadMaximum(text.toStdString());
+        const MaximumReading read = readMaximum(text.toStdString());
         QVERIFY(!read.maximum.has_value());
         QCOMPARE(QString::fromStdString(read.error), QStringLiteral("'%1' is not a valid integer value").arg(text));
     }

@@ -1,4 +1,4 @@
-// The print preview window's rules without the window: the zoom list's items
+// The print preview dialog's rules without the dialog: the zoom list's items
 // both ways, the busy captions and when Print is offered.
 
 #include <QtTest>
@@ -13,45 +13,33 @@ class TestPreviewRules : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each item, what choosing it does, and which item that zoom shows.
+    // Each item of the list: what choosing it does is the item itself, and
+    // the zoom it sets selects it again; a fitted zoom whatever its percentage.
     void zoomItems_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<ZoomState>("state");
-        QTest::addColumn<int>("percent");
-        QTest::newRow("50") << 0 << "50" << ZoomState::Other << 50;
-        QTest::newRow("100") << 1 << "100" << ZoomState::Other << 100;
-        QTest::newRow("150") << 2 << "150" << ZoomState::Other << 150;
-        QTest::newRow("200") << 3 << "200" << ZoomState::Other << 200;
-        QTest::newRow("width") << 4 << "zoom to width" << ZoomState::ToWidth << 0;
-        QTest::newRow("height") << 5 << "zoom to height" << ZoomState::ToHeight << 0;
-        QTest::newRow("fit") << 6 << "zoom to fit" << ZoomState::ToFit << 0;
+        for (std::size_t i = 0; i < kZoomItems.size(); ++i)
+            QTest::newRow(std::string(kZoomItems[i].text).c_str()) << int(i);
     }
 
     void zoomItems()
     {
         QFETCH(int, index);
-        QFETCH(QString, text);
-        QFETCH(ZoomState, state);
-        QFETCH(int, percent);
-        const auto item = ZoomItemAt(index);
+        const ZoomItem &listed = kZoomItems[std::size_t(index)];
+        const auto item = zoomItemAt(index);
         QVERIFY(item);
-        QCOMPARE(QString::fromUtf8(item->text.data(), qsizetype(item->text.size())), text);
-        QCOMPARE(item->state, state);
-        if (state == ZoomState::Other)
-            QCOMPARE(item->percent, percent);
-        // The zoom it sets selects it again; a fitted zoom whatever its percentage.
-        QCOMPARE(ZoomItemFor(state, percent), index);
-        if (state != ZoomState::Other)
-            QCOMPARE(ZoomItemFor(state, 137), index);
+        QCOMPARE(item->text, listed.text);
+        QCOMPARE(item->state, listed.state);
+        QCOMPARE(item->percent, listed.percent);
+        QCOMPARE(zoomItemFor(item->state, item->percent), index);
+        if (item->state != ZoomState::Other)
+            QCOMPARE(zoomItemFor(item->state, 137), index);
     }
 
     void noItemChosen()
     {
-        QCOMPARE(kZoomItems.size(), std::size_t(7));
-        QVERIFY(!ZoomItemAt(-1));
-        QVERIFY(!ZoomItemAt(7));
+        QVERIFY(!zoomItemAt(-1));
+        QVERIFY(!zoomItemAt(int(kZoomItems.size())));
     }
 
     // A percentage the list does not hold selects no item.
@@ -65,18 +53,18 @@ private slots:
     void otherPercentagesSelectNothing()
     {
         QFETCH(int, percent);
-        QCOMPARE(ZoomItemFor(ZoomState::Other, percent), -1);
+        QCOMPARE(zoomItemFor(ZoomState::Other, percent), -1);
     }
 
     void captions()
     {
         const std::string title = "Tazmer Sports Gravix";
-        QCOMPARE(CreatingPagesCaption(title), title + " - Creating pages...");
-        QCOMPARE(PreparingToPrintCaption(title), title + " - Preparing to print...");
-        QCOMPARE(SavingAsPdfCaption(title), title + " - Saving as PDF...");
-        QCOMPARE(PrintingPageCaption(title, 1, 1, 0), title + " - Printing page 1 of 1 (%0 done)...");
-        QCOMPARE(PrintingPageCaption(title, 2, 3, 67), title + " - Printing page 2 of 3 (%67 done)...");
-        QCOMPARE(PrintingPageCaption("Ünïcode", 12, 12, 100), std::string("Ünïcode - Printing page 12 of 12 (%100 done)..."));
+        QCOMPARE(creatingPagesCaption(title), title + " - Creating pages...");
+        QCOMPARE(preparingToPrintCaption(title), title + " - Preparing to print...");
+        QCOMPARE(savingAsPdfCaption(title), title + " - Saving as PDF...");
+        QCOMPARE(printingPageCaption(title, 1, 1, 0), title + " - Printing page 1 of 1 (%0 done)...");
+        QCOMPARE(printingPageCaption(title, 2, 3, 67), title + " - Printing page 2 of 3 (%67 done)...");
+        QCOMPARE(printingPageCaption("Ünïcode", 12, 12, 100), std::string("Ünïcode - Printing page 12 of 12 (%100 done)..."));
     }
 
     void printOffered_data()
@@ -96,7 +84,7 @@ private slots:
         QFETCH(bool, printer);
         QFETCH(int, pages);
         QFETCH(bool, offered);
-        QCOMPARE(PrintOffered(printer, pages), offered);
+        QCOMPARE(tsgxroutine::printOffered(printer, pages), offered);
     }
 };
 

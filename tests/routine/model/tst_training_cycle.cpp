@@ -9,8 +9,8 @@
 #include "training_cycle.h"
 
 using namespace tsgxroutine;
-using routine_test::BuiltCycle;
-using routine_test::DefaultCycle;
+using routine_test::builtCycle;
+using routine_test::defaultCycle;
 using gravix::GripPosition;
 
 namespace {
@@ -20,10 +20,10 @@ QStringList printedLines(const CycleGrid &cycle, int week)
 {
     QStringList lines;
     for (int s = 1; s <= kSetCount; ++s) {
-        const Talpha &t = cycle.at(week, s);
-        if (t.RepsText != "0")
-            lines << QString::fromStdString(t.SettingText + " (" + t.TensionText + ") x " +
-                                            t.RepsText);
+        const PrintedSet &t = cycle.at(week, s);
+        if (t.repsText != "0")
+            lines << QString::fromStdString(t.settingText + " (" + t.tensionText + ") x " +
+                                            t.repsText);
     }
     return lines;
 }
@@ -32,8 +32,8 @@ QStringList repeated(const QString &setting, const QString &tension, int week)
 {
     QStringList lines;
     for (int s = 1; s <= kSetCount; ++s)
-        if (RepsOf(week, s) != 0)
-            lines << QStringLiteral("%1 (%2) x %3").arg(setting, tension).arg(RepsOf(week, s));
+        if (repsOf(week, s) != 0)
+            lines << QStringLiteral("%1 (%2) x %3").arg(setting, tension).arg(repsOf(week, s));
     return lines;
 }
 
@@ -48,9 +48,9 @@ private slots:
         int sets = 0;
         for (int w = 1; w <= kWeekCount; ++w)
             for (int s = 1; s <= kSetCount; ++s) {
-                sets += RepsOf(w, s) != 0;
+                sets += repsOf(w, s) != 0;
                 for (Intensity i : {Intensity::Light, Intensity::Medium, Intensity::Heavy})
-                    QCOMPARE(PercentOf(i, w, s) == 0, RepsOf(w, s) == 0);
+                    QCOMPARE(percentOf(i, w, s) == 0, repsOf(w, s) == 0);
             }
         QCOMPARE(sets, 34);
     }
@@ -118,38 +118,38 @@ private slots:
         QFETCH(int, intensity);
         QFETCH(int, week);
         QFETCH(QStringList, lines);
-        const CycleGrid cycle = BuiltCycle(maximum, springs, outer ? GripPosition::Outer : GripPosition::Inner,
+        const CycleGrid cycle = builtCycle(maximum, springs, outer ? GripPosition::Outer : GripPosition::Inner,
                                       Intensity(intensity));
         QCOMPARE(printedLines(cycle, week), lines);
     }
 
     void missingSetsHoldTheLightestSetting()
     {
-        const CycleGrid cycle = BuiltCycle(412, 3, GripPosition::Outer, Intensity::Heavy);
+        const CycleGrid cycle = builtCycle(412, 3, GripPosition::Outer, Intensity::Heavy);
         for (int w : {3, 4, 7, 8})
             for (int s = 4; s <= kSetCount; ++s) {
-                if (RepsOf(w, s) != 0)
+                if (repsOf(w, s) != 0)
                     continue;
-                const Talpha &t = cycle.at(w, s);
-                QCOMPARE(t.RepsText, std::string("0"));
-                QCOMPARE(t.SettingText.substr(0, 9), std::string("1 * 3 * 5"));
-                QCOMPARE(t.TensionText, std::string("70.6"));  // 100.865 x 0.7
+                const PrintedSet &t = cycle.at(w, s);
+                QCOMPARE(t.repsText, std::string("0"));
+                QCOMPARE(t.settingText.substr(0, 9), std::string("1 * 3 * 5"));
+                QCOMPARE(t.tensionText, std::string("70.6"));  // 100.865 x 0.7
             }
     }
 
     void buildOverwritesEveryCell()
     {
         CycleGrid cycle;
-        QCOMPARE(cycle.at(8, 5), Talpha{});  // empty before the first build
+        QCOMPARE(cycle.at(8, 5), PrintedSet{});  // empty before the first build
         CycleBuilder builder;
-        builder.BuildCycle(cycle, 999, 3, GripPosition::Outer, Intensity::Heavy);
-        builder.BuildCycle(cycle, 196, 2, GripPosition::Inner, Intensity::Heavy);
-        QCOMPARE(cycle, DefaultCycle());
+        builder.buildCycle(cycle, 999, 3, GripPosition::Outer, Intensity::Heavy);
+        builder.buildCycle(cycle, 196, 2, GripPosition::Inner, Intensity::Heavy);
+        QCOMPARE(cycle, defaultCycle());
         for (int w = 1; w <= kWeekCount; ++w)
             for (int s = 1; s <= kSetCount; ++s)
-                QVERIFY(!cycle.at(w, s).TensionText.empty());
+                QVERIFY(!cycle.at(w, s).tensionText.empty());
         // The last build's table is the one kept.
-        QCOMPARE(builder.Table(2).grip, GripPosition::Inner);
+        QCOMPARE(builder.table(2).grip, GripPosition::Inner);
     }
 
     void settingForTarget_data()
@@ -172,26 +172,26 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, tension);
         CycleBuilder builder;
-        builder.BuildSettingTable(springs, GripPosition::Inner);
-        const Talpha t = builder.SettingForTarget(springs, target);
-        QCOMPARE(QString::fromStdString(t.SettingText), setting);
-        QCOMPARE(QString::fromStdString(t.TensionText), tension);
-        QVERIFY(t.RepsText.empty());
+        builder.buildSettingTable(springs, GripPosition::Inner);
+        const PrintedSet t = builder.settingForTarget(springs, target);
+        QCOMPARE(QString::fromStdString(t.settingText), setting);
+        QCOMPARE(QString::fromStdString(t.tensionText), tension);
+        QVERIFY(t.repsText.empty());
     }
 
     void targetIsTheCorrectlyRoundedQuotient()
     {
-        QCOMPARE(TargetOf(196, 65), 127.4);
-        QCOMPARE(TargetOf(42, 75), 31.5);
-        QCOMPARE(TargetOf(-100, 65), -65.0);
-        QCOMPARE(TargetOf(2147483647, 98), 2104533974.06);
+        QCOMPARE(targetOf(196, 65), 127.4);
+        QCOMPARE(targetOf(42, 75), 31.5);
+        QCOMPARE(targetOf(-100, 65), -65.0);
+        QCOMPARE(targetOf(2147483647, 98), 2104533974.06);
         // The extended-precision route (percent x 0.01, then x maximum, one
         // rounding to double) gives the same for the maxima a user types.
         for (int m = -99; m <= 999; ++m)
             for (int p = 65; p <= 98; ++p) {
                 const long double scaled = static_cast<long double>(p) * 0.01L;
                 const double viaExtended = static_cast<double>(scaled * m);
-                if (viaExtended != TargetOf(m, p))
+                if (viaExtended != targetOf(m, p))
                     QFAIL(qPrintable(QStringLiteral("%1 x %2 %").arg(m).arg(p)));
             }
     }
@@ -231,30 +231,30 @@ private slots:
     {
         QFETCH(double, tension);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(TensionText(tension)), text);
+        QCOMPARE(QString::fromStdString(tsgxroutine::tensionText(tension)), text);
     }
 
     // A decimal-comma user reads the tensions with a comma; nothing else
     // of the cycle changes.
     void decimalComma()
     {
-        QCOMPARE(TensionText(127.51, ','), std::string("127,5"));
-        QCOMPARE(TensionText(147.995, ','), std::string("148,0"));
-        const CycleGrid point = routine_test::BuiltCycle(412, 3, GripPosition::Inner, Intensity::Light);
-        const CycleGrid comma = routine_test::BuiltCycle(412, 3, GripPosition::Inner, Intensity::Light, ',');
+        QCOMPARE(tsgxroutine::tensionText(127.51, ','), std::string("127,5"));
+        QCOMPARE(tsgxroutine::tensionText(147.995, ','), std::string("148,0"));
+        const CycleGrid point = routine_test::builtCycle(412, 3, GripPosition::Inner, Intensity::Light);
+        const CycleGrid comma = routine_test::builtCycle(412, 3, GripPosition::Inner, Intensity::Light, ',');
         for (int w = 1; w <= kWeekCount; ++w)
             for (int s = 1; s <= kSetCount; ++s) {
-                Talpha expected = point.at(w, s);
-                std::replace(expected.TensionText.begin(), expected.TensionText.end(), '.', ',');
+                PrintedSet expected = point.at(w, s);
+                std::replace(expected.tensionText.begin(), expected.tensionText.end(), '.', ',');
                 QCOMPARE(comma.at(w, s), expected);
-                QVERIFY(expected.TensionText.find(',') != std::string::npos);
+                QVERIFY(expected.tensionText.find(',') != std::string::npos);
             }
     }
 
     void tensionTextRefusesWhatIsNoTension()
     {
-        QVERIFY_THROWS_EXCEPTION(std::domain_error, TensionText(std::numeric_limits<double>::infinity()));
-        QVERIFY_THROWS_EXCEPTION(std::domain_error, TensionText(1e300));
+        QVERIFY_THROWS_EXCEPTION(std::domain_error, tsgxroutine::tensionText(std::numeric_limits<double>::infinity()));
+        QVERIFY_THROWS_EXCEPTION(std::domain_error, tsgxroutine::tensionText(1e300));
     }
 
     void tensionTextOfEveryStoredTension()
@@ -264,7 +264,7 @@ private slots:
         for (int n = 1; n <= 3; ++n)
             for (GripPosition grip : {GripPosition::Inner, GripPosition::Outer})
                 for (const auto &e : gravix::buildSettingTable(n, grip, gravix::SortMethod::Exchange).entries)
-                    QCOMPARE(TensionText(e.tension), gravix::formatFixedHalfUp(e.tension, 1));
+                    QCOMPARE(tsgxroutine::tensionText(e.tension), gravix::formatFixedHalfUp(e.tension, 1));
     }
 
     void alignWeekAppendsOneSpace()
@@ -272,16 +272,16 @@ private slots:
         CycleGrid cycle;
         const std::vector<std::string> texts = {"1 * 3 * 5", "5 * 8 * 10", "1 * 10 * 12", "1 * 10 * 12", "4 * 6 * 8"};
         for (int s = 1; s <= kSetCount; ++s) {
-            cycle.at(3, s).SettingText = texts[std::size_t(s - 1)];
-            cycle.at(4, s).SettingText = texts[std::size_t(s - 1)];
+            cycle.at(3, s).settingText = texts[std::size_t(s - 1)];
+            cycle.at(4, s).settingText = texts[std::size_t(s - 1)];
         }
-        AlignWeek(cycle, 3);
-        QCOMPARE(cycle.at(3, 1).SettingText, std::string("1 * 3 * 5 "));
-        QCOMPARE(cycle.at(3, 2).SettingText, std::string("5 * 8 * 10 "));
-        QCOMPARE(cycle.at(3, 3).SettingText, std::string("1 * 10 * 12"));
-        QCOMPARE(cycle.at(3, 4).SettingText, std::string("1 * 10 * 12"));
-        QCOMPARE(cycle.at(3, 5).SettingText, std::string("4 * 6 * 8 "));
-        QCOMPARE(cycle.at(4, 1).SettingText, std::string("1 * 3 * 5"));  // other weeks untouched
+        alignWeek(cycle, 3);
+        QCOMPARE(cycle.at(3, 1).settingText, std::string("1 * 3 * 5 "));
+        QCOMPARE(cycle.at(3, 2).settingText, std::string("5 * 8 * 10 "));
+        QCOMPARE(cycle.at(3, 3).settingText, std::string("1 * 10 * 12"));
+        QCOMPARE(cycle.at(3, 4).settingText, std::string("1 * 10 * 12"));
+        QCOMPARE(cycle.at(3, 5).settingText, std::string("4 * 6 * 8 "));
+        QCOMPARE(cycle.at(4, 1).settingText, std::string("1 * 3 * 5"));  // other weeks untouched
     }
 };
 

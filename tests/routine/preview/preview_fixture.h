@@ -1,16 +1,21 @@
 #pragma once
 // Shared pieces of the preview tests: a page in the routine's faces and
-// colours, a pretend printer list and readers for the poppler tools.
+// colours, a pretend printer list, a preview dialog whose dialogs the test
+// answers, and readers for the poppler tools.
 
+#include <QFileDialog>
 #include <QImage>
 #include <QList>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <linux/capability.h>
+#include <memory>
 #include <optional>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -18,6 +23,8 @@
 
 #include "message_recorder.h"
 #include "page_ops.h"
+#include "preview_controls.h"
+#include "preview_dialog.h"
 #include "printer_access.h"
 
 namespace preview_test {
@@ -34,11 +41,11 @@ inline constexpr gravix::BgrColor kGreen = 0x002A842A;
 inline constexpr PageRect kFrame{2000, 1000, 19590, 26940};
 inline constexpr PageRect kTextBox{2200, 1200, 9595, 26740};
 
-inline PageRect RuleBox(int y) { return {9795, y, 19490, 26840}; }
+inline PageRect ruleBox(int y) { return {9795, y, 19490, 26840}; }
 
 // A frame, two week headings, set lines and answer lines laid out as the
 // routine lays them out.
-inline Page SamplePage()
+inline Page samplePage()
 {
     Page page;
     page.push_back(RectangleOp{kFrame});
@@ -52,7 +59,7 @@ inline Page SamplePage()
         y += 423;
         for (const char *set : sets[week - 1]) {
             page.push_back(TextOp{3200, y, kTextBox, set, "Courier", 12, kRed});
-            page.push_back(TextOp{9795, y, RuleBox(y), "_ _ _ _ _ _ _ _ _ _ _ _ _ _", "Courier", 12, kGreen});
+            page.push_back(TextOp{9795, y, ruleBox(y), "_ _ _ _ _ _ _ _ _ _ _ _ _ _", "Courier", 12, kGreen});
             y += 423;
         }
         y += 423;
@@ -65,10 +72,40 @@ class FakePrinters : public tsgxroutine::PrinterAccess {
 public:
     explicit FakePrinters(bool installed, std::optional<PageRect> area = std::nullopt)
         : installed_(installed), area_(area) {}
-    bool PrinterInstalled() const override { return installed_; }
-    std::optional<PageRect> PrintableArea(const QPrinter &) const override { return area_; }
+    bool printerInstalled() const override { return installed_; }
+    std::optional<PageRect> printableArea(const QPrinter &) const override { return area_; }
     bool installed_;
     std::optional<PageRect> area_;
+};
+
+// A preview dialog whose print and save dialogs are answered by the answers
+// the test sets, also after the dialog is made (shown for real while none
+// is set), on the pretend printers given (the system's when none are).
+class PreviewUnderTest {
+public:
+    explicit PreviewUnderTest(std::function<Page()> drawPage,
+                              std::shared_ptr<tsgxroutine::PrinterAccess> printers = {})
+        : dialog(servicesWith(std::move(printers)), std::move(drawPage))
+    {
+    }
+
+    std::function<bool(QPrintDialog &)> printAnswer;
+    std::function<bool(QFileDialog &)> saveAnswer;
+    tsgxroutine::PreviewDialog dialog;
+
+private:
+    tsgxroutine::PreviewServices servicesWith(std::shared_ptr<tsgxroutine::PrinterAccess> printers)
+    {
+        tsgxroutine::PreviewServices services;
+        services.printers = std::move(printers);
+        services.runPrintDialog = [this](QPrintDialog &d) {
+            return printAnswer ? printAnswer(d) : d.exec() == QDialog::Accepted;
+        };
+        services.runSaveDialog = [this](QFileDialog &d) {
+            return saveAnswer ? saveAnswer(d) : d.exec() == QDialog::Accepted;
+        };
+        return services;
+    }
 };
 
 // While it lives, this thread meets file permissions as a user does: the
@@ -100,7 +137,7 @@ private:
 };
 
 // Runs a tool; the standard output, or a null string when it failed.
-inline QString RunTool(const QString &program, const QStringList &args)
+inline QString runTool(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
@@ -116,10 +153,10 @@ struct Word {
 };
 
 // Every word pdftotext finds, with its box in points.
-inline QList<Word> PdfWords(const QString &pdf)
+inline QList<Word> pdfWords(const QString &pdf)
 {
     QList<Word> words;
-    const QString xml = RunTool("pdftotext", {"-bbox", pdf, "-"});
+    const QString xml = runTool("pdftotext", {"-bbox", pdf, "-"});
     static const QRegularExpression re(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     for (auto it = re.globalMatch(xml); it.hasNext();) {
@@ -132,19 +169,19 @@ inline QList<Word> PdfWords(const QString &pdf)
 }
 
 // Page units (hundredths of a millimetre) in points.
-inline double UnitsToPoints(double units) { return units / 2540.0 * 72.0; }
+inline double unitsToPoints(double units) { return units / 2540.0 * 72.0; }
 
 // The first page rendered at 254 pixels per inch: one pixel per 0.1 mm.
-inline QImage PdfRaster(const QString &pdf, const QTemporaryDir &dir)
+inline QImage pdfRaster(const QString &pdf, const QTemporaryDir &dir)
 {
     const QString base = dir.filePath("raster");
-    if (RunTool("pdftoppm", {"-r", "254", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, base}).isNull())
+    if (runTool("pdftoppm", {"-r", "254", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, base}).isNull())
         return QImage();
     return QImage(base + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
 // How many pixels in the rectangle have exactly this colour.
-inline int CountColour(const QImage &image, const QRect &area, QRgb colour)
+inline int countColour(const QImage &image, const QRect &area, QRgb colour)
 {
     int n = 0;
     const QRect r = area.intersected(image.rect());
@@ -155,7 +192,7 @@ inline int CountColour(const QImage &image, const QRect &area, QRgb colour)
 }
 
 // Whether every pixel in the rectangle is a shade of grey.
-inline bool AllGrey(const QImage &image, const QRect &area)
+inline bool allGrey(const QImage &image, const QRect &area)
 {
     const QRect r = area.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)

@@ -23,8 +23,8 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-#include "print_preview.h"
-#include "U_printpreview.h"
+#include "page_view.h"
+#include "preview_dialog.h"
 #include "application_frame.h"
 #include "built_cycle.h"
 #include "cycle_page.h"
@@ -33,7 +33,7 @@
 #include "test_main.h"
 
 using namespace preview_test;
-using tsgxroutine::TForm2;
+using tsgxroutine::PreviewDialog;
 
 namespace {
 
@@ -41,7 +41,7 @@ const QString kCupsd = QStringLiteral("/usr/sbin/cupsd");
 const QString kCupsPdfPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 const QString kCupsPdfConf = QStringLiteral("/etc/cups/cups-pdf.conf");
 
-bool Succeeds(const QString &program, const QStringList &args)
+bool succeeds(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
@@ -49,11 +49,11 @@ bool Succeeds(const QString &program, const QStringList &args)
 }
 
 // lpstat -r succeeds either way; only its text tells.
-bool SchedulerRunning() { return RunTool("lpstat", {"-r"}).startsWith("scheduler is running"); }
+bool schedulerRunning() { return runTool("lpstat", {"-r"}).startsWith("scheduler is running"); }
 
 // Polls a condition for up to the given time without a fixed sleep.
 template <typename Condition>
-bool WaitFor(Condition done, int ms)
+bool waitFor(Condition done, int ms)
 {
     QElapsedTimer timer;
     timer.start();
@@ -66,7 +66,7 @@ bool WaitFor(Condition done, int ms)
 }
 
 // A setting of cups-pdf's machine-wide configuration, with ${HOME} filled in.
-QString CupsPdfSetting(const QByteArray &key, const QString &fallback)
+QString cupsPdfSetting(const QByteArray &key, const QString &fallback)
 {
     QString value = fallback;
     QFile conf(kCupsPdfConf);
@@ -77,7 +77,7 @@ QString CupsPdfSetting(const QByteArray &key, const QString &fallback)
     return value.replace("${HOME}", QDir::homePath());
 }
 
-QSet<QString> PdfFilesIn(const QString &folder)
+QSet<QString> pdfFilesIn(const QString &folder)
 {
     QSet<QString> found;
     for (QDirIterator it(folder, {"*.pdf"}, QDir::Files); it.hasNext();)
@@ -85,7 +85,7 @@ QSet<QString> PdfFilesIn(const QString &folder)
     return found;
 }
 
-bool WriteLines(const QString &path, const QStringList &lines)
+bool writeLines(const QString &path, const QStringList &lines)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(lines.join('\n').toUtf8() + '\n') > 0;
@@ -95,7 +95,7 @@ bool WriteLines(const QString &path, const QStringList &lines)
 class PrivateCups {
 public:
     // Empty on success, else why it did not come up.
-    QString Start()
+    QString start()
     {
         if (!dir_.isValid())
             return "no temporary folder";
@@ -106,11 +106,11 @@ public:
         for (const char *sub : {"root", "spool", "cache", "log", "state", "run"})
             QDir(dir_.path()).mkpath(sub);
         const QString d = dir_.path();
-        if (!WriteLines(d + "/root/cupsd.conf",
-                        {"Listen " + Socket(), "Port 0", "LogLevel warn", "Browsing Off",
+        if (!writeLines(d + "/root/cupsd.conf",
+                        {"Listen " + socket(), "Port 0", "LogLevel warn", "Browsing Off",
                          "<Location />", "Order allow,deny", "Allow all", "</Location>",
                          "<Location /admin>", "Order allow,deny", "Allow all", "</Location>"}) ||
-            !WriteLines(d + "/root/cups-files.conf",
+            !writeLines(d + "/root/cups-files.conf",
                         {"ServerRoot " + d + "/root", "RequestRoot " + d + "/spool",
                          "CacheDir " + d + "/cache", "StateDir " + d + "/state",
                          "TempDir " + d + "/spool", "ErrorLog " + d + "/log/error_log",
@@ -125,13 +125,13 @@ public:
             return "cupsd did not start";
         previousServer_ = qgetenv("CUPS_SERVER");
         hadServer_ = qEnvironmentVariableIsSet("CUPS_SERVER");
-        qputenv("CUPS_SERVER", QFile::encodeName(Socket()));
-        if (!WaitFor([this] { return QFile::exists(Socket()) && SchedulerRunning(); }, 20000))
-            return "cupsd did not come up: " + ErrorLog();
+        qputenv("CUPS_SERVER", QFile::encodeName(socket()));
+        if (!waitFor([this] { return QFile::exists(socket()) && schedulerRunning(); }, 20000))
+            return "cupsd did not come up: " + errorLog();
         return {};
     }
 
-    void Stop()
+    void stop()
     {
         if (cupsd_.state() != QProcess::NotRunning) {
             cupsd_.terminate();
@@ -142,18 +142,18 @@ public:
     }
 
     // Back to the machine's own setting, once the scheduler is gone.
-    void Forget()
+    void forget()
     {
-        Stop();
+        stop();
         if (hadServer_)
             qputenv("CUPS_SERVER", previousServer_);
         else
             qunsetenv("CUPS_SERVER");
     }
 
-    bool Running() const { return cupsd_.state() == QProcess::Running; }
-    QString Socket() const { return dir_.path() + "/run/cups.sock"; }
-    QString ErrorLog() const
+    bool isRunning() const { return cupsd_.state() == QProcess::Running; }
+    QString socket() const { return dir_.path() + "/run/cups.sock"; }
+    QString errorLog() const
     {
         QFile log(dir_.path() + "/log/error_log");
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
@@ -187,32 +187,32 @@ private slots:
             QSKIP("cups-pdf writes only for a scheduler running as root; run as root to test real printing.");
         QVERIFY2(QFile::exists(kCupsd), "cupsd is not installed (package cups)");
         QVERIFY2(QFile::exists(kCupsPdfPpd), "the cups-pdf printer is not installed (package printer-driver-cups-pdf)");
-        const QString machineScheduler = RunTool("lpstat", {"-r"});
+        const QString machineScheduler = runTool("lpstat", {"-r"});
 
         queue_ = QStringLiteral("GravixPreviewTest%1").arg(QCoreApplication::applicationPid());
-        pdfFolder_ = CupsPdfSetting("Out", "${HOME}/PDF");
+        pdfFolder_ = cupsPdfSetting("Out", "${HOME}/PDF");
         pdfFolderExisted_ = QFileInfo::exists(pdfFolder_);
-        pdfsBefore_ = PdfFilesIn(pdfFolder_);
-        cupsPdfLog_ = CupsPdfSetting("Log", "/var/log/cups") + "/cups-pdf-" + queue_ + "_log";
+        pdfsBefore_ = pdfFilesIn(pdfFolder_);
+        cupsPdfLog_ = cupsPdfSetting("Log", "/var/log/cups") + "/cups-pdf-" + queue_ + "_log";
         cupsPdfLogExisted_ = QFileInfo::exists(cupsPdfLog_);
 
-        const QString failure = cups_.Start();
+        const QString failure = cups_.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QVERIFY(Succeeds("lpadmin", {"-p", queue_, "-E", "-v", "cups-pdf:/", "-P", kCupsPdfPpd, "-o",
+        QVERIFY(succeeds("lpadmin", {"-p", queue_, "-E", "-v", "cups-pdf:/", "-P", kCupsPdfPpd, "-o",
                                       "pdftops-renderer-default=pdftocairo"}));
-        QVERIFY2(RunTool("lpstat", {"-p"}).contains(queue_), qPrintable(cups_.ErrorLog()));
+        QVERIFY2(runTool("lpstat", {"-p"}).contains(queue_), qPrintable(cups_.errorLog()));
         // The machine's scheduler saw none of it.
         qunsetenv("CUPS_SERVER");
-        QCOMPARE(RunTool("lpstat", {"-r"}), machineScheduler);
-        qputenv("CUPS_SERVER", QFile::encodeName(cups_.Socket()));
+        QCOMPARE(runTool("lpstat", {"-r"}), machineScheduler);
+        qputenv("CUPS_SERVER", QFile::encodeName(cups_.socket()));
     }
 
     void cleanupTestCase()
     {
-        cups_.Forget();
+        cups_.forget();
         if (pdfFolder_.isEmpty())
             return;
-        for (const QString &f : PdfFilesIn(pdfFolder_) - pdfsBefore_)
+        for (const QString &f : pdfFilesIn(pdfFolder_) - pdfsBefore_)
             QFile::remove(f);
         if (!pdfFolderExisted_)
             QDir().rmdir(pdfFolder_);  // only when empty
@@ -222,46 +222,47 @@ private slots:
 
     void printsRoutineThroughCups()
     {
-        const tsgxroutine::CycleGrid cycle = routine_test::DefaultCycle();
-        TForm2 form([&cycle] { return tsgxroutine::DrawCyclePage(cycle); });
-        form.CreatePages();
+        const tsgxroutine::CycleGrid cycle = routine_test::defaultCycle();
+        PreviewUnderTest tested([&cycle] { return tsgxroutine::drawCyclePage(cycle); });
+        PreviewDialog &form = tested.dialog;
+        form.makePages();
         // A real queue is installed: Print is offered.
-        QVERIFY(form.PrintPreview1->PrinterInstalled());
-        QVERIFY(form.ButtonPrint->isEnabled());
+        QVERIFY(tsgxroutine::PrinterAccess().printerInstalled());
+        QVERIFY(printButton(form)->isEnabled());
 
         QString chosen;
-        form.SetPrintDialogRunner([&](QPrintDialog &d) {
+        tested.printAnswer = [&](QPrintDialog &d) {
             d.printer()->setPrinterName(queue_);
             chosen = d.printer()->printerName();
             return true;
-        });
+        };
         MessageRecorder boxes;
-        QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
+        QTest::mouseClick(printButton(form), Qt::LeftButton);
         QVERIFY2(boxes.records.empty(), qPrintable(boxes.records.empty() ? "" : boxes.records[0].text));
         QCOMPARE(chosen, queue_);
         QCOMPARE(form.windowTitle(), gravix::applicationTitle());
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
         // The selected queue's printable area lies within the paper.
-        const tsgxroutine::PageRect area = form.PrintPreview1->PrinterPageBounds();
+        const tsgxroutine::PageRect area = form.printableArea();
         QVERIFY(area.left >= 0 && area.top >= 0 && area.right <= 21590 && area.bottom <= 27940);
         QVERIFY(area.left < area.right && area.top < area.bottom);
 
-        QVERIFY2(WaitFor([&] { return RunTool("lpstat", {"-o", queue_}).trimmed().isEmpty(); }, 60000),
+        QVERIFY2(waitFor([&] { return runTool("lpstat", {"-o", queue_}).trimmed().isEmpty(); }, 60000),
                  "the print job did not leave the queue");
         QStringList files;
-        QVERIFY2(WaitFor([&] { return !(files = (PdfFilesIn(pdfFolder_) - pdfsBefore_).values()).isEmpty(); },
+        QVERIFY2(waitFor([&] { return !(files = (pdfFilesIn(pdfFolder_) - pdfsBefore_).values()).isEmpty(); },
                          30000),
-                 qPrintable("no PDF arrived in " + pdfFolder_ + "\n" + cups_.ErrorLog()));
+                 qPrintable("no PDF arrived in " + pdfFolder_ + "\n" + cups_.errorLog()));
         const QString printed = files.constFirst();
         QVERIFY2(QFileInfo(printed).fileName().contains("Training_Cycle"), qPrintable(printed));
         QString text;
         // cups-pdf may still be finishing the file.
-        QVERIFY(WaitFor([&] { return (text = RunTool("pdftotext", {"-layout", printed, "-"})).contains("Week : 8"); },
+        QVERIFY(waitFor([&] { return (text = runTool("pdftotext", {"-layout", printed, "-"})).contains("Week : 8"); },
                         10000));
         QVERIFY2(text.contains("2 * 8 (127.5) x 8"), qPrintable(text));
         QCOMPARE(text.count("_ _ _ _ _ _ _ _ _ _ _ _ _ _"), 34);
-        QVERIFY(RunTool("pdfinfo", {printed}).contains(QRegularExpression("Page size:\\s+612 x 792")));
+        QVERIFY(runTool("pdfinfo", {printed}).contains(QRegularExpression("Page size:\\s+612 x 792")));
     }
 
     // A job the print system turns away is an error the user sees, and no
@@ -280,27 +281,28 @@ private slots:
         QFETCH(bool, deleteWhileChoosing);
         QFETCH(QString, words);
         const QString queue = queue_ + (deleteWhileChoosing ? "Deleted" : "Rejecting");
-        QVERIFY(Succeeds("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/", "-P", kCupsPdfPpd}));
+        QVERIFY(succeeds("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/", "-P", kCupsPdfPpd}));
         if (!deleteWhileChoosing)
-            QVERIFY(Succeeds("cupsreject", {queue}));
-        TForm2 form([] { return SamplePage(); });
-        form.CreatePages();
-        form.SetPrintDialogRunner([&](QPrintDialog &d) {
+            QVERIFY(succeeds("cupsreject", {queue}));
+        PreviewUnderTest tested([] { return samplePage(); });
+        PreviewDialog &form = tested.dialog;
+        form.makePages();
+        tested.printAnswer = [&](QPrintDialog &d) {
             d.printer()->setPrinterName(queue);
             if (deleteWhileChoosing)
-                Succeeds("lpadmin", {"-x", queue});
+                succeeds("lpadmin", {"-x", queue});
             return true;
-        });
+        };
         MessageRecorder boxes;
-        QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
+        QTest::mouseClick(printButton(form), Qt::LeftButton);
         QCOMPARE(boxes.records.size(), std::size_t(1));
         QCOMPARE(boxes.records[0].caption, gravix::applicationTitle());
         QCOMPARE(boxes.records[0].text, "Nothing was printed: the printer \"" + queue + "\" " + words +
                                             ". Check the printer or choose another one, then print again.");
         QCOMPARE(form.windowTitle(), gravix::applicationTitle());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QCOMPARE(RunTool("lpstat", {"-o"}).trimmed(), QString());
-        Succeeds("lpadmin", {"-x", queue});
+        QCOMPARE(runTool("lpstat", {"-o"}).trimmed(), QString());
+        succeeds("lpadmin", {"-x", queue});
     }
 
     // The scheduler stopped while the print dialog is open: the job cannot
@@ -308,29 +310,30 @@ private slots:
     // is not offered.
     void noPrinterWithoutScheduler()
     {
-        QVERIFY(cups_.Running());
+        QVERIFY(cups_.isRunning());
         {
-            TForm2 form([] { return SamplePage(); });
-            form.CreatePages();
-            form.SetPrintDialogRunner([&](QPrintDialog &d) {
+            PreviewUnderTest tested([] { return samplePage(); });
+            PreviewDialog &form = tested.dialog;
+            form.makePages();
+            tested.printAnswer = [&](QPrintDialog &d) {
                 d.printer()->setPrinterName(queue_);
-                cups_.Stop();
+                cups_.stop();
                 return true;
-            });
+            };
             MessageRecorder boxes;
-            QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
+            QTest::mouseClick(printButton(form), Qt::LeftButton);
             QCOMPARE(boxes.records.size(), std::size_t(1));
             QVERIFY2(boxes.records[0].text.startsWith("Nothing was printed: the printer \"" + queue_ + "\" cannot "
                                                       "be reached"),
                      qPrintable(boxes.records[0].text));
             QCOMPARE(form.windowTitle(), gravix::applicationTitle());
         }
-        QVERIFY(!cups_.Running());
-        QVERIFY(!tsgxroutine::PrinterAccess().PrinterInstalled());
-        TForm2 form([] { return SamplePage(); });
-        form.CreatePages();
-        QVERIFY(!form.ButtonPrint->isEnabled());
-        QCOMPARE(form.PrintPreview1->PrinterPageBounds(), (tsgxroutine::PageRect{0, 0, 21590, 27940}));
+        QVERIFY(!cups_.isRunning());
+        QVERIFY(!tsgxroutine::PrinterAccess().printerInstalled());
+        PreviewDialog form({}, [] { return samplePage(); });
+        form.makePages();
+        QVERIFY(!printButton(form)->isEnabled());
+        QCOMPARE(form.printableArea(), (tsgxroutine::PageRect{0, 0, 21590, 27940}));
     }
 };
 

@@ -17,8 +17,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include "print_preview.h"
-#include "U_printpreview.h"
+#include "preview_dialog.h"
 #include "application_frame.h"
 #include "built_cycle.h"
 #include "cycle_page.h"
@@ -27,21 +26,21 @@
 #include "test_main.h"
 
 using namespace preview_test;
-using tsgxroutine::TForm2;
+using tsgxroutine::PreviewDialog;
 
 namespace {
 
-// Saves the form's document to path, answering the save dialog with it.
-void SaveThroughWindow(TForm2 &form, const QString &path)
+// Saves the dialog's document to path, answering the save dialog with it.
+void saveThroughWindow(PreviewUnderTest &tested, const QString &path)
 {
-    form.SetSaveDialogRunner([path](QFileDialog &d) {
+    tested.saveAnswer = [path](QFileDialog &d) {
         d.selectFile(path);
         return true;
-    });
-    QTest::mouseClick(form.SavePDFButton, Qt::LeftButton);
+    };
+    QTest::mouseClick(saveAsPdfButton(tested.dialog), Qt::LeftButton);
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -52,11 +51,11 @@ QByteArray ReadAll(const QString &path)
 constexpr const char *kPrivateFolderVariable = "GRAVIX_TEST_PRIVATE_MOUNT_FOLDER";
 constexpr const char *kOuterNamespaceVariable = "GRAVIX_TEST_OUTER_MOUNT_NAMESPACE";
 
-QString MountNamespace() { return QFile::symLinkTarget(QStringLiteral("/proc/self/ns/mnt")); }
+QString mountNamespace() { return QFile::symLinkTarget(QStringLiteral("/proc/self/ns/mnt")); }
 
 // How this process can start a child in a private mount namespace, if it can:
 // as root directly, otherwise as root of a user namespace of its own.
-QStringList UnshareArguments()
+QStringList unshareArguments()
 {
     QStringList args;
     if (::geteuid() != 0)
@@ -65,7 +64,7 @@ QStringList UnshareArguments()
     return QProcess::execute("unshare", args + QStringList{"true"}) == 0 ? args : QStringList();
 }
 
-bool MountedAt(const QString &path)
+bool mountedAt(const QString &path)
 {
     QFile info(QStringLiteral("/proc/self/mountinfo"));
     if (!info.open(QIODevice::ReadOnly))
@@ -79,7 +78,7 @@ bool MountedAt(const QString &path)
 constexpr QFile::Permissions kLockedFolder = QFile::ReadOwner | QFile::ExeOwner;
 constexpr QFile::Permissions kOpenFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-void Write(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -100,13 +99,13 @@ public:
     FullDisk(const FullDisk &) = delete;
     FullDisk &operator=(const FullDisk &) = delete;
 
-    bool Mount(const QByteArray &existing)
+    bool mount(const QByteArray &existing)
     {
         QDir().mkpath(path_);
         mounted_ = ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, "size=64k") == 0;
         if (!mounted_)
             return false;
-        Write(File(), existing);
+        writeFile(file(), existing);
         QFile filler(path_ + "/filler");
         if (!filler.open(QIODevice::WriteOnly))
             return false;
@@ -115,7 +114,7 @@ public:
         }
         return true;
     }
-    QString File() const { return path_ + "/routine.pdf"; }
+    QString file() const { return path_ + "/routine.pdf"; }
 
 private:
     QString path_;
@@ -123,7 +122,7 @@ private:
 };
 
 // Whether a folder really refuses a new file of a few pages.
-bool Refuses(const QString &folder)
+bool refuses(const QString &folder)
 {
     QFile probe(folder + "/probe");
     if (!probe.open(QIODevice::WriteOnly))
@@ -136,16 +135,17 @@ bool Refuses(const QString &folder)
 
 // Saves through the window into a folder that cannot take the file; the
 // earlier file stays byte for byte and the failure is reported.
-QString SaveFailsAndKeeps(const QString &file, const QByteArray &earlier)
+QString saveFailsAndKeeps(const QString &file, const QByteArray &earlier)
 {
     QString message;
-    TForm2 form([] { return SamplePage(); });
-    form.CreatePages();
+    PreviewUnderTest tested([] { return samplePage(); });
+    PreviewDialog &form = tested.dialog;
+    form.makePages();
     MessageRecorder boxes;
-    SaveThroughWindow(form, file);
+    saveThroughWindow(tested, file);
 
     [&] {
-        QCOMPARE(ReadAll(file), earlier);
+        QCOMPARE(readAll(file), earlier);
         QCOMPARE(boxes.records.size(), std::size_t(1));
         QCOMPARE(boxes.records[0].kind, gravix::MessageKind::Error);
         QCOMPARE(boxes.records[0].caption, gravix::applicationTitle());
@@ -177,8 +177,9 @@ private slots:
 
     void saveDialogIsFilled()
     {
-        TForm2 form([] { return SamplePage(); });
-        const auto dialog = form.BuildSavePDFDialog();
+        PreviewUnderTest tested([] { return samplePage(); });
+        PreviewDialog &form = tested.dialog;
+        const auto dialog = form.buildSaveDialog();
         QCOMPARE(dialog->windowTitle(), QString("Save as PDF"));
         QCOMPARE(dialog->defaultSuffix(), QString("pdf"));
         QCOMPARE(dialog->nameFilters(), QStringList({"PDF files (*.pdf)", "All Files (*.*)"}));
@@ -187,7 +188,7 @@ private slots:
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         // The initial name, with the default suffix the dialog adds.
         QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QString("myroutine.pdf"));
-        QVERIFY(form.SavePDFButton->isEnabled());
+        QVERIFY(saveAsPdfButton(form)->isEnabled());
     }
 
     // Positions in points follow the page units; the faces are embedded; the
@@ -195,30 +196,32 @@ private slots:
     void savedPageMatchesOperations()
     {
         QTemporaryDir dir;
-        TForm2 form([] { return SamplePage(); });
-        form.CreatePages();
-        form.Grayscale->setChecked(true);
+        PreviewUnderTest tested([] { return samplePage(); });
+        PreviewDialog &form = tested.dialog;
+        form.makePages();
+        grayscaleBox(form)->setChecked(true);
         const QString pdf = dir.filePath("out.pdf");
         MessageRecorder boxes;
-        SaveThroughWindow(form, pdf);
+        saveThroughWindow(tested, pdf);
         QVERIFY2(boxes.records.empty(), qPrintable(boxes.records.empty() ? "" : boxes.records[0].text));
         QCOMPARE(form.windowTitle(), gravix::applicationTitle());
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
-        const QString info = RunTool("pdfinfo", {pdf});
+        const QString info = runTool("pdfinfo", {pdf});
         QVERIFY(info.contains(QRegularExpression(R"(Pages:\s+1\n)")));
         QVERIFY2(info.contains("612 x 792 pts"), qPrintable(info));  // Letter
+        QVERIFY2(info.contains(QRegularExpression(R"(Title:\s+Training Cycle\n)")), qPrintable(info));
 
-        const QList<Word> words = PdfWords(pdf);
+        const QList<Word> words = pdfWords(pdf);
         // Every text operation's first word starts at its x; its top lies at y.
-        const Page page = SamplePage();
+        const Page page = samplePage();
         int checked = 0;
         for (const auto &op : page) {
             const auto *text = std::get_if<TextOp>(&op);
             if (!text)
                 continue;
             const QString first = QString::fromStdString(text->text).section(' ', 0, 0);
-            const double x = UnitsToPoints(text->x), y = UnitsToPoints(text->y);
+            const double x = unitsToPoints(text->x), y = unitsToPoints(text->y);
             const auto found = std::find_if(words.begin(), words.end(), [&](const Word &w) {
                 return w.text == first && qAbs(w.box.left() - x) < 0.05 && qAbs(w.box.top() - y) < 1.0;
             });
@@ -239,7 +242,7 @@ private slots:
         QVERIFY(qAbs(pitch - 12 * 0.6) < 0.01);  // 600/1000 em
 
         // Fonts embedded; the fixed-pitch face is Liberation Mono.
-        const QString fonts = RunTool("pdffonts", {pdf});
+        const QString fonts = runTool("pdffonts", {pdf});
         const QStringList rows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(rows.size() >= 2);
         for (const QString &row : rows)
@@ -248,55 +251,56 @@ private slots:
         QVERIFY2(fonts.contains("LiberationMono"), qPrintable(fonts));
 
         // Colours at 0.1 mm per pixel: red set lines, green answer lines, purple headings.
-        const QImage image = PdfRaster(pdf, dir);
+        const QImage image = pdfRaster(pdf, dir);
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), QSize(2159, 2794));
         const auto lineBox = [](int x, int y, int right) { return QRect(x / 10, y / 10, (right - x) / 10, 42); };
-        QVERIFY(CountColour(image, lineBox(3200, 1623, 9595), qRgb(0xD0, 0x40, 0x40)) > 20);
-        QVERIFY(CountColour(image, lineBox(9795, 1623, 19490), qRgb(0x2A, 0x84, 0x2A)) > 20);
-        QVERIFY(CountColour(image, lineBox(2200, 1200, 9595), qRgb(0x3C, 0x00, 0x58)) > 20);
+        QVERIFY(countColour(image, lineBox(3200, 1623, 9595), qRgb(0xD0, 0x40, 0x40)) > 20);
+        QVERIFY(countColour(image, lineBox(9795, 1623, 19490), qRgb(0x2A, 0x84, 0x2A)) > 20);
+        QVERIFY(countColour(image, lineBox(2200, 1200, 9595), qRgb(0x3C, 0x00, 0x58)) > 20);
         // The frame's thin top edge is black (on the row either side of y = 1000), the inside white.
-        QVERIFY(CountColour(image, QRect(200, 99, 1759, 2), qRgb(0, 0, 0)) > 1700);
-        QCOMPARE(CountColour(image, QRect(1000, 2200, 900, 400), qRgb(255, 255, 255)), 900 * 400);
+        QVERIFY(countColour(image, QRect(200, 99, 1759, 2), qRgb(0, 0, 0)) > 1700);
+        QCOMPARE(countColour(image, QRect(1000, 2200, 900, 400), qRgb(255, 255, 255)), 900 * 400);
     }
 
     // The printable-area guides belong to the screen only.
     void savedPageHasNoGuides()
     {
         QTemporaryDir dir;
-        TForm2 form([] { return SamplePage(); });
-        form.PrintPreview1->SetPrinterAccess(
-            std::make_shared<FakePrinters>(true, PageRect{635, 500, 20955, 27000}));
-        form.CreatePages();
+        PreviewUnderTest tested([] { return samplePage(); },
+                                std::make_shared<FakePrinters>(true, PageRect{635, 500, 20955, 27000}));
+        PreviewDialog &form = tested.dialog;
+        form.makePages();
         const QString pdf = dir.filePath("guides.pdf");
-        SaveThroughWindow(form, pdf);
-        const QImage image = PdfRaster(pdf, dir);
+        saveThroughWindow(tested, pdf);
+        const QImage image = pdfRaster(pdf, dir);
         QVERIFY(!image.isNull());
         // Row 50 (y = 500) and the strip left of the frame (x = 635) stay white.
-        QCOMPARE(CountColour(image, QRect(0, 48, 2159, 5), qRgb(255, 255, 255)), 2159 * 5);
-        QCOMPARE(CountColour(image, QRect(60, 0, 6, 2794), qRgb(255, 255, 255)), 6 * 2794);
+        QCOMPARE(countColour(image, QRect(0, 48, 2159, 5), qRgb(255, 255, 255)), 2159 * 5);
+        QCOMPARE(countColour(image, QRect(60, 0, 6, 2794), qRgb(255, 255, 255)), 6 * 2794);
     }
 
     // The routine's own page for the default inputs.
     void defaultRoutinePage()
     {
-        const tsgxroutine::CycleGrid cycle = routine_test::DefaultCycle();
-        TForm2 form([&cycle] { return tsgxroutine::DrawCyclePage(cycle); });
-        form.CreatePages();
+        const tsgxroutine::CycleGrid cycle = routine_test::defaultCycle();
+        PreviewUnderTest tested([&cycle] { return tsgxroutine::drawCyclePage(cycle); });
+        PreviewDialog &form = tested.dialog;
+        form.makePages();
         QTemporaryDir dir;
         const QString pdf = dir.filePath("default.pdf");
-        SaveThroughWindow(form, pdf);
+        saveThroughWindow(tested, pdf);
 
-        const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+        const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
         QVERIFY2(text.contains("2 * 8 (127.5) x 8"), qPrintable(text));
         QCOMPARE(text.count("Week : "), 8);
         QCOMPARE(text.count("_ _ _ _ _ _ _ _ _ _ _ _ _ _"), 34);
-        const QList<Word> words = PdfWords(pdf);
+        const QList<Word> words = pdfWords(pdf);
         const auto first = std::find_if(words.begin(), words.end(), [](const Word &w) {
-            return w.text == "2" && qAbs(w.box.left() - UnitsToPoints(3200)) < 0.05;
+            return w.text == "2" && qAbs(w.box.left() - unitsToPoints(3200)) < 0.05;
         });
         QVERIFY(first != words.end());
-        QVERIFY(qAbs(first->box.top() - UnitsToPoints(1623)) < 1.0);
+        QVERIFY(qAbs(first->box.top() - unitsToPoints(1623)) < 1.0);
     }
 
     // A save that cannot be finished keeps the earlier file byte for byte,
@@ -318,37 +322,37 @@ private slots:
         const QString privateFolder = qEnvironmentVariable(kPrivateFolderVariable);
         if (!privateFolder.isEmpty()) {
             // The copy: never mount where the outer test runs.
-            QVERIFY(MountNamespace() != qEnvironmentVariable(kOuterNamespaceVariable));
+            QVERIFY(mountNamespace() != qEnvironmentVariable(kOuterNamespaceVariable));
             const QString target = privateFolder + "/target";
             FullDisk disk(target);
-            QVERIFY2(disk.Mount(earlier), "could not mount a small tmpfs in the private namespace");
+            QVERIFY2(disk.mount(earlier), "could not mount a small tmpfs in the private namespace");
             if (locked)
                 QFile::setPermissions(target, kLockedFolder);
             std::optional<PermissionsCount> asUser;
             if (locked)
                 asUser.emplace();
-            QVERIFY(Refuses(target));
-            const QString message = SaveFailsAndKeeps(disk.File(), earlier);
+            QVERIFY(refuses(target));
+            const QString message = saveFailsAndKeeps(disk.file(), earlier);
             if (locked)
                 QVERIFY2(message.contains("the disk is full"), qPrintable(message));
             return;
         }
 
         QTemporaryDir dir;
-        const QStringList unshare = UnshareArguments();
+        const QStringList unshare = unshareArguments();
         if (unshare.isEmpty()) {
             if (locked)
                 QSKIP("no private mount namespace for a full disk here");
             // A folder without write permission stands in for the full disk.
             const QString target = dir.filePath("target");
             QDir().mkpath(target);
-            Write(target + "/routine.pdf", earlier);
+            writeFile(target + "/routine.pdf", earlier);
             QFile::setPermissions(target + "/routine.pdf", QFile::ReadOwner);
             QFile::setPermissions(target, kLockedFolder);
             {
                 PermissionsCount asUser;
-                if (Refuses(target))
-                    SaveFailsAndKeeps(target + "/routine.pdf", earlier);
+                if (refuses(target))
+                    saveFailsAndKeeps(target + "/routine.pdf", earlier);
             }
             QFile::setPermissions(target, kOpenFolder);
             return;
@@ -358,7 +362,7 @@ private slots:
         QProcess copy;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kPrivateFolderVariable, dir.path());
-        env.insert(kOuterNamespaceVariable, MountNamespace());
+        env.insert(kOuterNamespaceVariable, mountNamespace());
         copy.setProcessEnvironment(env);
         copy.setProcessChannelMode(QProcess::MergedChannels);
         copy.start("unshare", unshare + QStringList{QCoreApplication::applicationFilePath(),
@@ -373,7 +377,7 @@ private slots:
         QVERIFY2(output.contains("PASS   : TestPreviewPdf::failedSaveKeepsExistingFile(" + tag + ")"),
                  qPrintable(output));
         // Nothing of it is mounted out here.
-        QVERIFY(!MountedAt(dir.filePath("target")));
+        QVERIFY(!mountedAt(dir.filePath("target")));
     }
 
     // A folder that allows no new file (no temporary file beside the
@@ -402,32 +406,34 @@ private slots:
         QByteArray earlier;
         if (earlierSize >= 0) {
             earlier = "%PDF-1.4 the user's earlier routine\n" + QByteArray(earlierSize, 'r');
-            Write(file, earlier);
+            writeFile(file, earlier);
             QFile::setPermissions(file, fileWritable ? QFile::ReadOwner | QFile::WriteOwner : QFile::ReadOwner);
         }
         QFile::setPermissions(folder, kLockedFolder);
         QString message;
         {
             PermissionsCount asUser;
-            QVERIFY(Refuses(folder));
+            QVERIFY(refuses(folder));
             if (!cause.isEmpty()) {
                 if (earlierSize >= 0) {
-                    message = SaveFailsAndKeeps(file, earlier);
+                    message = saveFailsAndKeeps(file, earlier);
                 } else {
-                    TForm2 form([] { return SamplePage(); });
-                    form.CreatePages();
+                    PreviewUnderTest tested([] { return samplePage(); });
+                    PreviewDialog &form = tested.dialog;
+                    form.makePages();
                     MessageRecorder boxes;
-                    SaveThroughWindow(form, file);
+                    saveThroughWindow(tested, file);
                     QCOMPARE(boxes.records.size(), std::size_t(1));
                     message = boxes.records[0].text;
                     QCOMPARE(form.windowTitle(), gravix::applicationTitle());
                     QVERIFY(QApplication::overrideCursor() == nullptr);
                 }
             } else {
-                TForm2 form([] { return SamplePage(); });
-                form.CreatePages();
+                PreviewUnderTest tested([] { return samplePage(); });
+                PreviewDialog &form = tested.dialog;
+                form.makePages();
                 MessageRecorder boxes;
-                SaveThroughWindow(form, file);
+                saveThroughWindow(tested, file);
                 QVERIFY2(boxes.records.empty(), qPrintable(boxes.records.empty() ? "" : boxes.records[0].text));
                 QCOMPARE(form.windowTitle(), gravix::applicationTitle());
                 QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -443,12 +449,12 @@ private slots:
             QVERIFY2(message.contains(cause), qPrintable(message));
             return;
         }
-        const QByteArray saved = ReadAll(file);
+        const QByteArray saved = readAll(file);
         QVERIFY(saved.startsWith("%PDF-"));
         QVERIFY(saved.trimmed().endsWith("%%EOF"));
-        const QString info = RunTool("pdfinfo", {file});
+        const QString info = runTool("pdfinfo", {file});
         QVERIFY2(info.contains(QRegularExpression(R"(Pages:\s+1\n)")), qPrintable(info));
-        QVERIFY(RunTool("pdftotext", {file, "-"}).contains("Week : 2"));
+        QVERIFY(runTool("pdftotext", {file, "-"}).contains("Week : 2"));
         // Still the user's file, with the rights it had.
         QCOMPARE(QFile::permissions(file) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
                  QFile::ReadOwner | QFile::WriteOwner);
@@ -457,10 +463,11 @@ private slots:
     void saveIntoMissingFolderReportsError()
     {
         QTemporaryDir dir;
-        TForm2 form([] { return SamplePage(); });
-        form.CreatePages();
+        PreviewUnderTest tested([] { return samplePage(); });
+        PreviewDialog &form = tested.dialog;
+        form.makePages();
         MessageRecorder boxes;
-        SaveThroughWindow(form, dir.filePath("no/such/folder/r.pdf"));
+        saveThroughWindow(tested, dir.filePath("no/such/folder/r.pdf"));
         QCOMPARE(boxes.records.size(), std::size_t(1));
         QCOMPARE(boxes.records[0].caption, gravix::applicationTitle());
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -471,13 +478,14 @@ private slots:
     void cancelledSaveChangesNothing()
     {
         QTemporaryDir dir;
-        TForm2 form([] { return SamplePage(); });
-        form.CreatePages();
+        PreviewUnderTest tested([] { return samplePage(); });
+        PreviewDialog &form = tested.dialog;
+        form.makePages();
         const QString caption = form.windowTitle();
         QString dialogTitle;
         MessageRecorder boxes;
         const auto shown = gravix::test::whileShown<QFileDialog>(
-            [&] { QTest::mouseClick(form.SavePDFButton, Qt::LeftButton); },
+            [&] { QTest::mouseClick(saveAsPdfButton(form), Qt::LeftButton); },
             [&](QFileDialog *d) {
                 dialogTitle = d->windowTitle();
                 d->setDirectory(dir.path());

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -21,8 +22,11 @@
 #include <QWheelEvent>
 #include <stdexcept>
 
-#include "print_preview.h"
-#include "U_printpreview.h"
+#include "file_replacement.h"
+#include "page_printer.h"
+#include "page_view.h"
+#include "pdf_document.h"
+#include "preview_dialog.h"
 #include "accessible_tree.h"
 #include "application_frame.h"
 #include "gray_level.h"
@@ -31,37 +35,37 @@
 #include "test_main.h"
 
 using namespace preview_test;
-using tsgxroutine::TForm2;
-using tsgxroutine::TPrintPreview;
-using ZoomState = TPrintPreview::ZoomState;
+using tsgxroutine::PreviewDialog;
+using tsgxroutine::PageView;
+using ZoomState = PageView::ZoomState;
 
 Q_DECLARE_METATYPE(tsgxroutine::ZoomState)
 
 namespace {
 
-QString Title() { return gravix::applicationTitle(); }
+QString appTitle() { return gravix::applicationTitle(); }
 
-// A form with the sample page already made and a pretend printer list.
+// A dialog with the sample page already made and a pretend printer list.
 struct MadeForm {
     explicit MadeForm(bool printer = true, std::optional<PageRect> area = std::nullopt)
-        : form([] { return SamplePage(); })
+        : tested([] { return samplePage(); }, std::make_shared<FakePrinters>(printer, area))
     {
-        form.PrintPreview1->SetPrinterAccess(std::make_shared<FakePrinters>(printer, area));
-        form.CreatePages();
+        form.makePages();
     }
-    bool Show()
+    bool show()
     {
         form.show();
         return QTest::qWaitForWindowActive(&form);
     }
-    TForm2 form;
+    PreviewUnderTest tested;
+    PreviewDialog &form = tested.dialog;
 };
 
 // Opens the zoom list with a click on its arrow and clicks the item, as a
 // user does. The form must be shown.
-void ChooseZoomItem(TForm2 &form, int index)
+void chooseZoomItem(PreviewDialog &form, int index)
 {
-    QComboBox *box = form.ComboBoxZoom;
+    QComboBox *box = zoomBox(form);
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = true;
@@ -77,30 +81,30 @@ void ChooseZoomItem(TForm2 &form, int index)
     const QRect item = list->visualRect(list->model()->index(index, 0));
     QVERIFY(!item.isEmpty());
     // Passing over an item chooses nothing; the click does.
-    const int zoom = form.PrintPreview1->Zoom();
-    const ZoomState state = form.PrintPreview1->GetZoomState();
+    const int zoom = pageView(form)->zoom();
+    const ZoomState state = pageView(form)->zoomState();
     QTest::mouseMove(list->viewport(), item.center());
-    QCOMPARE(form.PrintPreview1->Zoom(), zoom);
-    QCOMPARE(form.PrintPreview1->GetZoomState(), state);
+    QCOMPARE(pageView(form)->zoom(), zoom);
+    QCOMPARE(pageView(form)->zoomState(), state);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     QTRY_VERIFY(!list->isVisible());
 }
 
 // The paper of page 1 as shown in the viewport.
-QImage ShownPaper(TPrintPreview *preview)
+QImage shownPaper(PageView *preview)
 {
     const QImage view = preview->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return view.copy(preview->PaperRectInView(1));
+    return view.copy(preview->paperRectInView(1));
 }
 
 // A line of the page in shown-paper pixels.
-QRect ShownLine(TPrintPreview *preview, int x, int y, int right)
+QRect shownLine(PageView *preview, int x, int y, int right)
 {
-    const double s = preview->Scale();
+    const double s = preview->scale();
     return QRect(int(x * s), int(y * s), int((right - x) * s), int(423 * s));
 }
 
-void Wheel(QWidget *widget, int delta)
+void turnWheel(QWidget *widget, int delta)
 {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
     QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -108,7 +112,7 @@ void Wheel(QWidget *widget, int delta)
     QApplication::sendEvent(widget, &e);
 }
 
-void CtrlWheel(QWidget *viewport, int delta)
+void ctrlWheel(QWidget *viewport, int delta)
 {
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
     QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -146,15 +150,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("ToolBar") << "ToolBar" << QRect(0, 0, 766, 41) << "" << "" << 0;
-        QTest::newRow("ButtonPrint") << "ButtonPrint" << QRect(9, 8, 100, 25) << "Print..." << "Tahoma" << 13;
-        QTest::newRow("SavePDFButton") << "SavePDFButton" << QRect(120, 8, 100, 25) << "Save as PDF..." << "Tahoma" << 13;
-        QTest::newRow("Grayscale") << "Grayscale" << QRect(232, 12, 97, 17) << "Grayscale" << "Verdana" << 11;
-        QTest::newRow("Label1") << "Label1" << QRect(445, 13, 46, 13) << "Zoom : " << "Verdana" << 11;
-        QTest::newRow("ComboBoxZoom") << "ComboBoxZoom" << QRect(497, 10, 145, 21) << "" << "MS Sans Serif" << 11;
-        QTest::newRow("Button1") << "Button1" << QRect(668, 8, 88, 25) << "Cancel" << "Tahoma" << 13;
-        QTest::newRow("PreviewArea") << "PreviewArea" << QRect(0, 41, 766, 510) << "" << "" << 0;
-        QTest::newRow("PrintPreview1") << "PrintPreview1" << QRect(1, 1, 764, 508) << "" << "Arial" << 11;
+        QTest::newRow("toolBar") << "toolBar" << QRect(0, 0, 766, 41) << "" << "" << 0;
+        QTest::newRow("printButton") << "printButton" << QRect(9, 8, 100, 25) << "Print..." << "Tahoma" << 13;
+        QTest::newRow("saveAsPdfButton") << "saveAsPdfButton" << QRect(120, 8, 100, 25) << "Save as PDF..."
+                                         << "Tahoma" << 13;
+        QTest::newRow("grayscaleBox") << "grayscaleBox" << QRect(232, 12, 97, 17) << "Grayscale" << "Verdana" << 11;
+        QTest::newRow("zoomLabel") << "zoomLabel" << QRect(445, 13, 46, 13) << "Zoom : " << "Verdana" << 11;
+        QTest::newRow("zoomBox") << "zoomBox" << QRect(497, 10, 145, 21) << "" << "MS Sans Serif" << 11;
+        QTest::newRow("cancelButton") << "cancelButton" << QRect(668, 8, 88, 25) << "Cancel" << "Tahoma" << 13;
+        QTest::newRow("pageArea") << "pageArea" << QRect(0, 41, 766, 510) << "" << "" << 0;
+        QTest::newRow("pageView") << "pageView" << QRect(1, 1, 764, 508) << "" << "Arial" << 11;
     }
 
     void controlsAsLaidOut()
@@ -164,11 +169,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, family);
         QFETCH(int, pixelSize);
-        TForm2 form([] { return SamplePage(); });
+        PreviewDialog form({}, [] { return samplePage(); });
         QCOMPARE(form.windowTitle(), QString("Print Preview"));
         QCOMPARE(form.size(), QSize(766, 551));
-        auto *w = form.findChild<QWidget *>(name);
-        QVERIFY(w);
+        auto *w = requiredControl<QWidget>(form, qPrintable(name));
         QCOMPARE(w->geometry(), geometry);
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             QCOMPARE(b->text(), text);
@@ -183,37 +187,36 @@ private slots:
 
     void initialStateAndZoomList()
     {
-        TForm2 form([] { return SamplePage(); });
+        PreviewDialog form({}, [] { return samplePage(); });
         QStringList items;
-        for (int i = 0; i < form.ComboBoxZoom->count(); ++i)
-            items << form.ComboBoxZoom->itemText(i);
+        for (int i = 0; i < zoomBox(form)->count(); ++i)
+            items << zoomBox(form)->itemText(i);
         QCOMPARE(items, QStringList({"50", "100", "150", "200", "zoom to width", "zoom to height", "zoom to fit"}));
-        QVERIFY(form.ComboBoxZoom->isEditable());
-        QCOMPARE(form.PrintPreview1->Zoom(), 50);
-        QCOMPARE(form.ComboBoxZoom->currentIndex(), 0);
-        QCOMPARE(form.ComboBoxZoom->currentText(), QString("50"));
-        QVERIFY(form.PrintPreview1->Annotation());
-        QVERIFY(!form.PrintPreview1->Grayscale());
-        QVERIFY(!form.Grayscale->isChecked());
-        QCOMPARE(form.PrintPreview1->PrintJobTitle(), QString("Training Cycle"));
-        QVERIFY(form.SavePDFButton->isEnabled());
-        QVERIFY(form.FirstActivationPending());
-        QCOMPARE(form.PrintPreview1->TotalPages(), 0);
+        QVERIFY(zoomBox(form)->isEditable());
+        QCOMPARE(pageView(form)->zoom(), 50);
+        QCOMPARE(zoomBox(form)->currentIndex(), 0);
+        QCOMPARE(zoomBox(form)->currentText(), QString("50"));
+        QVERIFY(pageView(form)->isOverlayShown());
+        QVERIFY(!pageView(form)->isGrayscale());
+        QVERIFY(!grayscaleBox(form)->isChecked());
+        QVERIFY(saveAsPdfButton(form)->isEnabled());
+        QVERIFY(form.isFirstActivationPending());
+        QCOMPARE(pageView(form)->pageCount(), 0);
     }
 
     // Right-hand controls keep to the right edge; the window never shrinks
     // below its minimum; the preview fills what is left.
     void resizing()
     {
-        TForm2 form([] { return SamplePage(); });
+        PreviewDialog form({}, [] { return samplePage(); });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.resize(1000, 700);
-        QCOMPARE(form.Button1->geometry(), QRect(1000 - 98, 8, 88, 25));
-        QCOMPARE(form.ComboBoxZoom->x(), 1000 - 269);
-        QCOMPARE(form.Label1->x(), 1000 - 321);
-        QCOMPARE(form.ButtonPrint->x(), 9);
-        QCOMPARE(form.PrintPreview1->geometry(), QRect(1, 1, 998, 700 - 41 - 2));
+        QCOMPARE(cancelButton(form)->geometry(), QRect(1000 - 98, 8, 88, 25));
+        QCOMPARE(zoomBox(form)->x(), 1000 - 269);
+        QCOMPARE(zoomLabel(form)->x(), 1000 - 321);
+        QCOMPARE(printButton(form)->x(), 9);
+        QCOMPARE(pageView(form)->geometry(), QRect(1, 1, 998, 700 - 41 - 2));
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.resize(300, 200);
         QCOMPARE(form.frameGeometry().size(), QSize(680, 440));
@@ -222,13 +225,13 @@ private slots:
 
     void tabOrder()
     {
-        TForm2 form([] { return SamplePage(); });
+        PreviewDialog form({}, [] { return samplePage(); });
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.ButtonPrint->setEnabled(true);  // a disabled button takes no focus
-        form.ButtonPrint->setFocus();
-        const QList<QWidget *> expected = {form.Button1, form.ComboBoxZoom, form.SavePDFButton,
-                                           form.Grayscale, form.PrintPreview1, form.ButtonPrint};
+        printButton(form)->setEnabled(true);  // a disabled button takes no focus
+        printButton(form)->setFocus();
+        const QList<QWidget *> expected = {cancelButton(form), zoomBox(form), saveAsPdfButton(form),
+                                           grayscaleBox(form), pageView(form), printButton(form)};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *f = QApplication::focusWidget();
@@ -246,30 +249,29 @@ private slots:
         bool printEnabledWhileDrawing = true;
         bool toolBarPaintedFirst = false;
         int toolBarPaints = 0;
-        TForm2 *self = nullptr;
-        TForm2 form([&] {
+        PreviewDialog *self = nullptr;
+        PreviewDialog form({.printers = std::make_shared<FakePrinters>(true)}, [&] {
             ++draws;
             captionWhileDrawing = self->windowTitle();
-            printEnabledWhileDrawing = self->ButtonPrint->isEnabled();
+            printEnabledWhileDrawing = printButton(*self)->isEnabled();
             toolBarPaintedFirst = toolBarPaints > 0;
-            return SamplePage();
+            return samplePage();
         });
         self = &form;
-        PaintCounter counter(form.ToolBar, toolBarPaints);
-        form.PrintPreview1->SetPrinterAccess(std::make_shared<FakePrinters>(true));
+        PaintCounter counter(toolBar(form), toolBarPaints);
         QStringList captions;
         connect(&form, &QWidget::windowTitleChanged, [&](const QString &t) { captions << t; });
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_COMPARE(draws, 1);
-        QCOMPARE(captionWhileDrawing, Title() + " - Creating pages...");
+        QCOMPARE(captionWhileDrawing, appTitle() + " - Creating pages...");
         QVERIFY(!printEnabledWhileDrawing);
         QVERIFY(toolBarPaintedFirst);
-        QCOMPARE(captions, QStringList({Title() + " - Creating pages...", Title()}));
+        QCOMPARE(captions, QStringList({appTitle() + " - Creating pages...", appTitle()}));
         QCOMPARE(form.windowTitle(), QString("Tazmer Sports Gravix"));
-        QVERIFY(!form.FirstActivationPending());
-        QCOMPARE(form.PrintPreview1->TotalPages(), 1);
-        QVERIFY(form.ButtonPrint->isEnabled());
+        QVERIFY(!form.isFirstActivationPending());
+        QCOMPARE(pageView(form)->pageCount(), 1);
+        QVERIFY(printButton(form)->isEnabled());
 
         // A later activation makes no new document.
         QWidget other;
@@ -285,22 +287,23 @@ private slots:
     // default error box; the window stays usable.
     void failureWhileMakingPages()
     {
-        TForm2 form([]() -> tsgxroutine::Page { throw std::runtime_error("The cycle has no table"); });
-        form.PrintPreview1->SetPrinterAccess(std::make_shared<FakePrinters>(true));
-        QSignalSpy ended(form.PrintPreview1, &TPrintPreview::endDoc);
+        PreviewUnderTest tested([]() -> tsgxroutine::Page { throw std::runtime_error("The cycle has no table"); },
+                                std::make_shared<FakePrinters>(true));
+        PreviewDialog &form = tested.dialog;
+        QSignalSpy ended(pageView(form), &PageView::documentEnded);
         MessageRecorder boxes;
-        form.CreatePages();
+        form.makePages();
         QCOMPARE(ended.count(), 1);
-        QVERIFY(!form.PrintPreview1->IsMakingPages());
+        QVERIFY(!pageView(form)->isMakingPages());
         QCOMPARE(boxes.records.size(), std::size_t(1));
-        QCOMPARE(boxes.records[0].caption, Title());
+        QCOMPARE(boxes.records[0].caption, appTitle());
         QCOMPARE(boxes.records[0].text, QString("The cycle has no table."));
-        QCOMPARE(form.windowTitle(), Title());
-        QCOMPARE(form.PrintPreview1->TotalPages(), 0);
-        QVERIFY(!form.ButtonPrint->isEnabled());
+        QCOMPARE(form.windowTitle(), appTitle());
+        QCOMPARE(pageView(form)->pageCount(), 0);
+        QVERIFY(!printButton(form)->isEnabled());
         // A page added later re-evaluates the button.
-        form.PrintPreview1->AddPage(SamplePage());
-        QVERIFY(form.ButtonPrint->isEnabled());
+        pageView(form)->addPage(samplePage());
+        QVERIFY(printButton(form)->isEnabled());
     }
 
     void printButtonNeedsPrinterAndPage_data()
@@ -316,15 +319,14 @@ private slots:
     {
         QFETCH(bool, printer);
         QFETCH(bool, pageMade);
-        TForm2 form([pageMade]() -> tsgxroutine::Page {
+        PreviewDialog form({.printers = std::make_shared<FakePrinters>(printer)}, [pageMade]() -> tsgxroutine::Page {
             if (!pageMade)
                 throw std::runtime_error("no page");
-            return SamplePage();
+            return samplePage();
         });
-        form.PrintPreview1->SetPrinterAccess(std::make_shared<FakePrinters>(printer));
         MessageRecorder boxes;
-        form.CreatePages();
-        QCOMPARE(form.ButtonPrint->isEnabled(), printer && pageMade);
+        form.makePages();
+        QCOMPARE(printButton(form)->isEnabled(), printer && pageMade);
     }
 
     void zoomListFollows_data()
@@ -346,9 +348,9 @@ private slots:
         QFETCH(int, item);
         QFETCH(QString, text);
         MadeForm made;
-        made.form.PrintPreview1->SetZoom(percent);
-        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
-        QCOMPARE(made.form.ComboBoxZoom->currentText(), text);
+        pageView(made.form)->setZoom(percent);
+        QCOMPARE(zoomBox(made.form)->currentIndex(), item);
+        QCOMPARE(zoomBox(made.form)->currentText(), text);
     }
 
     // The zoom list chosen with the mouse: every item does what it stands for.
@@ -372,15 +374,15 @@ private slots:
         QFETCH(ZoomState, state);
         QFETCH(int, percent);
         MadeForm made;
-        QVERIFY(made.Show());
-        TPrintPreview *preview = made.form.PrintPreview1;
+        QVERIFY(made.show());
+        PageView *preview = pageView(made.form);
         // From another item first, so that the choice changes something.
-        ChooseZoomItem(made.form, item == 3 ? 1 : 3);
-        ChooseZoomItem(made.form, item);
-        QCOMPARE(preview->GetZoomState(), state);
+        chooseZoomItem(made.form, item == 3 ? 1 : 3);
+        chooseZoomItem(made.form, item);
+        QCOMPARE(preview->zoomState(), state);
         if (percent != 0)
-            QCOMPARE(preview->Zoom(), percent);
-        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
+            QCOMPARE(preview->zoom(), percent);
+        QCOMPARE(zoomBox(made.form)->currentIndex(), item);
     }
 
     // The arrow keys step through the list; Alt+Down opens it for Return to
@@ -389,20 +391,20 @@ private slots:
     void zoomListByKeyboard()
     {
         MadeForm made;
-        QVERIFY(made.Show());
-        TPrintPreview *preview = made.form.PrintPreview1;
-        QComboBox *box = made.form.ComboBoxZoom;
-        made.form.Button1->setFocus();
-        QTest::keyClick(made.form.Button1, Qt::Key_Tab);
+        QVERIFY(made.show());
+        PageView *preview = pageView(made.form);
+        QComboBox *box = zoomBox(made.form);
+        cancelButton(made.form)->setFocus();
+        QTest::keyClick(cancelButton(made.form), Qt::Key_Tab);
         QVERIFY(box->hasFocus());
         QWidget *keys = QApplication::focusWidget();
 
         QTest::keyClick(keys, Qt::Key_Down);
-        QCOMPARE(preview->Zoom(), 100);
+        QCOMPARE(preview->zoom(), 100);
         QTest::keyClick(keys, Qt::Key_Down);
-        QCOMPARE(preview->Zoom(), 150);
+        QCOMPARE(preview->zoom(), 150);
         QTest::keyClick(keys, Qt::Key_Up);
-        QCOMPARE(preview->Zoom(), 100);
+        QCOMPARE(preview->zoom(), 100);
         QCOMPARE(box->currentIndex(), 1);
 
         QTest::keyClick(keys, Qt::Key_Down, Qt::AltModifier);
@@ -412,7 +414,7 @@ private slots:
             QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(preview->GetZoomState(), ZoomState::ToWidth);
+        QCOMPARE(preview->zoomState(), ZoomState::ToWidth);
         QCOMPARE(box->currentIndex(), 4);
 
         const auto type = [&](const QString &text) {
@@ -421,16 +423,16 @@ private slots:
             QTest::keyClick(keys, Qt::Key_Return);
         };
         type("150");
-        QCOMPARE(preview->GetZoomState(), ZoomState::Other);
-        QCOMPARE(preview->Zoom(), 150);
+        QCOMPARE(preview->zoomState(), ZoomState::Other);
+        QCOMPARE(preview->zoom(), 150);
         QCOMPARE(box->currentIndex(), 2);
         type("zoom to fit");
-        QCOMPARE(preview->GetZoomState(), ZoomState::ToFit);
+        QCOMPARE(preview->zoomState(), ZoomState::ToFit);
         QCOMPARE(box->currentIndex(), 6);
-        const int fitted = preview->Zoom();
+        const int fitted = preview->zoom();
         type("110");
-        QCOMPARE(preview->GetZoomState(), ZoomState::ToFit);
-        QCOMPARE(preview->Zoom(), fitted);
+        QCOMPARE(preview->zoomState(), ZoomState::ToFit);
+        QCOMPARE(preview->zoom(), fitted);
     }
 
     // Typed text that names no item changes nothing, and once the edit is
@@ -465,13 +467,13 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(QString, shown);
         MadeForm made;
-        QVERIFY(made.Show());
-        TPrintPreview *preview = made.form.PrintPreview1;
-        QComboBox *box = made.form.ComboBoxZoom;
+        QVERIFY(made.show());
+        PageView *preview = pageView(made.form);
+        QComboBox *box = zoomBox(made.form);
         // The zoom in force, by the keyboard: an item typed into the box, or
         // the preview's own zoom key from 100.
-        made.form.Button1->setFocus();
-        QTest::keyClick(made.form.Button1, Qt::Key_Tab);
+        cancelButton(made.form)->setFocus();
+        QTest::keyClick(cancelButton(made.form), Qt::Key_Tab);
         QWidget *edit = QApplication::focusWidget();
         QVERIFY(box->isAncestorOf(edit) || edit == box);
         const auto typeInto = [&](const QString &text, int key) {
@@ -483,72 +485,72 @@ private slots:
             typeInto("100", Qt::Key_Return);
             preview->setFocus();
             QTest::keyClick(preview, Qt::Key_Plus);
-            made.form.Button1->setFocus();
-            QTest::keyClick(made.form.Button1, Qt::Key_Tab);
+            cancelButton(made.form)->setFocus();
+            QTest::keyClick(cancelButton(made.form), Qt::Key_Tab);
         } else {
             typeInto(keys, Qt::Key_Return);
         }
-        const int before = preview->Zoom();
+        const int before = preview->zoom();
         QCOMPARE(before, keys == "+" ? 110 : keys.toInt());
 
         typeInto(typed, finish);
         if (zoom > 0) {
-            QCOMPARE(preview->GetZoomState(), ZoomState::Other);
-            QCOMPARE(preview->Zoom(), zoom);
+            QCOMPARE(preview->zoomState(), ZoomState::Other);
+            QCOMPARE(preview->zoom(), zoom);
         } else {
-            QCOMPARE(preview->GetZoomState(), ZoomState::ToFit);
+            QCOMPARE(preview->zoomState(), ZoomState::ToFit);
         }
         QCOMPARE(box->currentText(), shown);
         QCOMPARE(box->lineEdit()->text(), shown);
         QCOMPARE(box->currentIndex(),
-                 tsgxroutine::ZoomItemFor(preview->GetZoomState(), preview->Zoom()));
+                 tsgxroutine::zoomItemFor(preview->zoomState(), preview->zoom()));
     }
 
     // The wheel over the list steps through it.
     void zoomListByWheel()
     {
         MadeForm made;
-        QVERIFY(made.Show());
-        TPrintPreview *preview = made.form.PrintPreview1;
-        Wheel(made.form.ComboBoxZoom, -120);
-        QCOMPARE(preview->Zoom(), 100);
-        Wheel(made.form.ComboBoxZoom, -120);
-        QCOMPARE(preview->Zoom(), 150);
-        Wheel(made.form.ComboBoxZoom, 120);
-        QCOMPARE(preview->Zoom(), 100);
-        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), 1);
+        QVERIFY(made.show());
+        PageView *preview = pageView(made.form);
+        turnWheel(zoomBox(made.form), -120);
+        QCOMPARE(preview->zoom(), 100);
+        turnWheel(zoomBox(made.form), -120);
+        QCOMPARE(preview->zoom(), 150);
+        turnWheel(zoomBox(made.form), 120);
+        QCOMPARE(preview->zoom(), 100);
+        QCOMPARE(zoomBox(made.form)->currentIndex(), 1);
     }
 
     // The preview's own keys and Ctrl+wheel move the list too.
     void zoomFromInsidePreview()
     {
         MadeForm made;
-        QVERIFY(made.Show());
-        TPrintPreview *preview = made.form.PrintPreview1;
-        QSignalSpy changes(preview, &TPrintPreview::zoomChange);
-        ChooseZoomItem(made.form, 1);
-        QCOMPARE(preview->Zoom(), 100);
+        QVERIFY(made.show());
+        PageView *preview = pageView(made.form);
+        QSignalSpy changes(preview, &PageView::zoomChanged);
+        chooseZoomItem(made.form, 1);
+        QCOMPARE(preview->zoom(), 100);
         QTest::keyClick(preview, Qt::Key_Plus);
-        QCOMPARE(preview->Zoom(), 110);
-        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), -1);
-        QCOMPARE(made.form.ComboBoxZoom->currentText(), QString());
+        QCOMPARE(preview->zoom(), 110);
+        QCOMPARE(zoomBox(made.form)->currentIndex(), -1);
+        QCOMPARE(zoomBox(made.form)->currentText(), QString());
         QTest::keyClick(preview, Qt::Key_Minus);
-        QCOMPARE(preview->Zoom(), 100);
-        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), 1);
-        CtrlWheel(preview->viewport(), 120);
-        QCOMPARE(preview->Zoom(), 110);
-        CtrlWheel(preview->viewport(), -120);
-        CtrlWheel(preview->viewport(), -120);
-        QCOMPARE(preview->Zoom(), 90);
+        QCOMPARE(preview->zoom(), 100);
+        QCOMPARE(zoomBox(made.form)->currentIndex(), 1);
+        ctrlWheel(preview->viewport(), 120);
+        QCOMPARE(preview->zoom(), 110);
+        ctrlWheel(preview->viewport(), -120);
+        ctrlWheel(preview->viewport(), -120);
+        QCOMPARE(preview->zoom(), 90);
         QCOMPARE(changes.count(), 6);
         // A plain wheel scrolls instead.
-        ChooseZoomItem(made.form, 3);
+        chooseZoomItem(made.form, 3);
         const int before = preview->verticalScrollBar()->value();
         const QPointF at(10, 10);
         QWheelEvent plain(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(preview->viewport(), &plain);
-        QCOMPARE(preview->Zoom(), 200);
+        QCOMPARE(preview->zoom(), 200);
         QVERIFY(preview->verticalScrollBar()->value() > before);
     }
 
@@ -557,14 +559,14 @@ private slots:
     void pageByKeyboard()
     {
         MadeForm made;
-        QVERIFY(made.Show());
-        TPrintPreview *preview = made.form.PrintPreview1;
-        made.form.Grayscale->setFocus();
-        QTest::keyClick(made.form.Grayscale, Qt::Key_Tab);
+        QVERIFY(made.show());
+        PageView *preview = pageView(made.form);
+        grayscaleBox(made.form)->setFocus();
+        QTest::keyClick(grayscaleBox(made.form), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), preview);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(preview, Qt::Key_Plus);
-        QCOMPARE(preview->Zoom(), 100);
+        QCOMPARE(preview->zoom(), 100);
         QScrollBar *v = preview->verticalScrollBar();
         QScrollBar *h = preview->horizontalScrollBar();
         QVERIFY(v->maximum() > v->pageStep());
@@ -586,7 +588,7 @@ private slots:
         // Sideways once the page is wider than the view.
         for (int i = 0; i < 9; ++i)
             QTest::keyClick(preview, Qt::Key_Plus);
-        QCOMPARE(preview->Zoom(), 190);
+        QCOMPARE(preview->zoom(), 190);
         QVERIFY(h->maximum() > 0);
         QTest::keyClick(preview, Qt::Key_Home);
         QCOMPARE(h->value(), 0);
@@ -594,7 +596,7 @@ private slots:
         QCOMPARE(h->value(), h->singleStep());
         QTest::keyClick(preview, Qt::Key_Left);
         QCOMPARE(h->value(), 0);
-        QCOMPARE(made.form.ComboBoxZoom->currentText(), QString());
+        QCOMPARE(zoomBox(made.form)->currentText(), QString());
     }
 
     // Every control of the preview has a name that says what it is (its
@@ -603,9 +605,9 @@ private slots:
     void screenReaderNames()
     {
         MadeForm made;
-        QVERIFY(made.Show());
-        made.form.PrintPreview1->SetZoom(200);  // both scroll bars shown
-        QTRY_VERIFY(made.form.PrintPreview1->horizontalScrollBar()->isVisible());
+        QVERIFY(made.show());
+        pageView(made.form)->setZoom(200);  // both scroll bars shown
+        QTRY_VERIFY(pageView(made.form)->horizontalScrollBar()->isVisible());
         const QList<gravix::test::AccessibleNode> tree = gravix::test::AccessibleTree(&made.form);
         const QStringList problems = gravix::test::AccessibleNameProblems(tree);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -616,7 +618,7 @@ private slots:
                                  "Page preview", "Scroll the page up and down", "Scroll the page sideways"})
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
         // The zoom box gives its value, the zoom in force.
-        QAccessibleInterface *zoom = QAccessible::queryAccessibleInterface(made.form.ComboBoxZoom);
+        QAccessibleInterface *zoom = QAccessible::queryAccessibleInterface(zoomBox(made.form));
         QCOMPARE(zoom->text(QAccessible::Value), QStringLiteral("200"));
     }
 
@@ -635,13 +637,13 @@ private slots:
         QFETCH(int, asked);
         QFETCH(int, kept);
         MadeForm made;
-        TPrintPreview *preview = made.form.PrintPreview1;
-        preview->SetZoom(asked);
-        QCOMPARE(preview->Zoom(), kept);
+        PageView *preview = pageView(made.form);
+        preview->setZoom(asked);
+        QCOMPARE(preview->zoom(), kept);
         // Further steps past the limit change nothing and report nothing.
-        QSignalSpy changes(preview, &TPrintPreview::zoomChange);
+        QSignalSpy changes(preview, &PageView::zoomChanged);
         QTest::keyClick(preview, kept == 20 ? Qt::Key_Minus : Qt::Key_Plus);
-        QCOMPARE(preview->Zoom(), kept);
+        QCOMPARE(preview->zoom(), kept);
         QCOMPARE(changes.count(), 0);
     }
 
@@ -661,19 +663,19 @@ private slots:
         MadeForm made;
         made.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&made.form));
-        TPrintPreview *preview = made.form.PrintPreview1;
+        PageView *preview = pageView(made.form);
         for (const QSize size : {QSize(766, 551), QSize(1000, 900), QSize(700, 450)}) {
             made.form.resize(size);
-            ChooseZoomItem(made.form, item);
-            QCOMPARE(int(preview->GetZoomState()), state);
-            QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
-            const QRect paper = preview->PaperRectInView(1).translated(
+            chooseZoomItem(made.form, item);
+            QCOMPARE(int(preview->zoomState()), state);
+            QCOMPARE(zoomBox(made.form)->currentIndex(), item);
+            const QRect paper = preview->paperRectInView(1).translated(
                 preview->horizontalScrollBar()->value(), preview->verticalScrollBar()->value());
             const QSize view = preview->viewport()->size();
             const bool widthFits = paper.right() < view.width();
             const bool heightFits = paper.bottom() < view.height();
             // The paper fills its direction: one more per cent would not fit.
-            const double next = (preview->Zoom() + 1) / 100.0 * 96 / 2540;
+            const double next = (preview->zoom() + 1) / 100.0 * 96 / 2540;
             if (state != int(ZoomState::ToHeight))
                 QVERIFY(widthFits);
             if (state == int(ZoomState::ToWidth))
@@ -688,54 +690,54 @@ private slots:
                         paper.top() + 27940 * next + 14 > view.height());
         }
         // Resizing in a fit mode fits again and keeps the list on the item.
-        const int before = preview->Zoom();
+        const int before = preview->zoom();
         made.form.resize(1200, 1000);
-        QVERIFY(preview->Zoom() > before);
-        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
+        QVERIFY(preview->zoom() > before);
+        QCOMPARE(zoomBox(made.form)->currentIndex(), item);
         // A fitted zoom keeps to the largest percentage too.
         made.form.resize(3000, 3600);
-        QCOMPARE(preview->Zoom(), 200);
-        QCOMPARE(made.form.ComboBoxZoom->currentIndex(), item);
+        QCOMPARE(preview->zoom(), 200);
+        QCOMPARE(zoomBox(made.form)->currentIndex(), item);
         // A plain percentage ends the fit mode.
-        ChooseZoomItem(made.form, 1);
-        QCOMPARE(preview->GetZoomState(), ZoomState::Other);
-        QCOMPARE(preview->Zoom(), 100);
+        chooseZoomItem(made.form, 1);
+        QCOMPARE(preview->zoomState(), ZoomState::Other);
+        QCOMPARE(preview->zoom(), 100);
     }
 
     // The greyscale view turns each colour into (30 R + 59 G + 11 B) / 100.
     void greyscaleView()
     {
-        QCOMPARE(tsgxroutine::GrayLevel(kRed), 107);
-        QCOMPARE(tsgxroutine::GrayLevel(kPurple), 27);
-        QCOMPARE(tsgxroutine::GrayLevel(kGreen), 95);
+        QCOMPARE(tsgxroutine::grayLevel(kRed), 107);
+        QCOMPARE(tsgxroutine::grayLevel(kPurple), 27);
+        QCOMPARE(tsgxroutine::grayLevel(kGreen), 95);
         MadeForm made(false);
         made.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&made.form));
-        TPrintPreview *preview = made.form.PrintPreview1;
-        ChooseZoomItem(made.form, 3);
+        PageView *preview = pageView(made.form);
+        chooseZoomItem(made.form, 3);
         preview->verticalScrollBar()->setValue(0);
         preview->horizontalScrollBar()->setValue(0);
 
-        const QRect setLine = ShownLine(preview, 3200, 1623, 9595);
-        const QRect heading = ShownLine(preview, 2200, 1200, 9595);
-        QImage colour = ShownPaper(preview);
-        QVERIFY(CountColour(colour, setLine, qRgb(0xD0, 0x40, 0x40)) > 10);
-        QVERIFY(CountColour(colour, heading, qRgb(0x3C, 0x00, 0x58)) > 10);
+        const QRect setLine = shownLine(preview, 3200, 1623, 9595);
+        const QRect heading = shownLine(preview, 2200, 1200, 9595);
+        QImage colour = shownPaper(preview);
+        QVERIFY(countColour(colour, setLine, qRgb(0xD0, 0x40, 0x40)) > 10);
+        QVERIFY(countColour(colour, heading, qRgb(0x3C, 0x00, 0x58)) > 10);
 
-        QTest::mouseClick(made.form.Grayscale, Qt::LeftButton);
-        QVERIFY(preview->Grayscale());
-        QImage grey = ShownPaper(preview);
-        QVERIFY(AllGrey(grey, setLine));
-        QVERIFY(AllGrey(grey, heading));
-        QVERIFY(CountColour(grey, setLine, qRgb(107, 107, 107)) > 10);
-        QVERIFY(CountColour(grey, heading, qRgb(27, 27, 27)) > 10);
+        QTest::mouseClick(grayscaleBox(made.form), Qt::LeftButton);
+        QVERIFY(preview->isGrayscale());
+        QImage grey = shownPaper(preview);
+        QVERIFY(allGrey(grey, setLine));
+        QVERIFY(allGrey(grey, heading));
+        QVERIFY(countColour(grey, setLine, qRgb(107, 107, 107)) > 10);
+        QVERIFY(countColour(grey, heading, qRgb(27, 27, 27)) > 10);
         // Nothing in the line is darker than the text's own grey.
         for (int y = setLine.top(); y <= setLine.bottom(); ++y)
             for (int x = setLine.left(); x <= setLine.right(); ++x)
                 QVERIFY(qRed(grey.pixel(x, y)) >= 107);
 
-        made.form.Grayscale->setChecked(false);
-        QVERIFY(CountColour(ShownPaper(preview), setLine, qRgb(0xD0, 0x40, 0x40)) > 10);
+        grayscaleBox(made.form)->setChecked(false);
+        QVERIFY(countColour(shownPaper(preview), setLine, qRgb(0xD0, 0x40, 0x40)) > 10);
     }
 
     // Dotted grey guides at the printer's printable area, or the paper's edges.
@@ -746,19 +748,19 @@ private slots:
             MadeForm made(printer, area);
             made.form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&made.form));
-            TPrintPreview *preview = made.form.PrintPreview1;
-            ChooseZoomItem(made.form, 1);
+            PageView *preview = pageView(made.form);
+            chooseZoomItem(made.form, 1);
             preview->verticalScrollBar()->setValue(0);
             preview->horizontalScrollBar()->setValue(0);
-            const PageRect shown = preview->PrinterPageBounds();
+            const PageRect shown = made.form.printableArea();
             const PageRect expected = printer ? area : PageRect{0, 0, 21590, 27940};
             QVERIFY(shown == expected);
-            const QImage paper = ShownPaper(preview);
-            const double s = preview->Scale();
+            const QImage paper = shownPaper(preview);
+            const double s = preview->scale();
             const QRgb grey = qRgb(0x80, 0x80, 0x80);
             const int guideX = int(std::floor(635 * s)), guideY = int(std::floor(500 * s));
-            const int greyInColumn = CountColour(paper, QRect(guideX - 1, 2, 3, paper.height() - 4), grey);
-            const int greyInRow = CountColour(paper, QRect(2, guideY - 1, paper.width() - 4, 3), grey);
+            const int greyInColumn = countColour(paper, QRect(guideX - 1, 2, 3, paper.height() - 4), grey);
+            const int greyInRow = countColour(paper, QRect(2, guideY - 1, paper.width() - 4, 3), grey);
             if (printer) {
                 // Dotted: about every other pixel, across the whole paper.
                 QVERIFY2(greyInColumn > paper.height() / 8, qPrintable(QString::number(greyInColumn)));
@@ -767,7 +769,7 @@ private slots:
             } else {
                 QCOMPARE(greyInColumn, 0);
                 QCOMPARE(greyInRow, 0);
-                QVERIFY(CountColour(paper, QRect(0, 0, 2, paper.height()), grey) > paper.height() / 8);
+                QVERIFY(countColour(paper, QRect(0, 0, 2, paper.height()), grey) > paper.height() / 8);
             }
         }
     }
@@ -775,11 +777,11 @@ private slots:
     void printDialogIsFilled()
     {
         MadeForm made;
-        const auto dialog = made.form.BuildPrintDialog();
+        const auto dialog = made.form.buildPrintDialog();
         QCOMPARE(dialog->minPage(), 1);
         QCOMPARE(dialog->maxPage(), 1);
         QCOMPARE(dialog->printRange(), QAbstractPrintDialog::AllPages);
-        QCOMPARE(dialog->printer(), &made.form.PrintPreview1->Printer());
+        QCOMPARE(dialog->printer(), &made.form.printer());
     }
 
     // Printing into a file through the printer path: the events' captions,
@@ -797,11 +799,11 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath("printed.pdf");
         MadeForm made;
-        made.form.Grayscale->setChecked(grey);
-        made.form.SetPrintDialogRunner([&](QPrintDialog &d) {
+        grayscaleBox(made.form)->setChecked(grey);
+        made.tested.printAnswer = [&](QPrintDialog &d) {
             d.printer()->setOutputFileName(out);
             return true;
-        });
+        };
         QStringList captions;
         Qt::CursorShape cursorWhilePrinting = Qt::ArrowCursor;
         connect(&made.form, &QWidget::windowTitleChanged, [&](const QString &t) {
@@ -810,30 +812,30 @@ private slots:
                 cursorWhilePrinting = QApplication::overrideCursor()->shape();
         });
         MessageRecorder boxes;
-        QTest::mouseClick(made.form.ButtonPrint, Qt::LeftButton);
+        QTest::mouseClick(printButton(made.form), Qt::LeftButton);
         QVERIFY(boxes.records.empty());
-        QCOMPARE(captions, QStringList({Title() + " - Preparing to print...",
-                                        Title() + " - Printing page 1 of 1 (%0 done)...",
-                                        Title() + " - Printing page 1 of 1 (%100 done)...", Title()}));
+        QCOMPARE(captions, QStringList({appTitle() + " - Preparing to print...",
+                                        appTitle() + " - Printing page 1 of 1 (%0 done)...",
+                                        appTitle() + " - Printing page 1 of 1 (%100 done)...", appTitle()}));
         QCOMPARE(cursorWhilePrinting, Qt::WaitCursor);
-        QVERIFY(made.form.ButtonPrint->isEnabled());
+        QVERIFY(printButton(made.form)->isEnabled());
 
-        QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Title:\\s+Training Cycle")));
-        const QList<Word> words = PdfWords(out);
+        QVERIFY(runTool("pdfinfo", {out}).contains(QRegularExpression("Title:\\s+Training Cycle")));
+        const QList<Word> words = pdfWords(out);
         const auto first = std::find_if(words.begin(), words.end(), [](const Word &w) {
             return w.text == "(127.5)";
         });
         QVERIFY(first != words.end());
         // True size: 3200 units plus six characters of 7.2 points.
-        QVERIFY(qAbs(first->box.left() - (UnitsToPoints(3200) + 6 * 7.2)) < 0.1);
-        QVERIFY(qAbs(first->box.top() - UnitsToPoints(1623)) < 1.0);
-        const QImage image = PdfRaster(out, dir);
+        QVERIFY(qAbs(first->box.left() - (unitsToPoints(3200) + 6 * 7.2)) < 0.1);
+        QVERIFY(qAbs(first->box.top() - unitsToPoints(1623)) < 1.0);
+        const QImage image = pdfRaster(out, dir);
         const QRect setLine(320, 162, 600, 42);
         if (grey) {
-            QVERIFY(AllGrey(image, setLine));
-            QVERIFY(CountColour(image, setLine, qRgb(107, 107, 107)) > 20);
+            QVERIFY(allGrey(image, setLine));
+            QVERIFY(countColour(image, setLine, qRgb(107, 107, 107)) > 20);
         } else {
-            QVERIFY(CountColour(image, setLine, qRgb(0xD0, 0x40, 0x40)) > 20);
+            QVERIFY(countColour(image, setLine, qRgb(0xD0, 0x40, 0x40)) > 20);
         }
     }
 
@@ -842,41 +844,39 @@ private slots:
     void severalPages()
     {
         QTemporaryDir dir;
-        TPrintPreview preview;
-        preview.BeginDoc();
-        for (int i = 0; i < 3; ++i)
-            preview.AddPage(SamplePage());
-        preview.EndDoc();
-        QSignalSpy progress(&preview, &TPrintPreview::printProgress);
-        preview.Printer().setOutputFileName(dir.filePath("three.pdf"));
-        preview.Print();
+        const std::vector<Page> pages(3, samplePage());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(dir.filePath("three.pdf"));
         QList<QPair<int, int>> seen;
-        for (const auto &args : progress)
-            seen.append({args.at(0).toInt(), args.at(1).toInt()});
+        tsgxroutine::printPages(printer, pages, 1, 3, false,
+                                [&](int pageNo, int percentDone) { seen.append({pageNo, percentDone}); });
         QCOMPARE(seen, (QList<QPair<int, int>>{{1, 0}, {1, 33}, {2, 33}, {2, 67}, {3, 67}, {3, 100}}));
-        QVERIFY(RunTool("pdfinfo", {dir.filePath("three.pdf")}).contains(QRegularExpression("Pages:\\s+3\\n")));
-        preview.SaveAsPdf(dir.filePath("saved.pdf"));
-        QVERIFY(RunTool("pdfinfo", {dir.filePath("saved.pdf")}).contains(QRegularExpression("Pages:\\s+3\\n")));
+        QVERIFY(runTool("pdfinfo", {dir.filePath("three.pdf")}).contains(QRegularExpression("Pages:\\s+3\\n")));
+        tsgxroutine::writeFileReplacing(dir.filePath("saved.pdf"), tsgxroutine::pdfDocument(pages, {}));
+        QVERIFY(runTool("pdfinfo", {dir.filePath("saved.pdf")}).contains(QRegularExpression("Pages:\\s+3\\n")));
     }
 
     void printingFailureIsReported()
     {
         QTemporaryDir dir;
         MadeForm made;
-        made.form.SetPrintDialogRunner([&](QPrintDialog &d) {
+        made.tested.printAnswer = [&](QPrintDialog &d) {
             d.printer()->setOutputFileName(dir.filePath("no/such/folder/p.pdf"));
             return true;
-        });
-        QSignalSpy after(made.form.PrintPreview1, &TPrintPreview::afterPrint);
+        };
+        // However printing ends, the caption is put back once.
+        QStringList captions;
+        connect(&made.form, &QWidget::windowTitleChanged, [&](const QString &t) { captions << t; });
         MessageRecorder boxes;
-        QTest::mouseClick(made.form.ButtonPrint, Qt::LeftButton);
-        QCOMPARE(after.count(), 1);
+        QTest::mouseClick(printButton(made.form), Qt::LeftButton);
+        QCOMPARE(captions.count(appTitle()), 1);
+        QCOMPARE(captions.last(), appTitle());
         QCOMPARE(boxes.records.size(), std::size_t(1));
-        QCOMPARE(boxes.records[0].caption, Title());
+        QCOMPARE(boxes.records[0].caption, appTitle());
         QVERIFY2(boxes.records[0].text.startsWith("Nothing was printed: the file \"" + dir.filePath("no/such")),
                  qPrintable(boxes.records[0].text));
-        QCOMPARE(made.form.windowTitle(), Title());
-        QVERIFY(made.form.ButtonPrint->isEnabled());
+        QCOMPARE(made.form.windowTitle(), appTitle());
+        QVERIFY(printButton(made.form)->isEnabled());
     }
 
     // Every printer gone while the preview is open: Print says so instead
@@ -885,57 +885,98 @@ private slots:
     void printFollowsPrintersComingAndGoing()
     {
         auto printers = std::make_shared<FakePrinters>(true);
-        TForm2 form([] { return SamplePage(); });
-        form.PrintPreview1->SetPrinterAccess(printers);
+        PreviewUnderTest tested([] { return samplePage(); }, printers);
+        PreviewDialog &form = tested.dialog;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_VERIFY(!form.FirstActivationPending() && form.PrintPreview1->TotalPages() == 1);
-        QVERIFY(form.ButtonPrint->isEnabled());
+        QTRY_VERIFY(!form.isFirstActivationPending() && pageView(form)->pageCount() == 1);
+        QVERIFY(printButton(form)->isEnabled());
 
         printers->installed_ = false;
         bool dialogShown = false;
-        form.SetPrintDialogRunner([&](QPrintDialog &) {
+        tested.printAnswer = [&](QPrintDialog &) {
             dialogShown = true;
             return false;
-        });
+        };
         MessageRecorder boxes;
-        QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
+        QTest::mouseClick(printButton(form), Qt::LeftButton);
         QVERIFY(!dialogShown);
         QCOMPARE(boxes.records.size(), std::size_t(1));
-        QCOMPARE(boxes.records[0].caption, Title());
+        QCOMPARE(boxes.records[0].caption, appTitle());
         QVERIFY2(boxes.records[0].text.contains("no printer"), qPrintable(boxes.records[0].text));
-        QVERIFY(!form.ButtonPrint->isEnabled());
+        QVERIFY(!printButton(form)->isEnabled());
 
         printers->installed_ = true;
         QWidget elsewhere;
         elsewhere.show();
         QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-        QVERIFY(!form.ButtonPrint->isEnabled());
+        QVERIFY(!printButton(form)->isEnabled());
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_VERIFY(form.ButtonPrint->isEnabled());
+        QTRY_VERIFY(printButton(form)->isEnabled());
     }
 
     // Cancelling the real print dialog changes nothing.
     void cancelledPrintChangesNothing()
     {
         MadeForm made;
-        QSignalSpy before(made.form.PrintPreview1, &TPrintPreview::beforePrint);
+        QSignalSpy captionChanges(&made.form, &QWidget::windowTitleChanged);
         const auto shown = gravix::test::whileShown<QPrintDialog>(
-            [&] { QTest::mouseClick(made.form.ButtonPrint, Qt::LeftButton); },
+            [&] { QTest::mouseClick(printButton(made.form), Qt::LeftButton); },
             [](QPrintDialog *d) { QTest::keyClick(d, Qt::Key_Escape); });
         QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
-        QCOMPARE(before.count(), 0);
-        QCOMPARE(made.form.windowTitle(), Title());
-        QVERIFY(made.form.ButtonPrint->isEnabled());
+        QCOMPARE(captionChanges.count(), 0);
+        QCOMPARE(made.form.windowTitle(), appTitle());
+        QVERIFY(printButton(made.form)->isEnabled());
+    }
+
+    // A focused button is pressed by Return and by keypad Enter, as by Space;
+    // with the focus on none, Enter presses none.
+    void enterPressesFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const int ret = Qt::Key_Return, enter = Qt::Key_Enter, keypad = int(Qt::KeypadModifier);
+        for (const char *button : {"printButton", "saveAsPdfButton", "cancelButton"}) {
+            QTest::addRow("%s, Return", button) << button << ret << 0;
+            QTest::addRow("%s, keypad Enter", button) << button << enter << keypad;
+            QTest::addRow("%s, Space", button) << button << int(Qt::Key_Space) << 0;
+        }
+        QTest::newRow("Grayscale, Return") << "grayscaleBox" << ret << 0;
+    }
+
+    void enterPressesFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MadeForm made;
+        int printDialogs = 0, saveDialogs = 0;
+        made.tested.printAnswer = [&](QPrintDialog &) {
+            ++printDialogs;
+            return false;
+        };
+        made.tested.saveAnswer = [&](QFileDialog &) {
+            ++saveDialogs;
+            return false;
+        };
+        QVERIFY(made.show());
+        auto *focused = requiredControl<QWidget>(made.form, qPrintable(button));
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(printDialogs, button == QLatin1String("printButton") ? 1 : 0);
+        QCOMPARE(saveDialogs, button == QLatin1String("saveAsPdfButton") ? 1 : 0);
+        QCOMPARE(made.form.isVisible(), button != QLatin1String("cancelButton"));
     }
 
     void cancelCloses()
     {
-        TForm2 form([] { return SamplePage(); });
+        PreviewDialog form({}, [] { return samplePage(); });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(cancelButton(form), Qt::LeftButton);
         QVERIFY(!form.isVisible());
     }
 };

@@ -20,29 +20,32 @@
 #include <QWheelEvent>
 
 #include "numeric_edit.h"
-#include "print_preview.h"
+#include "page_view.h"
 #include "thin_slider.h"
 #include "about_box.h"
-#include "U_printpreview.h"
-#include "U_routine.h"
-#include "status_panels.h"
+#include "preview_dialog.h"
+#include "routine_window.h"
+#include "panel_status_bar.h"
 #include "application_frame.h"
 #include "built_cycle.h"
 #include "cycle_page.h"
 #include "designer_state.h"
 #include "message_recorder.h"
 #include "modal_dialog.h"
+#include "preview_controls.h"
+#include "routine_controls.h"
 #include "soak_kit.h"
 #include "test_main.h"
 
 using namespace tsgxroutine;
+using namespace routine_test;
 using gravix::test::MessageRecorder;
 
 namespace {
 
 // Texts a user might paste: digits, signs, the hexadecimal forms, both
 // decimal separators, blanks, control characters, other scripts, long runs.
-QString RandomPaste(gravix::test::SoakRun &run)
+QString randomPaste(gravix::test::SoakRun &run)
 {
     static const QStringList pieces = {
         "0", "1", "7", "9", "42", "196", "999", "-", "+", "$", "0x", "0X", "F", "ff", "a", "z", " ", "  ",
@@ -55,23 +58,26 @@ QString RandomPaste(gravix::test::SoakRun &run)
     return text;
 }
 
-QString SpringCaption(const TForm1 &form)
+// An item's text as the menu shows it, without its mnemonic's marker.
+QString shownText(const QAction *item) { return QString(item->text()).remove(QLatin1Char('&')); }
+
+QString springCaption(const RoutineWindow &form)
 {
-    for (QAction *a : {form.N11, form.N21, form.N31})
+    for (QAction *a : {oneSpringItem(form), twoSpringsItem(form), threeSpringsItem(form)})
         if (a->isChecked())
-            return a->text();
+            return shownText(a);
     return {};
 }
 
-QString GripCaption(const TForm1 &form)
+QString gripCaption(const RoutineWindow &form)
 {
-    for (QAction *a : {form.Inner1, form.Outer1})
+    for (QAction *a : {innerGripItem(form), outerGripItem(form)})
         if (a->isChecked())
-            return a->text();
+            return shownText(a);
     return {};
 }
 
-gravix::GripPosition GripOf(const QString &caption)
+gravix::GripPosition gripOf(const QString &caption)
 {
     return caption == "Outer" ? gravix::GripPosition::Outer : gravix::GripPosition::Inner;
 }
@@ -82,7 +88,7 @@ struct Shown {
     QString springs;
     QString grip;
     int intensity = 0;
-    QString Describe() const
+    QString describe() const
     {
         return QStringLiteral("maximum '%1', %2 springs, %3, intensity %4")
             .arg(maximum, springs, grip)
@@ -90,26 +96,27 @@ struct Shown {
     }
 };
 
-Shown ShownInputs(const TForm1 &form)
+Shown shownInputs(const RoutineWindow &form)
 {
-    return {form.Edit1->text(), form.Label3->text(), form.Label5->text(), form.ThinTrackBar1->value()};
+    return {maximumEdit(form)->text(), springCountLabel(form)->text(), gripLabel(form)->text(),
+            intensitySlider(form)->value()};
 }
 
-CycleGrid ExpectedCycle(const Shown &in, std::int32_t maximum)
+CycleGrid expectedCycle(const Shown &in, std::int32_t maximum)
 {
-    return routine_test::BuiltCycle(maximum, in.springs.toInt(), GripOf(in.grip),
+    return routine_test::builtCycle(maximum, in.springs.toInt(), gripOf(in.grip),
                                     static_cast<Intensity>(in.intensity));
 }
 
 class Soak {
 public:
-    Soak(TForm1 &form, unsigned seed) : form_(form), run_(seed, 40) {}
+    Soak(RoutineWindow &form, unsigned seed) : form_(form), run_(seed, 40) {}
 
     // Runs the steps; returns the failure (empty when none).
-    QString Run(int steps)
+    QString run(int steps)
     {
         for (int i = 0; i < steps; ++i, run_.nextStep()) {
-            const QString problem = Step(i);
+            const QString problem = step(i);
             if (!problem.isEmpty())
                 return run_.report(problem);
         }
@@ -122,15 +129,15 @@ public:
     int exits = 0;
 
 private:
-    int Pick(int n) { return run_.below(n); }
-    void Log(const QString &what) { run_.note(what); }
+    int pick(int n) { return run_.below(n); }
+    void logStep(const QString &what) { run_.note(what); }
 
-    QWidget *KeyTarget() { return gravix::test::KeyTarget(&form_); }
+    QWidget *keyTarget() { return gravix::test::KeyTarget(&form_); }
 
-    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
     {
-        QWidget *target = KeyTarget();
-        Log(QStringLiteral("key %1 mods %2 to %3")
+        QWidget *target = keyTarget();
+        logStep(QStringLiteral("key %1 mods %2 to %3")
                 .arg(QKeySequence(key).toString())
                 .arg(int(mods))
                 .arg(target->objectName().isEmpty() ? target->metaObject()->className() : target->objectName()));
@@ -141,17 +148,17 @@ private:
         gravix::test::LetAnimatedClicksFinish(&form_);
     }
 
-    void Click(QWidget *w, QPoint at = {})
+    void click(QWidget *w, QPoint at = {})
     {
         if (at.isNull())
-            at = QPoint(Pick(std::max(1, w->width())), Pick(std::max(1, w->height())));
-        Log(QStringLiteral("click %1 at %2,%3").arg(w->objectName()).arg(at.x()).arg(at.y()));
+            at = QPoint(pick(std::max(1, w->width())), pick(std::max(1, w->height())));
+        logStep(QStringLiteral("click %1 at %2,%3").arg(w->objectName()).arg(at.x()).arg(at.y()));
         QTest::mouseClick(w, Qt::LeftButton, {}, at);
     }
 
-    void Wheel(QWidget *w, int delta)
+    void turnWheel(QWidget *w, int delta)
     {
-        Log(QStringLiteral("wheel %1 over %2").arg(delta).arg(w->objectName()));
+        logStep(QStringLiteral("wheel %1 over %2").arg(delta).arg(w->objectName()));
         const QPointF at(w->width() / 2.0, w->height() / 2.0);
         QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
@@ -159,50 +166,64 @@ private:
     }
 
     // Opens the item's menu from the menu bar with the mouse and clicks the item.
-    void ChooseByMouse(QAction *item)
+    void chooseByMouse(QAction *item)
     {
         QAction *title = nullptr;
-        for (QAction *top : form_.MainMenu1->actions())
+        for (QAction *top : mainMenu(form_)->actions())
             if (top->menu() && top->menu()->actions().contains(item))
                 title = top;
-        Log(QStringLiteral("menu %1 > %2 by mouse").arg(title->text(), item->text()));
-        QTest::mouseClick(form_.MainMenu1, Qt::LeftButton, {}, form_.MainMenu1->actionGeometry(title).center());
+        logStep(QStringLiteral("menu %1 > %2 by mouse").arg(title->text(), item->text()));
+        QTest::mouseClick(mainMenu(form_), Qt::LeftButton, {}, mainMenu(form_)->actionGeometry(title).center());
         QMenu *menu = title->menu();
         if (!QTest::qWaitForWindowExposed(menu))
             return;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     }
 
-    // The menus by keyboard: Alt to the menu bar, arrows, Return.
-    void ChooseByKeyboard()
+    // The menus by keyboard: Alt to the menu bar, arrows, then Return, Esc or
+    // a typed character (an item's first character chooses it).
+    void chooseByKeyboard()
     {
-        Log("menu by keyboard: Alt");
+        logStep("menu by keyboard: Alt");
         QTest::keyPress(&form_, Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(&form_, Qt::Key_Alt, Qt::NoModifier);
-        const int right = Pick(4);
+        const int right = pick(4);
         for (int i = 0; i < right; ++i)
-            Key(Qt::Key_Right);
-        Key(Qt::Key_Down);
-        const int down = Pick(4);
+            pressKey(Qt::Key_Right);
+        pressKey(Qt::Key_Down);
+        const int down = pick(4);
         for (int i = 0; i < down; ++i)
-            Key(Qt::Key_Down);
-        Key(Pick(5) == 0 ? Qt::Key_Escape : Qt::Key_Return);
+            pressKey(Qt::Key_Down);
+        const int end = pick(5);
+        if (end == 0) {
+            pressKey(Qt::Key_Escape);
+        } else if (end == 1) {
+            static const char typed[] = {'1', '2', '3', 'i', 'o', 'O'};
+            const QString character(QLatin1Char(typed[pick(int(std::size(typed)))]));
+            logStep("type " + character);
+            QTest::keyClicks(keyTarget(), character);
+            // A character no item of the open menu starts with leaves it open.
+            if (QApplication::activePopupWidget())
+                pressKey(Qt::Key_Escape);
+        } else {
+            pressKey(Qt::Key_Return);
+        }
     }
 
-    void Paste()
+    void paste()
     {
-        const QString text = RandomPaste(run_);
+        const QString text = randomPaste(run_);
         QGuiApplication::clipboard()->setText(text);
-        Log(QStringLiteral("paste %1 into the maximum").arg(QString::fromLatin1(text.toUtf8().toPercentEncoding())));
-        Click(form_.Edit1);
-        if (Pick(2))
-            QTest::keyClick(form_.Edit1, Qt::Key_A, Qt::ControlModifier);  // refused: a control character
+        logStep(QStringLiteral("paste %1 into the maximum").arg(QString::fromLatin1(text.toUtf8().toPercentEncoding())));
+        click(maximumEdit(form_));
+        if (pick(2))
+            QTest::keyClick(maximumEdit(form_), Qt::Key_A, Qt::ControlModifier);  // refused: a control character
         else
-            form_.Edit1->selectAll();  // a mouse selection, as a triple click makes
-        QTest::keyClick(form_.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+            maximumEdit(form_)->selectAll();  // a mouse selection, as a triple click makes
+        QTest::keyClick(maximumEdit(form_), Qt::Key_Insert, Qt::ShiftModifier);
     }
 
-    void RandomInput()
+    void randomInput()
     {
         static const Qt::Key keys[] = {Qt::Key_Tab,     Qt::Key_Backtab, Qt::Key_Left,     Qt::Key_Right,
                                        Qt::Key_Up,      Qt::Key_Down,    Qt::Key_PageUp,   Qt::Key_PageDown,
@@ -210,15 +231,18 @@ private:
                                        Qt::Key_Return,  Qt::Key_Enter,   Qt::Key_Escape,   Qt::Key_Space,
                                        Qt::Key_0,       Qt::Key_5,       Qt::Key_9,        Qt::Key_A,
                                        Qt::Key_Minus,   Qt::Key_Period,  Qt::Key_Comma,    Qt::Key_Dollar};
-        QWidget *controls[] = {form_.Edit1, form_.ButtonCycle, form_.ButtonAbout, form_.Button1, form_.GroupBox1,
-                               form_.Label1, form_.Label3, form_.Label5, form_.Label6, form_.Label7,
-                               form_.ThinTrackBar1, form_.StatusBar1, form_.ClientArea};
-        QAction *items[] = {form_.Print1, form_.Exit1, form_.N11, form_.N21, form_.N31,
-                            form_.Inner1, form_.Outer1, form_.About1};
-        const int kind = Pick(100);
+        QWidget *controls[] = {maximumEdit(form_),      trainingCycleButton(form_), aboutButton(form_),
+                               exitButton(form_),       settingsGroup(form_),       maximumLabel(form_),
+                               springCountLabel(form_), gripLabel(form_),           intensityLabel(form_),
+                               instructionsLabel(form_), intensitySlider(form_),    statusBar(form_),
+                               clientArea(form_)};
+        QAction *items[] = {printItem(form_),     exitItem(form_),      oneSpringItem(form_),
+                            twoSpringsItem(form_), threeSpringsItem(form_), innerGripItem(form_),
+                            outerGripItem(form_), aboutItem(form_)};
+        const int kind = pick(100);
         if (kind < 40) {
-            const Qt::Key key = keys[Pick(int(std::size(keys)))];
-            const int mod = Pick(10);
+            const Qt::Key key = keys[pick(int(std::size(keys)))];
+            const int mod = pick(10);
             const Qt::KeyboardModifiers mods = mod == 0 ? Qt::ShiftModifier
                                                : mod == 1 ? Qt::ControlModifier
                                                           : Qt::NoModifier;
@@ -232,39 +256,39 @@ private:
                 text = "\x1b";
             else if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 text = "\r";
-            Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : mods, Pick(2) ? text : QString());
+            pressKey(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : mods, pick(2) ? text : QString());
         } else if (kind < 60) {
-            Click(controls[Pick(int(std::size(controls)))]);
+            click(controls[pick(int(std::size(controls)))]);
         } else if (kind < 68) {
-            ChooseByMouse(items[Pick(int(std::size(items)))]);
+            chooseByMouse(items[pick(int(std::size(items)))]);
         } else if (kind < 74) {
-            ChooseByKeyboard();
+            chooseByKeyboard();
         } else if (kind < 82) {
-            Wheel(Pick(4) ? static_cast<QWidget *>(form_.ThinTrackBar1) : controls[Pick(int(std::size(controls)))],
-                  Pick(2) ? 120 : -120);
+            turnWheel(pick(4) ? static_cast<QWidget *>(intensitySlider(form_)) : controls[pick(int(std::size(controls)))],
+                  pick(2) ? 120 : -120);
         } else if (kind < 90) {
-            Paste();
+            paste();
         } else if (kind < 94) {
             // Accelerators of the buttons: Alt+A (About), Alt+X (Exit).
-            Key(Pick(3) ? Qt::Key_A : Qt::Key_X, Qt::AltModifier);
+            pressKey(pick(3) ? Qt::Key_A : Qt::Key_X, Qt::AltModifier);
         } else {
-            Click(form_.ButtonCycle, form_.ButtonCycle->rect().center());
+            click(trainingCycleButton(form_), trainingCycleButton(form_)->rect().center());
         }
     }
 
     // One step: the input, with whatever modal window it brings up looked at
     // and closed; then the invariants.
-    QString Step(int)
+    QString step(int)
     {
         if (!form_.isVisible()) {
             // Exit closed the window; a user starts the program again.
             form_.show();
             if (!QTest::qWaitForWindowActive(&form_))
                 return "the window did not come back after Exit";
-            Log("window shown again");
+            logStep("window shown again");
         }
-        const Shown before = ShownInputs(form_);
-        const CycleGrid cycleBefore = form_.Cycle;
+        const Shown before = shownInputs(form_);
+        const CycleGrid cycleBefore = form_.cycle();
         const std::size_t messagesBefore = messages_.records.size();
         QString modalProblem;
         bool previewShown = false;
@@ -278,15 +302,15 @@ private:
         });
         watch.start();
         const auto shown = gravix::test::whileShown<QDialog>(
-            [&] { RandomInput(); },
+            [&] { randomInput(); },
             [&](QDialog *dialog) {
-                if (auto *preview = qobject_cast<TForm2 *>(dialog)) {
+                if (auto *preview = qobject_cast<PreviewDialog *>(dialog)) {
                     previewShown = true;
-                    modalProblem = LookAtPreview(*preview, before);
-                    ClosePreview(*preview);
+                    modalProblem = lookAtPreview(*preview, before);
+                    closePreview(*preview);
                 } else if (auto *about = qobject_cast<gravix::AboutBox *>(dialog)) {
                     ++abouts;
-                    Log("About box closed with OK");
+                    logStep("About box closed with OK");
                     QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
                 } else {
                     modalProblem = QStringLiteral("unexpected dialog %1").arg(dialog->metaObject()->className());
@@ -296,8 +320,9 @@ private:
             [](QDialog *dialog) {
                 if (!dialog->isVisible() || QApplication::activeWindow() != dialog)
                     return false;
-                auto *preview = qobject_cast<TForm2 *>(dialog);
-                return !preview || (!preview->FirstActivationPending() && !preview->PrintPreview1->IsMakingPages());
+                auto *preview = qobject_cast<PreviewDialog *>(dialog);
+                return !preview ||
+                       (!preview->isFirstActivationPending() && !preview_test::pageView(*preview)->isMakingPages());
             },
             5000);
         // A menu left open by the last key is closed as Esc closes it, so
@@ -308,47 +333,48 @@ private:
                 .arg(shown.shown);
         if (!modalProblem.isEmpty())
             return modalProblem;
-        return Check(before, cycleBefore, messagesBefore, previewShown);
+        return check(before, cycleBefore, messagesBefore, previewShown);
     }
 
-    QString LookAtPreview(TForm2 &preview, const Shown &in)
+    QString lookAtPreview(PreviewDialog &preview, const Shown &in)
     {
         ++previews;
-        const auto maximum = ReadMaximum(in.maximum.toStdString()).maximum;
+        const auto maximum = readMaximum(in.maximum.toStdString()).maximum;
         if (!maximum)
-            return "a preview for text that is no whole number: " + in.Describe();
-        const CycleGrid expected = ExpectedCycle(in, *maximum);
-        if (!(form_.Cycle == expected))
-            return "the cycle is not the model's for " + in.Describe();
+            return "a preview for text that is no whole number: " + in.describe();
+        const CycleGrid expected = expectedCycle(in, *maximum);
+        if (!(form_.cycle() == expected))
+            return "the cycle is not the model's for " + in.describe();
         if (preview.windowTitle() != gravix::applicationTitle())
             return "preview caption " + preview.windowTitle();
-        if (preview.PrintPreview1->TotalPages() != 1 || !(preview.PrintPreview1->PageAt(1) == DrawCyclePage(expected)))
-            return "the preview's page is not the model's for " + in.Describe();
+        const PageView *pageView = preview_test::pageView(preview);
+        if (pageView->pageCount() != 1 || !(pageView->pageAt(1) == drawCyclePage(expected)))
+            return "the preview's page is not the model's for " + in.describe();
         return {};
     }
 
-    void ClosePreview(TForm2 &preview)
+    void closePreview(PreviewDialog &preview)
     {
-        switch (Pick(3)) {
+        switch (pick(3)) {
         case 0:
-            Log("preview closed by Cancel");
-            QTest::mouseClick(preview.Button1, Qt::LeftButton);
+            logStep("preview closed by Cancel");
+            QTest::mouseClick(preview_test::cancelButton(preview), Qt::LeftButton);
             break;
         case 1:
-            Log("preview closed by Esc");
+            logStep("preview closed by Esc");
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &preview, Qt::Key_Escape);
             break;
         default:
-            Log("preview closed by its close box");
+            logStep("preview closed by its close box");
             preview.close();
         }
     }
 
-    QString Check(const Shown &before, const CycleGrid &cycleBefore, std::size_t messagesBefore, bool previewShown)
+    QString check(const Shown &before, const CycleGrid &cycleBefore, std::size_t messagesBefore, bool previewShown)
     {
         // A menu still open is closed for the check, with Esc as a user would.
         for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
-            Log("Esc closes the open menu");
+            logStep("Esc closes the open menu");
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         }
         if (QApplication::activePopupWidget())
@@ -358,55 +384,56 @@ private:
             return {};  // Exit; the next step shows the window again
         }
         // The labels match the menus and the slider.
-        const auto springs = SpringCaption(form_);
-        const auto grip = GripCaption(form_);
-        if (form_.Label3->text() != springs || springs.toInt() != form_.Designer.CurrentSpringCount())
+        const auto springs = springCaption(form_);
+        const auto grip = gripCaption(form_);
+        if (springCountLabel(form_)->text() != springs || springs.toInt() != form_.designer().currentSpringCount())
             return QStringLiteral("spring count label %1, menu %2, model %3")
-                .arg(form_.Label3->text(), springs)
-                .arg(form_.Designer.CurrentSpringCount());
-        if (form_.Label5->text() != grip || GripOf(grip) != form_.Designer.CurrentGrip())
-            return QStringLiteral("grip label %1, menu %2").arg(form_.Label5->text(), grip);
+                .arg(springCountLabel(form_)->text(), springs)
+                .arg(form_.designer().currentSpringCount());
+        if (gripLabel(form_)->text() != grip || gripOf(grip) != form_.designer().currentGrip())
+            return QStringLiteral("grip label %1, menu %2").arg(gripLabel(form_)->text(), grip);
         int checked = 0;
-        for (QAction *a : {form_.N11, form_.N21, form_.N31, form_.Inner1, form_.Outer1})
+        for (QAction *a : {oneSpringItem(form_), twoSpringsItem(form_), threeSpringsItem(form_),
+                           innerGripItem(form_), outerGripItem(form_)})
             checked += a->isChecked();
         if (checked != 2)
             return QStringLiteral("%1 radio items checked").arg(checked);
-        const auto word = IntensityWord(form_.ThinTrackBar1->value());
-        if (!word || form_.Label6->text() != QString::fromUtf8(word->data(), qsizetype(word->size())))
+        const auto word = intensityWord(intensitySlider(form_)->value());
+        if (!word || intensityLabel(form_)->text() != QString::fromUtf8(word->data(), qsizetype(word->size())))
             return QStringLiteral("intensity label %1 at slider %2")
-                .arg(form_.Label6->text())
-                .arg(form_.ThinTrackBar1->value());
-        if (form_.Edit1->text().size() > 3)
-            return "the maximum box holds more than 3 characters: " + form_.Edit1->text();
+                .arg(intensityLabel(form_)->text())
+                .arg(intensitySlider(form_)->value());
+        if (maximumEdit(form_)->text().size() > 3)
+            return "the maximum box holds more than 3 characters: " + maximumEdit(form_)->text();
         // The keyboard order is never left (a menu just closed may hold the
         // focus until the window takes it back).
         QCoreApplication::processEvents();
         QWidget *focus = QApplication::focusWidget();
         if (focus && !focus->isVisible())
             focus = nullptr;
-        const QList<QWidget *> order = {form_.Edit1, form_.ButtonCycle, form_.ThinTrackBar1, form_.ButtonAbout,
-                                        form_.Button1, form_.MainMenu1};
+        const QList<QWidget *> order = {maximumEdit(form_), trainingCycleButton(form_), intensitySlider(form_),
+                                        aboutButton(form_), exitButton(form_),          mainMenu(form_)};
         if (focus && !order.contains(focus))
             return "focus on " + focus->objectName();
 
         // A Training Cycle: the model's cycle in a preview, or the conversion error.
         const bool errorShown = messages_.records.size() > messagesBefore;
-        const auto read = ReadMaximum(before.maximum.toStdString());
+        const auto read = readMaximum(before.maximum.toStdString());
         if (errorShown) {
             ++errors;
             const auto &box = messages_.records.back();
             const QString expected = QStringLiteral("'%1' is not a valid integer value.").arg(before.maximum);
             if (read.maximum || box.text != expected || box.caption != gravix::applicationTitle())
-                return QStringLiteral("error box '%1' for %2").arg(box.text, before.Describe());
-            if (!(form_.Cycle == cycleBefore) || previewShown)
+                return QStringLiteral("error box '%1' for %2").arg(box.text, before.describe());
+            if (!(form_.cycle() == cycleBefore) || previewShown)
                 return "the cycle changed or a preview opened after a conversion error";
-        } else if (!previewShown && !(form_.Cycle == cycleBefore)) {
+        } else if (!previewShown && !(form_.cycle() == cycleBefore)) {
             return "the cycle changed without a preview";
         }
         return {};
     }
 
-    TForm1 &form_;
+    RoutineWindow &form_;
     gravix::test::SoakRun run_;
     MessageRecorder messages_;
 };
@@ -428,11 +455,11 @@ private slots:
     {
         QFETCH(unsigned, seed);
         const int steps = gravix::test::SoakSteps(700);
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         Soak soak(form, seed);
-        const QString failure = soak.Run(steps);
+        const QString failure = soak.run(steps);
         if (!failure.isEmpty())
             qInfo().noquote() << failure;
         QVERIFY2(failure.isEmpty(), "the soak failed: seed and last steps above");

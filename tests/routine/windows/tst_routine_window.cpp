@@ -15,13 +15,15 @@
 #include <optional>
 
 #include "numeric_edit.h"
-#include "print_preview.h"
-#include "status_panels.h"
+#include "page_view.h"
+#include "panel_status_bar.h"
 #include "thin_slider.h"
 #include "about_box.h"
-#include "U_printpreview.h"
-#include "U_routine.h"
+#include "preview_dialog.h"
+#include "routine_window.h"
 #include "accessible_tree.h"
+#include "preview_controls.h"
+#include "routine_controls.h"
 #include "application_frame.h"
 #include "built_cycle.h"
 #include "cycle_page.h"
@@ -34,35 +36,35 @@
 using namespace tsgxroutine;
 using gravix::GripPosition;
 using gravix::test::MessageRecorder;
-using routine_test::BuiltCycle;
+using namespace routine_test;
 
 namespace {
 
 // The preview is not shown; each one handed over is counted.
 struct PreviewRecorder {
     int shown = 0;
-    explicit PreviewRecorder(TForm1 &form)
+    RoutineServices services()
     {
-        form.SetPreviewShower([this](TForm2 &) { ++shown; });
+        return {.showPreview = [this](PreviewDialog &) { ++shown; }};
     }
 };
 
 // Opens the item's menu from the menu bar and clicks the item, as a user does.
-void ChooseFromMenu(TForm1 &form, QAction *item)
+void chooseFromMenu(RoutineWindow &form, QAction *item)
 {
     QAction *title = nullptr;
-    for (QAction *top : form.MainMenu1->actions())
+    for (QAction *top : mainMenu(form)->actions())
         if (top->menu() && top->menu()->actions().contains(item))
             title = top;
     QVERIFY(title);
     QMenu *menu = title->menu();
-    QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {}, form.MainMenu1->actionGeometry(title).center());
+    QTest::mouseClick(mainMenu(form), Qt::LeftButton, {}, mainMenu(form)->actionGeometry(title).center());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_VERIFY(!menu->isVisible());
 }
 
-void Wheel(QWidget *widget, int delta)
+void turnWheel(QWidget *widget, int delta)
 {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
     QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -71,7 +73,7 @@ void Wheel(QWidget *widget, int delta)
 }
 
 // Presses the thumb, moves it to x and lets go.
-void DragThumb(QSlider *slider, int x)
+void dragThumb(QSlider *slider, int x)
 {
     QStyleOptionSlider option;
     option.initFrom(slider);
@@ -108,89 +110,88 @@ class TestRoutineWindow : public QObject {
 private slots:
     void windowAtStart()
     {
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("TSGX Routine Designer"));
-        QCOMPARE(form.ClientArea->size(), QSize(347, 206));
-        QCOMPARE(form.ClientArea->y(), form.menuBar()->height());
+        QCOMPARE(clientArea(form)->size(), QSize(347, 206));
+        QCOMPARE(clientArea(form)->y(), form.menuBar()->height());
         QCOMPARE(form.size(), QSize(347, 206 + form.menuBar()->height()));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(form.palette().color(QPalette::Window), QColor(0xEF, 0xEF, 0xEF));
 
-        QCOMPARE(form.Edit1->text(), QStringLiteral("196"));
-        QCOMPARE(form.Edit1->maxLength(), 3);
-        QCOMPARE(form.Edit1->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
-        QCOMPARE(form.Edit1->toolTip(), QStringLiteral("Tension in Pounds"));
-        QCOMPARE(form.Edit1->palette().color(QPalette::Text), QColor(0x80, 0, 0));
-        QCOMPARE(form.Edit1->palette().color(QPalette::Base), QColor(0xEE, 0xEE, 0xFF));
-        QVERIFY(form.Edit1->font().bold());
-        QCOMPARE(form.Edit1->font().pixelSize(), 16);
-        QCOMPARE(QApplication::focusWidget(), form.Edit1);
+        QCOMPARE(maximumEdit(form)->text(), QStringLiteral("196"));
+        QCOMPARE(maximumEdit(form)->maxLength(), 3);
+        QCOMPARE(maximumEdit(form)->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+        QCOMPARE(maximumEdit(form)->toolTip(), QStringLiteral("Tension in Pounds"));
+        QCOMPARE(maximumEdit(form)->palette().color(QPalette::Text), QColor(0x80, 0, 0));
+        QCOMPARE(maximumEdit(form)->palette().color(QPalette::Base), QColor(0xEE, 0xEE, 0xFF));
+        QVERIFY(maximumEdit(form)->font().bold());
+        QCOMPARE(maximumEdit(form)->font().pixelSize(), 16);
+        QCOMPARE(QApplication::focusWidget(), maximumEdit(form));
 
-        QCOMPARE(form.Label1->text(), QStringLiteral("Estimated Maximum :"));
-        QVERIFY(form.Label7->wordWrap());
-        QCOMPARE(form.Label7->text(), QStringLiteral("Enter a value in pounds then click the button "
+        QCOMPARE(maximumLabel(form)->text(), QStringLiteral("Estimated Maximum :"));
+        QVERIFY(instructionsLabel(form)->wordWrap());
+        QCOMPARE(instructionsLabel(form)->text(), QStringLiteral("Enter a value in pounds then click the button "
                                                      "to view a suggested eight week training cycle."));
-        QCOMPARE(form.ButtonCycle->text(), QStringLiteral("Training Cycle"));
-        QCOMPARE(form.ButtonAbout->text(), QStringLiteral("&About"));
-        QCOMPARE(form.Button1->text(), QStringLiteral("-- E&xit --"));
-        QCOMPARE(form.GroupBox1->title(), QStringLiteral(" Settings "));
-        QCOMPARE(form.Label2->text(), QStringLiteral("Spring Count : "));
-        QCOMPARE(form.Label3->text(), QStringLiteral("2"));
-        QCOMPARE(form.Label4->text(), QStringLiteral("Grip Position  : "));
-        QCOMPARE(form.Label5->text(), QStringLiteral("Inner"));
-        QCOMPARE(form.Label6->text(), QStringLiteral("Heavy"));
-        QCOMPARE(form.Label6->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
-        QCOMPARE(form.ThinTrackBar1->minimum(), 0);
-        QCOMPARE(form.ThinTrackBar1->maximum(), 2);
-        QCOMPARE(form.ThinTrackBar1->value(), 2);
+        QCOMPARE(trainingCycleButton(form)->text(), QStringLiteral("Training Cycle"));
+        QCOMPARE(aboutButton(form)->text(), QStringLiteral("&About"));
+        QCOMPARE(exitButton(form)->text(), QStringLiteral("-- E&xit --"));
+        QCOMPARE(settingsGroup(form)->title(), QStringLiteral(" Settings "));
+        QCOMPARE(springCountCaption(form)->text(), QStringLiteral("Spring Count : "));
+        QCOMPARE(springCountLabel(form)->text(), QStringLiteral("2"));
+        QCOMPARE(gripCaption(form)->text(), QStringLiteral("Grip Position  : "));
+        QCOMPARE(gripLabel(form)->text(), QStringLiteral("Inner"));
+        QCOMPARE(intensityLabel(form)->text(), QStringLiteral("Heavy"));
+        QCOMPARE(intensityLabel(form)->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+        QCOMPARE(intensitySlider(form)->minimum(), 0);
+        QCOMPARE(intensitySlider(form)->maximum(), 2);
+        QCOMPARE(intensitySlider(form)->value(), 2);
 
-        QCOMPARE(form.StatusBar1->PanelCount(), 2);
-        QCOMPARE(form.StatusBar1->Panel(0)->width(), 210);
-        QCOMPARE(form.StatusBar1->Panel(0)->text(), QString());
-        QCOMPARE(form.StatusBar1->Panel(1)->width(), 120);
-        QCOMPARE(form.StatusBar1->Panel(1)->text(), QStringLiteral(" Tazmer Sports"));
+        QCOMPARE(statusBar(form)->panelCount(), 2);
+        QCOMPARE(statusBar(form)->panel(0)->width(), 210);
+        QCOMPARE(statusBar(form)->panel(0)->text(), QString());
+        QCOMPARE(statusBar(form)->panel(1)->width(), 120);
+        QCOMPARE(statusBar(form)->panel(1)->text(), QStringLiteral(" Tazmer Sports"));
 
-        const QList<QWidget *> order = {form.Edit1, form.ButtonCycle, form.ThinTrackBar1,
-                                        form.ButtonAbout, form.Button1};
+        const QList<QWidget *> order = {maximumEdit(form), trainingCycleButton(form), intensitySlider(form),
+                                        aboutButton(form), exitButton(form)};
         QCOMPARE(tabChain(&form), order);
 
-        QCOMPARE(form.Designer.CurrentSpringCount(), 2);
-        QCOMPARE(form.Designer.CurrentGrip(), GripPosition::Inner);
-        QCOMPARE(form.SettingTables.Table(2).size(), 55);
-        QCOMPARE(form.Cycle, CycleGrid{});
+        QCOMPARE(form.designer().currentSpringCount(), 2);
+        QCOMPARE(form.designer().currentGrip(), GripPosition::Inner);
+        QCOMPARE(form.cycleBuilder().table(2).size(), 55);
+        QCOMPARE(form.cycle(), CycleGrid{});
     }
 
     void controlGeometry_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Edit1") << "Edit1" << QRect(9, 20, 41, 26);
-        QTest::newRow("ButtonCycle") << "ButtonCycle" << QRect(8, 65, 120, 23);
-        QTest::newRow("ButtonAbout") << "ButtonAbout" << QRect(8, 89, 120, 22);
-        QTest::newRow("Button1") << "Button1" << QRect(8, 112, 120, 22);
-        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(139, 57, 201, 77);
-        QTest::newRow("ThinTrackBar1") << "ThinTrackBar1" << QRect(8, 137, 265, 40);
-        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 184, 347, 22);
-        QTest::newRow("Label7") << "Label7" << QRect(138, 4, 200, 49);
+        QTest::newRow("maximumEdit") << "maximumEdit" << QRect(9, 20, 41, 26);
+        QTest::newRow("trainingCycleButton") << "trainingCycleButton" << QRect(8, 65, 120, 23);
+        QTest::newRow("aboutButton") << "aboutButton" << QRect(8, 89, 120, 22);
+        QTest::newRow("exitButton") << "exitButton" << QRect(8, 112, 120, 22);
+        QTest::newRow("settingsGroup") << "settingsGroup" << QRect(139, 57, 201, 77);
+        QTest::newRow("intensitySlider") << "intensitySlider" << QRect(8, 137, 265, 40);
+        QTest::newRow("statusBar") << "statusBar" << QRect(0, 184, 347, 22);
+        QTest::newRow("instructionsLabel") << "instructionsLabel" << QRect(138, 4, 200, 49);
         // Labels grow with their text but keep their place and least width.
-        QTest::newRow("Label1") << "Label1" << QRect(8, 4, 101, 13);
-        QTest::newRow("Label2") << "Label2" << QRect(8, 22, 106, 22);
-        QTest::newRow("Label3") << "Label3" << QRect(120, 25, 10, 18);
-        QTest::newRow("Label4") << "Label4" << QRect(8, 46, 114, 22);
-        QTest::newRow("Label5") << "Label5" << QRect(120, 49, 50, 18);
-        QTest::newRow("Label6") << "Label6" << QRect(283, 148, 43, 19);
+        QTest::newRow("maximumLabel") << "maximumLabel" << QRect(8, 4, 101, 13);
+        QTest::newRow("springCountCaption") << "springCountCaption" << QRect(8, 22, 106, 22);
+        QTest::newRow("springCountLabel") << "springCountLabel" << QRect(120, 25, 10, 18);
+        QTest::newRow("gripCaption") << "gripCaption" << QRect(8, 46, 114, 22);
+        QTest::newRow("gripLabel") << "gripLabel" << QRect(120, 49, 50, 18);
+        QTest::newRow("intensityLabel") << "intensityLabel" << QRect(283, 148, 43, 19);
     }
 
     void controlGeometry()
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        TForm1 form;
-        auto *w = form.findChild<QWidget *>(name);
-        QVERIFY(w);
+        RoutineWindow form;
+        auto *w = requiredControl<QWidget>(form, qPrintable(name));
         QCOMPARE(w->pos(), geometry.topLeft());
         QCOMPARE(w->height(), geometry.height());
         if (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->wordWrap()) {
@@ -206,18 +207,18 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("value");  // what the designer state takes for the item
         QTest::addColumn<bool>("radio");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("Print1") << "File" << "Print1" << "&Print..." << 0 << false << false;
-        QTest::newRow("N1") << "File" << "N1" << "" << 0 << false << false;
-        QTest::newRow("Exit1") << "File" << "Exit1" << "E&xit" << 0 << false << false;
-        QTest::newRow("N11") << "Spring Count" << "N11" << "1" << 1 << true << false;
-        QTest::newRow("N21") << "Spring Count" << "N21" << "2" << 2 << true << true;
-        QTest::newRow("N31") << "Spring Count" << "N31" << "3" << 3 << true << false;
-        QTest::newRow("Inner1") << "Grip Position" << "Inner1" << "Inner" << 1 << true << true;
-        QTest::newRow("Outer1") << "Grip Position" << "Outer1" << "Outer" << 2 << true << false;
-        QTest::newRow("About1") << "Help" << "About1" << "&About" << 0 << false << false;
+        QTest::newRow("printItem") << "File" << "printItem" << "&Print..." << 0 << false << false;
+        QTest::newRow("fileMenuSeparator") << "File" << "fileMenuSeparator" << "" << 0 << false << false;
+        QTest::newRow("exitItem") << "File" << "exitItem" << "E&xit" << 0 << false << false;
+        QTest::newRow("oneSpringItem") << "Spring Count" << "oneSpringItem" << "1" << 1 << true << false;
+        QTest::newRow("twoSpringsItem") << "Spring Count" << "twoSpringsItem" << "2" << 2 << true << true;
+        QTest::newRow("threeSpringsItem") << "Spring Count" << "threeSpringsItem" << "3" << 3 << true << false;
+        QTest::newRow("innerGripItem") << "Grip Position" << "innerGripItem" << "Inner" << 1 << true << true;
+        QTest::newRow("outerGripItem") << "Grip Position" << "outerGripItem" << "Outer" << 2 << true << false;
+        QTest::newRow("aboutItem") << "Help" << "aboutItem" << "&About" << 0 << false << false;
     }
 
     void menuItems()
@@ -225,12 +226,12 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QFETCH(int, tag);
+        QFETCH(int, value);
         QFETCH(bool, radio);
         QFETCH(bool, checked);
-        TForm1 form;
+        RoutineWindow form;
         QMenu *owner = nullptr;
-        for (QAction *top : form.MainMenu1->actions())
+        for (QAction *top : mainMenu(form)->actions())
             if (top->text() == menu)
                 owner = top->menu();
         QVERIFY2(owner, qPrintable(menu));
@@ -239,11 +240,11 @@ private slots:
             if (a->objectName() == name)
                 item = a;
         QVERIFY(item);
-        if (name == QLatin1String("N1"))
+        if (name == QLatin1String("fileMenuSeparator"))
             QVERIFY(item->isSeparator());
         else
             QCOMPARE(item->text(), caption);
-        QCOMPARE(TagOf(item), tag);
+        QCOMPARE(item->data().toInt(), value);
         QCOMPARE(item->isCheckable(), radio);
         QCOMPARE(item->isChecked(), checked);
         if (radio)
@@ -252,21 +253,14 @@ private slots:
 
     void menuOrder()
     {
-        TForm1 form;
+        RoutineWindow form;
         QStringList titles;
-        for (QAction *top : form.MainMenu1->actions())
+        for (QAction *top : mainMenu(form)->actions())
             titles << top->text();
         QCOMPARE(titles, (QStringList{"File", "Spring Count", "Grip Position", "Help"}));
-        const QList<QAction *> file = {form.Print1, form.N1, form.Exit1};
-        QMenu *fileMenu = form.MainMenu1->actions().at(0)->menu();
+        const QList<QAction *> file = {printItem(form), fileMenuSeparator(form), exitItem(form)};
+        QMenu *fileMenu = mainMenu(form)->actions().at(0)->menu();
         QCOMPARE(fileMenu->actions(), file);
-        // The handlers keep their published names.
-        const QMetaObject *meta = form.metaObject();
-        for (const char *handler : {"SetSpringCount(QObject*)", "SetGripPostion(QObject*)",
-                                    "ButtonCycleClick(QObject*)", "ButtonAboutClick(QObject*)",
-                                    "Exit1Click(QObject*)", "ThinTrackBar1Change(QObject*)",
-                                    "FormCreate()"})
-            QVERIFY2(meta->indexOfSlot(handler) >= 0, handler);
     }
 
     // The menus by mouse: the chosen item is checked alone in its group and
@@ -274,40 +268,40 @@ private slots:
     // recomputed.
     void springCountMenu()
     {
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        ChooseFromMenu(form, form.N31);
-        QVERIFY(form.N31->isChecked());
-        QVERIFY(!form.N21->isChecked());
-        QVERIFY(!form.N11->isChecked());
-        QCOMPARE(form.Label3->text(), QStringLiteral("3"));
-        QCOMPARE(form.Designer.CurrentSpringCount(), 3);
-        ChooseFromMenu(form, form.N31);
-        QVERIFY(form.N31->isChecked());
-        QCOMPARE(form.Label3->text(), QStringLiteral("3"));
-        ChooseFromMenu(form, form.N11);
-        QVERIFY(form.N11->isChecked() && !form.N31->isChecked());
-        QCOMPARE(form.Designer.CurrentSpringCount(), 1);
-        QCOMPARE(form.Label3->text(), QStringLiteral("1"));
-        QCOMPARE(form.Cycle, CycleGrid{});
+        chooseFromMenu(form, threeSpringsItem(form));
+        QVERIFY(threeSpringsItem(form)->isChecked());
+        QVERIFY(!twoSpringsItem(form)->isChecked());
+        QVERIFY(!oneSpringItem(form)->isChecked());
+        QCOMPARE(springCountLabel(form)->text(), QStringLiteral("3"));
+        QCOMPARE(form.designer().currentSpringCount(), 3);
+        chooseFromMenu(form, threeSpringsItem(form));
+        QVERIFY(threeSpringsItem(form)->isChecked());
+        QCOMPARE(springCountLabel(form)->text(), QStringLiteral("3"));
+        chooseFromMenu(form, oneSpringItem(form));
+        QVERIFY(oneSpringItem(form)->isChecked() && !threeSpringsItem(form)->isChecked());
+        QCOMPARE(form.designer().currentSpringCount(), 1);
+        QCOMPARE(springCountLabel(form)->text(), QStringLiteral("1"));
+        QCOMPARE(form.cycle(), CycleGrid{});
     }
 
     void gripMenu()
     {
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        ChooseFromMenu(form, form.Outer1);
-        QVERIFY(form.Outer1->isChecked() && !form.Inner1->isChecked());
-        QCOMPARE(form.Label5->text(), QStringLiteral("Outer"));
-        QCOMPARE(form.Designer.CurrentGrip(), GripPosition::Outer);
-        QVERIFY(form.Label5->width() >= form.Label5->sizeHint().width());
-        ChooseFromMenu(form, form.Inner1);
-        QVERIFY(form.Inner1->isChecked() && !form.Outer1->isChecked());
-        QCOMPARE(form.Label5->text(), QStringLiteral("Inner"));
-        QCOMPARE(form.Designer.CurrentGrip(), GripPosition::Inner);
-        QCOMPARE(form.Cycle, CycleGrid{});
+        chooseFromMenu(form, outerGripItem(form));
+        QVERIFY(outerGripItem(form)->isChecked() && !innerGripItem(form)->isChecked());
+        QCOMPARE(gripLabel(form)->text(), QStringLiteral("Outer"));
+        QCOMPARE(form.designer().currentGrip(), GripPosition::Outer);
+        QVERIFY(gripLabel(form)->width() >= gripLabel(form)->sizeHint().width());
+        chooseFromMenu(form, innerGripItem(form));
+        QVERIFY(innerGripItem(form)->isChecked() && !outerGripItem(form)->isChecked());
+        QCOMPARE(gripLabel(form)->text(), QStringLiteral("Inner"));
+        QCOMPARE(form.designer().currentGrip(), GripPosition::Inner);
+        QCOMPARE(form.cycle(), CycleGrid{});
     }
 
     // The intensity word follows the slider moved by keys, wheel and mouse.
@@ -333,14 +327,14 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, position);
         QFETCH(QString, word);
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        gravix::ThinSlider *slider = form.ThinTrackBar1;
+        gravix::ThinSlider *slider = intensitySlider(form);
         slider->setValue(start);
         // Tab from the button before it, as the keyboard order has it.
-        form.ButtonCycle->setFocus();
-        QTest::keyClick(form.ButtonCycle, Qt::Key_Tab);
+        trainingCycleButton(form)->setFocus();
+        QTest::keyClick(trainingCycleButton(form), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), slider);
         if (input == "Home")
             QTest::keyClick(slider, Qt::Key_Home);
@@ -351,19 +345,19 @@ private slots:
         else if (input == "Right")
             QTest::keyClick(slider, Qt::Key_Right);
         else if (input.startsWith("wheel"))
-            Wheel(slider, input == "wheel up" ? 120 : -120);
+            turnWheel(slider, input == "wheel up" ? 120 : -120);
         else
-            DragThumb(slider, input == "drag left" ? 0 : slider->width() - 1);
+            dragThumb(slider, input == "drag left" ? 0 : slider->width() - 1);
         QCOMPARE(slider->value(), position);
-        QCOMPARE(form.Label6->text(), word);
-        QVERIFY(form.Label6->width() >= form.Label6->sizeHint().width());
+        QCOMPARE(intensityLabel(form)->text(), word);
+        QVERIFY(intensityLabel(form)->width() >= intensityLabel(form)->sizeHint().width());
     }
 
     // A screen reader hears the values the labels show, with what they are
     // as the description, also after the menus and the slider change them.
     void valueLabelsSpeakTheirValues()
     {
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const auto spoken = [](QLabel *label) {
@@ -371,23 +365,23 @@ private slots:
             return iface ? iface->text(QAccessible::Name) + " / " + iface->text(QAccessible::Description)
                          : QString();
         };
-        QCOMPARE(spoken(form.Label3), QStringLiteral("2 / Spring count"));
-        QCOMPARE(spoken(form.Label5), QStringLiteral("Inner / Grip position"));
-        QCOMPARE(spoken(form.Label6), QStringLiteral("Heavy / Intensity"));
-        ChooseFromMenu(form, form.N31);
-        ChooseFromMenu(form, form.Outer1);
-        form.ThinTrackBar1->setFocus();
-        QTest::keyClick(form.ThinTrackBar1, Qt::Key_Left);
-        QCOMPARE(spoken(form.Label3), QStringLiteral("3 / Spring count"));
-        QCOMPARE(spoken(form.Label5), QStringLiteral("Outer / Grip position"));
-        QCOMPARE(spoken(form.Label6), QStringLiteral("Medium / Intensity"));
+        QCOMPARE(spoken(springCountLabel(form)), QStringLiteral("2 / Spring count"));
+        QCOMPARE(spoken(gripLabel(form)), QStringLiteral("Inner / Grip position"));
+        QCOMPARE(spoken(intensityLabel(form)), QStringLiteral("Heavy / Intensity"));
+        chooseFromMenu(form, threeSpringsItem(form));
+        chooseFromMenu(form, outerGripItem(form));
+        intensitySlider(form)->setFocus();
+        QTest::keyClick(intensitySlider(form), Qt::Key_Left);
+        QCOMPARE(spoken(springCountLabel(form)), QStringLiteral("3 / Spring count"));
+        QCOMPARE(spoken(gripLabel(form)), QStringLiteral("Outer / Grip position"));
+        QCOMPARE(spoken(intensityLabel(form)), QStringLiteral("Medium / Intensity"));
     }
 
     // Every control has a name that says what it is (its caption where it
     // has one), the menus and their items included; no label hides its text.
     void screenReaderNames()
     {
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const QList<gravix::test::AccessibleNode> tree = gravix::test::AccessibleTree(&form);
@@ -399,9 +393,9 @@ private slots:
             names << node.name;
         for (const char *name : {"Training Cycle", "About", "-- Exit --", "Estimated Maximum", "Intensity",
                                  "File", "Print...", "Exit", "Spring Count", "Grip Position", "Inner", "Outer",
-                                 "Help", "Heavy", "Inner", "2"})
+                                 "Help", "Heavy", "Inner", "1", "2", "3"})
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
-        QCOMPARE(QAccessible::queryAccessibleInterface(form.Edit1)->text(QAccessible::Description),
+        QCOMPARE(QAccessible::queryAccessibleInterface(maximumEdit(form))->text(QAccessible::Description),
                  QStringLiteral("Tension in Pounds"));
     }
 
@@ -409,14 +403,14 @@ private slots:
     // wired with the window's length limit.
     void keyFilter()
     {
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.Edit1->clear();
-        QTest::keyClicks(form.Edit1, QStringLiteral("1x2y3z"));
-        QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
-        QTest::keyClicks(form.Edit1, QStringLiteral("4"));
-        QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
+        maximumEdit(form)->clear();
+        QTest::keyClicks(maximumEdit(form), QStringLiteral("1x2y3z"));
+        QCOMPARE(maximumEdit(form)->text(), QStringLiteral("123"));
+        QTest::keyClicks(maximumEdit(form), QStringLiteral("4"));
+        QCOMPARE(maximumEdit(form)->text(), QStringLiteral("123"));
     }
 
     void maximumText_data()
@@ -439,31 +433,31 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, maximum);
-        TForm1 form;
-        PreviewRecorder preview(form);
+        PreviewRecorder preview;
+        RoutineWindow form(preview.services());
         MessageRecorder messages;
-        form.ThinTrackBar1->setValue(1);
-        form.Edit1->setText(text);  // pasted, not typed
-        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        intensitySlider(form)->setValue(1);
+        maximumEdit(form)->setText(text);  // pasted, not typed
+        QTest::mouseClick(trainingCycleButton(form), Qt::LeftButton);
         QVERIFY(messages.records.empty());
         QCOMPARE(preview.shown, 1);
-        QCOMPARE(form.Cycle, BuiltCycle(maximum, 2, GripPosition::Inner, Intensity::Medium));
+        QCOMPARE(form.cycle(), builtCycle(maximum, 2, GripPosition::Inner, Intensity::Medium));
         if (maximum >= 98)
-            QVERIFY(form.Cycle != BuiltCycle(-maximum, 2, GripPosition::Inner, Intensity::Medium));
+            QVERIFY(form.cycle() != builtCycle(-maximum, 2, GripPosition::Inner, Intensity::Medium));
     }
 
     void cycleUsesTheMenusAndSlider()
     {
-        TForm1 form;
-        PreviewRecorder preview(form);
-        form.Edit1->setText(QStringLiteral("999"));
-        form.ThinTrackBar1->setValue(2);
-        form.N31->trigger();
-        form.Outer1->trigger();
-        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
-        QCOMPARE(form.Cycle.at(1, 1).SettingText, std::string("8 * 10 * 12"));
-        QCOMPARE(form.Cycle.at(1, 1).TensionText, std::string("315.7"));
-        QCOMPARE(form.SettingTables.Table(3).grip, GripPosition::Outer);
+        PreviewRecorder preview;
+        RoutineWindow form(preview.services());
+        maximumEdit(form)->setText(QStringLiteral("999"));
+        intensitySlider(form)->setValue(2);
+        threeSpringsItem(form)->trigger();
+        outerGripItem(form)->trigger();
+        QTest::mouseClick(trainingCycleButton(form), Qt::LeftButton);
+        QCOMPARE(form.cycle().at(1, 1).settingText, std::string("8 * 10 * 12"));
+        QCOMPARE(form.cycle().at(1, 1).tensionText, std::string("315.7"));
+        QCOMPARE(form.cycleBuilder().table(3).grip, GripPosition::Outer);
     }
 
     // A decimal-comma user gets the tensions with a comma; the maximum is
@@ -471,15 +465,15 @@ private slots:
     void decimalCommaLocale()
     {
         std::optional<gravix::test::GermanQtLocale> german(std::in_place);
-        TForm1 form;
-        PreviewRecorder preview(form);
+        PreviewRecorder preview;
+        RoutineWindow form(preview.services());
         MessageRecorder messages;
-        form.Edit1->setText(QStringLiteral("196"));
-        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        maximumEdit(form)->setText(QStringLiteral("196"));
+        QTest::mouseClick(trainingCycleButton(form), Qt::LeftButton);
         german.reset();
         QVERIFY(messages.records.empty());
-        QCOMPARE(form.Cycle, BuiltCycle(196, 2, GripPosition::Inner, Intensity::Heavy, ','));
-        QCOMPARE(form.Cycle.at(1, 1).TensionText, std::string("127,5"));
+        QCOMPARE(form.cycle(), builtCycle(196, 2, GripPosition::Inner, Intensity::Heavy, ','));
+        QCOMPARE(form.cycle().at(1, 1).tensionText, std::string("127,5"));
     }
 
     void conversionError_data()
@@ -499,87 +493,87 @@ private slots:
     void conversionError()
     {
         QFETCH(QString, text);
-        TForm1 form;
-        PreviewRecorder preview(form);
+        PreviewRecorder preview;
+        RoutineWindow form(preview.services());
         MessageRecorder messages;
-        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);  // a cycle to keep
-        const CycleGrid before = form.Cycle;
-        QCOMPARE(before, BuiltCycle(196, 2, GripPosition::Inner, Intensity::Heavy));
-        form.N11->trigger();
-        form.Edit1->setText(text);
-        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        QTest::mouseClick(trainingCycleButton(form), Qt::LeftButton);  // a cycle to keep
+        const CycleGrid before = form.cycle();
+        QCOMPARE(before, builtCycle(196, 2, GripPosition::Inner, Intensity::Heavy));
+        oneSpringItem(form)->trigger();
+        maximumEdit(form)->setText(text);
+        QTest::mouseClick(trainingCycleButton(form), Qt::LeftButton);
         QCOMPARE(messages.records.size(), std::size_t(1));
         const gravix::MessageRecord &box = messages.records.front();
         QCOMPARE(box.kind, gravix::MessageKind::Error);
         QCOMPARE(box.caption, QStringLiteral("Tazmer Sports Gravix"));
-        QCOMPARE(box.text, QStringLiteral("'%1' is not a valid integer value.").arg(form.Edit1->text()));
-        QCOMPARE(form.Cycle, before);
+        QCOMPARE(box.text, QStringLiteral("'%1' is not a valid integer value.").arg(maximumEdit(form)->text()));
+        QCOMPARE(form.cycle(), before);
         QCOMPARE(preview.shown, 1);  // only the first command opened one
     }
 
     void printItemRunsTheCommand()
     {
-        TForm1 form;
-        QPointer<TForm2> seen;
+        QPointer<PreviewDialog> seen;
         Page drawn;
-        form.SetPreviewShower([&](TForm2 &preview) {
+        QWidget *owner = nullptr;
+        RoutineWindow form({.showPreview = [&](PreviewDialog &preview) {
             seen = &preview;
-            QCOMPARE(preview.parentWidget(), &form);
-            preview.CreatePages();
-            drawn = preview.PrintPreview1->PageAt(1);
-        });
-        form.Edit1->setText(QStringLiteral("412"));
-        form.ThinTrackBar1->setValue(0);
-        form.N31->trigger();
-        form.Print1->trigger();
-        const CycleGrid expected = BuiltCycle(412, 3, GripPosition::Inner, Intensity::Light);
-        QCOMPARE(form.Cycle, expected);
+            owner = preview.parentWidget();
+            preview.makePages();
+            drawn = preview_test::pageView(preview)->pageAt(1);
+        }});
+        maximumEdit(form)->setText(QStringLiteral("412"));
+        intensitySlider(form)->setValue(0);
+        threeSpringsItem(form)->trigger();
+        printItem(form)->trigger();
+        const CycleGrid expected = builtCycle(412, 3, GripPosition::Inner, Intensity::Light);
+        QCOMPARE(form.cycle(), expected);
+        QCOMPARE(owner, &form);
         // The preview drew its page from the window's cycle, then was freed.
-        QVERIFY(drawn == DrawCyclePage(expected));
+        QVERIFY(drawn == drawCyclePage(expected));
         QVERIFY(seen.isNull());
     }
 
     void previewFailureIsTrapped()
     {
-        TForm1 form;
+        RoutineWindow form({.showPreview = [](PreviewDialog &) { throw std::runtime_error("no display"); }});
         MessageRecorder messages;
-        form.SetPreviewShower([](TForm2 &) { throw std::runtime_error("no display"); });
-        form.Edit1->setText(QStringLiteral("300"));
-        QTest::mouseClick(form.ButtonCycle, Qt::LeftButton);
+        maximumEdit(form)->setText(QStringLiteral("300"));
+        QTest::mouseClick(trainingCycleButton(form), Qt::LeftButton);
         QCOMPARE(messages.records.size(), std::size_t(1));
         QCOMPARE(messages.records.front().kind, gravix::MessageKind::Error);
         QCOMPARE(messages.records.front().caption, QStringLiteral("Error"));
         QCOMPARE(messages.records.front().text, QStringLiteral("Something went wrong."));
         // The new cycle stays.
-        QCOMPARE(form.Cycle, BuiltCycle(300, 2, GripPosition::Inner, Intensity::Heavy));
-        QVERIFY(form.findChildren<TForm2 *>().isEmpty());
+        QCOMPARE(form.cycle(), builtCycle(300, 2, GripPosition::Inner, Intensity::Heavy));
+        QVERIFY(form.findChildren<PreviewDialog *>().isEmpty());
     }
 
     void realModalPreviewClosesAndIsFreed()
     {
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QPointer<QWidget> modal;
         QString caption;
         int pages = -1;
-        const auto shown = gravix::test::whileShown<TForm2>(
-            [&] { QTest::mouseClick(form.ButtonCycle, Qt::LeftButton); },
-            [&](TForm2 *preview) {
+        const auto shown = gravix::test::whileShown<PreviewDialog>(
+            [&] { QTest::mouseClick(trainingCycleButton(form), Qt::LeftButton); },
+            [&](PreviewDialog *preview) {
                 modal = preview;
                 caption = preview->windowTitle();
-                pages = preview->PrintPreview1->TotalPages();
-                QTest::mouseClick(preview->Button1, Qt::LeftButton);
+                pages = preview_test::pageView(*preview)->pageCount();
+                QTest::mouseClick(preview_test::cancelButton(*preview), Qt::LeftButton);
             },
             // Once the page is made.
-            [](TForm2 *preview) {
-                return !preview->FirstActivationPending() && !preview->PrintPreview1->IsMakingPages();
+            [](PreviewDialog *preview) {
+                return !preview->isFirstActivationPending() && !preview_test::pageView(*preview)->isMakingPages();
             });
         QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
         QVERIFY(modal.isNull());  // destroyed once the modal loop returned
         QCOMPARE(pages, 1);
         QCOMPARE(caption, QStringLiteral("Tazmer Sports Gravix"));
-        QVERIFY(form.findChildren<TForm2 *>().isEmpty());
+        QVERIFY(form.findChildren<PreviewDialog *>().isEmpty());
     }
 
     void aboutBoxFromButtonAndMenu_data()
@@ -592,7 +586,7 @@ private slots:
     void aboutBoxFromButtonAndMenu()
     {
         QFETCH(bool, fromMenu);
-        TForm1 form;
+        RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QPointer<gravix::AboutBox> about;
@@ -600,9 +594,9 @@ private slots:
         const auto shown = gravix::test::whileShown<gravix::AboutBox>(
             [&] {
                 if (fromMenu)
-                    ChooseFromMenu(form, form.About1);
+                    chooseFromMenu(form, aboutItem(form));
                 else
-                    QTest::mouseClick(form.ButtonAbout, Qt::LeftButton);
+                    QTest::mouseClick(aboutButton(form), Qt::LeftButton);
             },
             [&](gravix::AboutBox *box) {
                 about = box;
@@ -617,15 +611,104 @@ private slots:
     void exitButtonAndItemClose()
     {
         for (int via = 0; via < 2; ++via) {
-            TForm1 form;
+            RoutineWindow form;
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             if (via == 0)
-                QTest::mouseClick(form.Button1, Qt::LeftButton);
+                QTest::mouseClick(exitButton(form), Qt::LeftButton);
             else
-                form.Exit1->trigger();
+                exitItem(form)->trigger();
             QVERIFY(!form.isVisible());
         }
+    }
+
+    // Tabbed to, each button is pressed by Return and by keypad Enter, as by Space.
+    void enterPressesFocusedButton_data()
+    {
+        QTest::addColumn<int>("tabs");  // from the maximum box
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const int ret = Qt::Key_Return, enter = Qt::Key_Enter, keypad = int(Qt::KeypadModifier);
+        QTest::newRow("Training Cycle, Return") << 1 << "trainingCycleButton" << ret << 0;
+        QTest::newRow("Training Cycle, keypad Enter") << 1 << "trainingCycleButton" << enter << keypad;
+        QTest::newRow("About, Return") << 3 << "aboutButton" << ret << 0;
+        QTest::newRow("About, keypad Enter") << 3 << "aboutButton" << enter << keypad;
+        QTest::newRow("Exit, Return") << 4 << "exitButton" << ret << 0;
+        QTest::newRow("Exit, keypad Enter") << 4 << "exitButton" << enter << keypad;
+        QTest::newRow("Space") << 1 << "trainingCycleButton" << int(Qt::Key_Space) << 0;
+    }
+
+    void enterPressesFocusedButton()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PreviewRecorder preview;
+        RoutineWindow form(preview.services());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), requiredControl<QPushButton>(form, qPrintable(button)));
+        const auto press = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+        if (button == QLatin1String("aboutButton")) {
+            const auto shown = gravix::test::whileShown<gravix::AboutBox>(
+                press, [](gravix::AboutBox *box) { box->close(); });
+            QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
+        } else {
+            press();
+        }
+        QCOMPARE(preview.shown, button == QLatin1String("trainingCycleButton") ? 1 : 0);
+        QCOMPARE(form.isVisible(), button != QLatin1String("exitButton"));
+    }
+
+    // In the open menu, typing an item's first character chooses it, as a
+    // click does: the item is checked, its label follows, the menu closes.
+    void firstCharacterChoosesMenuItem_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1") << "springCountMenu" << "1" << "oneSpringItem" << "springCountLabel" << "1";
+        QTest::newRow("3") << "springCountMenu" << "3" << "threeSpringsItem" << "springCountLabel" << "3";
+        QTest::newRow("o") << "gripPositionMenu" << "o" << "outerGripItem" << "gripLabel" << "Outer";
+        QTest::newRow("O") << "gripPositionMenu" << "O" << "outerGripItem" << "gripLabel" << "Outer";
+    }
+
+    void firstCharacterChoosesMenuItem()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, typed);
+        QFETCH(QString, item);
+        QFETCH(QString, label);
+        QFETCH(QString, shown);
+        RoutineWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *opened = requiredControl<QMenu>(form, qPrintable(menu));
+        QTest::mouseClick(mainMenu(form), Qt::LeftButton, {},
+                          mainMenu(form)->actionGeometry(opened->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTest::keyClicks(opened, typed);
+        QTRY_VERIFY(!opened->isVisible());
+        QVERIFY(requiredControl<QAction>(form, qPrintable(item))->isChecked());
+        QCOMPARE(requiredControl<QLabel>(form, qPrintable(label))->text(), shown);
+
+        // Back by its own first character.
+        QTest::mouseClick(mainMenu(form), Qt::LeftButton, {},
+                          mainMenu(form)->actionGeometry(opened->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTest::keyClicks(opened, menu == QLatin1String("springCountMenu") ? "2" : "i");
+        QTRY_VERIFY(!opened->isVisible());
+        QCOMPARE(requiredControl<QLabel>(form, qPrintable(label))->text(),
+                 menu == QLatin1String("springCountMenu") ? QString("2") : QString("Inner"));
+        QCOMPARE(form.cycle(), CycleGrid{});
     }
 };
 

@@ -1,8 +1,6 @@
-#include "print_preview.h"
+#include "page_view.h"
 
 #include <QKeyEvent>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,11 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "file_replacement.h"
 #include "page_painter.h"
-#include "page_printer.h"
-#include "pdf_document.h"
-#include "printer_access.h"
 
 namespace tsgxroutine {
 
@@ -33,24 +27,9 @@ constexpr QRgb kShadowColor = qRgb(64, 64, 64);
 // Screen pixels per inch at 100 per cent.
 constexpr double kScreenDpi = 96.0;
 
-// Runs the after-print event however printing ends.
-class AfterPrintGuard {
-public:
-    explicit AfterPrintGuard(TPrintPreview *preview) : preview_(preview) {}
-    ~AfterPrintGuard() { emit preview_->afterPrint(); }
-    AfterPrintGuard(const AfterPrintGuard &) = delete;
-    AfterPrintGuard &operator=(const AfterPrintGuard &) = delete;
-
-private:
-    TPrintPreview *preview_;
-};
-
 }  // namespace
 
-TPrintPreview::TPrintPreview(QWidget *parent)
-    : QAbstractScrollArea(parent),
-      printerAccess_(std::make_shared<PrinterAccess>()),
-      printer_(QPrinter::HighResolution)
+PageView::PageView(QWidget *parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -60,59 +39,57 @@ TPrintPreview::TPrintPreview(QWidget *parent)
     horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page sideways"));
     verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page up and down"));
     viewport()->setAutoFillBackground(false);
-    printer_.setPageSize(QPageSize(QPageSize::Letter));
-    printer_.setPageOrientation(QPageLayout::Portrait);
-    UpdateScrollBars();
+    updateScrollBars();
 }
 
-TPrintPreview::~TPrintPreview() = default;
+PageView::~PageView() = default;
 
 // --- making pages -----------------------------------------------------------
 
-void TPrintPreview::BeginDoc()
+void PageView::beginDocument()
 {
     pages_.clear();
     makingPages_ = true;
-    emit beginDoc();
-    UpdateScrollBars();
+    emit documentBegun();
+    updateScrollBars();
     viewport()->update();
 }
 
-void TPrintPreview::AddPage(Page page)
+void PageView::addPage(Page page)
 {
     pages_.push_back(std::move(page));
-    UpdateScrollBars();
+    updateScrollBars();
     viewport()->update();
-    emit change();
+    emit pageAdded();
 }
 
-void TPrintPreview::EndDoc()
+void PageView::endDocument()
 {
     makingPages_ = false;
-    emit endDoc();
+    emit documentEnded();
 }
 
 // --- showing ----------------------------------------------------------------
 
-double TPrintPreview::Scale() const { return zoom_ / 100.0 * kScreenDpi / kUnitsPerInch; }
+double PageView::scale() const { return zoom_ / 100.0 * kScreenDpi / kUnitsPerInch; }
 
-QSize TPrintPreview::PaperPixels() const
+QSize PageView::paperPixels() const
 {
-    return QSize(int(std::lround(kLetterWidth * Scale())), int(std::lround(kLetterHeight * Scale())));
+    return QSize(int(std::lround(kLetterWidth * scale())), int(std::lround(kLetterHeight * scale())));
 }
 
-QSize TPrintPreview::ContentSize() const
+QSize PageView::contentSize() const
 {
-    const QSize paper = PaperPixels();
-    const int n = std::max(1, TotalPages());
+    const QSize paper = paperPixels();
+    const int n = std::max(1, pageCount());
     return QSize(paper.width() + 2 * kMargin + kShadow,
                  n * (paper.height() + kShadow) + (n - 1) * kGap + 2 * kMargin);
 }
 
-QRect TPrintPreview::PaperRectInView(int pageNo) const
+QRect PageView::paperRectInView(int pageNo) const
 {
-    const QSize paper = PaperPixels();
-    const QSize content = ContentSize();
+    const QSize paper = paperPixels();
+    const QSize content = contentSize();
     const QSize view = viewport()->size();
     const int x = kMargin + std::max(0, (view.width() - content.width()) / 2) -
                   horizontalScrollBar()->value();
@@ -121,9 +98,9 @@ QRect TPrintPreview::PaperRectInView(int pageNo) const
     return QRect(QPoint(x, y), paper);
 }
 
-void TPrintPreview::UpdateScrollBars()
+void PageView::updateScrollBars()
 {
-    const QSize content = ContentSize();
+    const QSize content = contentSize();
     const QSize view = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, content.width() - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
@@ -131,7 +108,7 @@ void TPrintPreview::UpdateScrollBars()
     verticalScrollBar()->setPageStep(view.height());
 }
 
-int TPrintPreview::FittedZoom(ZoomState state) const
+int PageView::fittedZoom(ZoomState state) const
 {
     const QSize avail = maximumViewportSize();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -166,47 +143,47 @@ int TPrintPreview::FittedZoom(ZoomState state) const
     return z;
 }
 
-void TPrintPreview::ApplyZoom(int percent, ZoomState state)
+void PageView::applyZoom(int percent, ZoomState state)
 {
     percent = std::clamp(percent, kZoomMin, kZoomMax);
     const bool changed = percent != zoom_ || state != zoomState_;
     // Keep the spot in the middle of the view where it is.
-    const QSize oldContent = ContentSize();
+    const QSize oldContent = contentSize();
     const double fx = (horizontalScrollBar()->value() + viewport()->width() / 2.0) / oldContent.width();
     const double fy = (verticalScrollBar()->value() + viewport()->height() / 2.0) / oldContent.height();
     zoom_ = percent;
     zoomState_ = state;
-    UpdateScrollBars();
-    const QSize content = ContentSize();
+    updateScrollBars();
+    const QSize content = contentSize();
     horizontalScrollBar()->setValue(int(fx * content.width() - viewport()->width() / 2.0));
     verticalScrollBar()->setValue(int(fy * content.height() - viewport()->height() / 2.0));
     viewport()->update();
     if (changed)
-        emit zoomChange();
+        emit zoomChanged();
 }
 
-void TPrintPreview::SetZoom(int percent) { ApplyZoom(percent, ZoomState::Other); }
+void PageView::setZoom(int percent) { applyZoom(percent, ZoomState::Other); }
 
-void TPrintPreview::SetZoomState(ZoomState state) { ApplyZoom(FittedZoom(state), state); }
+void PageView::setZoomState(ZoomState state) { applyZoom(fittedZoom(state), state); }
 
-void TPrintPreview::SetGrayscale(bool on)
+void PageView::setGrayscale(bool on)
 {
     grayscale_ = on;
     viewport()->update();
 }
 
-void TPrintPreview::SetAnnotation(bool on)
+void PageView::setOverlayShown(bool on)
 {
-    annotation_ = on;
+    overlayShown_ = on;
     viewport()->update();
 }
 
-void TPrintPreview::paintEvent(QPaintEvent *e)
+void PageView::paintEvent(QPaintEvent *e)
 {
     QPainter painter(viewport());
     painter.fillRect(e->rect(), palette().color(QPalette::Dark));
-    for (int pageNo = 1; pageNo <= TotalPages(); ++pageNo) {
-        const QRect paper = PaperRectInView(pageNo);
+    for (int pageNo = 1; pageNo <= pageCount(); ++pageNo) {
+        const QRect paper = paperRectInView(pageNo);
         if (!paper.adjusted(-1, -1, kShadow, kShadow).intersects(e->rect()))
             continue;
         painter.fillRect(paper.translated(kShadow, kShadow), QColor(kShadowColor));
@@ -217,12 +194,12 @@ void TPrintPreview::paintEvent(QPaintEvent *e)
         painter.translate(paper.topLeft());
         painter.scale(double(paper.width()) / kLetterWidth, double(paper.height()) / kLetterHeight);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PaintPage(painter, PageAt(pageNo), grayscale_);
-        if (annotation_) {
+        paintPage(painter, pageAt(pageNo), grayscale_);
+        if (overlayShown_) {
             painter.save();
             painter.setPen(QPen(Qt::black, 0));
             painter.setBrush(Qt::NoBrush);
-            emit annotation(pageNo, painter);
+            emit paintingOverlay(pageNo, painter);
             painter.restore();
         }
         painter.restore();
@@ -233,37 +210,37 @@ void TPrintPreview::paintEvent(QPaintEvent *e)
     }
 }
 
-void TPrintPreview::resizeEvent(QResizeEvent *e)
+void PageView::resizeEvent(QResizeEvent *e)
 {
     QAbstractScrollArea::resizeEvent(e);
     if (zoomState_ != ZoomState::Other)
-        ApplyZoom(FittedZoom(zoomState_), zoomState_);
+        applyZoom(fittedZoom(zoomState_), zoomState_);
     else
-        UpdateScrollBars();
+        updateScrollBars();
 }
 
-void TPrintPreview::wheelEvent(QWheelEvent *e)
+void PageView::wheelEvent(QWheelEvent *e)
 {
     if (e->modifiers() & Qt::ControlModifier) {
         const int dy = e->angleDelta().y();
         if (dy != 0)
-            SetZoom(zoom_ + (dy > 0 ? kZoomStep : -kZoomStep));
+            setZoom(zoom_ + (dy > 0 ? kZoomStep : -kZoomStep));
         e->accept();
         return;
     }
     QAbstractScrollArea::wheelEvent(e);
 }
 
-void TPrintPreview::keyPressEvent(QKeyEvent *e)
+void PageView::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        SetZoom(zoom_ + kZoomStep);
+        setZoom(zoom_ + kZoomStep);
         e->accept();
         return;
     case Qt::Key_Minus:
-        SetZoom(zoom_ - kZoomStep);
+        setZoom(zoom_ - kZoomStep);
         e->accept();
         return;
     // The ends of the document, as the scroll bars' own ends.
@@ -281,40 +258,6 @@ void TPrintPreview::keyPressEvent(QKeyEvent *e)
     }
 }
 
-void TPrintPreview::scrollContentsBy(int, int) { viewport()->update(); }
-
-// --- printers -----------------------------------------------------------------
-
-void TPrintPreview::SetPrinterAccess(std::shared_ptr<PrinterAccess> access)
-{
-    printerAccess_ = std::move(access);
-    viewport()->update();
-}
-
-bool TPrintPreview::PrinterInstalled() const { return printerAccess_->PrinterInstalled(); }
-
-PageRect TPrintPreview::PrinterPageBounds() const
-{
-    if (PrinterInstalled())
-        if (const auto area = printerAccess_->PrintableArea(printer_))
-            return *area;
-    return PageRect{0, 0, kLetterWidth, kLetterHeight};
-}
-
-void TPrintPreview::PrintPages(int fromPage, int toPage)
-{
-    emit beforePrint();
-    AfterPrintGuard after(this);
-    printer_.setDocName(printJobTitle_);
-    printPages(printer_, pages_, fromPage, toPage, grayscale_,
-               [this](int pageNo, int percentDone) { emit printProgress(pageNo, percentDone); });
-}
-
-// --- PDF ----------------------------------------------------------------------
-
-void TPrintPreview::SaveAsPdf(const QString &fileName) const
-{
-    writeFileReplacing(fileName, pdfDocument(pages_, printJobTitle_));
-}
+void PageView::scrollContentsBy(int, int) { viewport()->update(); }
 
 }  // namespace tsgxroutine

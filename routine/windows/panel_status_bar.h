@@ -8,15 +8,15 @@ class QLabel;
 
 namespace tsgxroutine {
 
-class TStatusPanels : public QStatusBar {
+class PanelStatusBar : public QStatusBar {
     Q_OBJECT
 public:
-    explicit TStatusPanels(QWidget *parent = nullptr);
+    explicit PanelStatusBar(QWidget *parent = nullptr);
 
     // Adds a panel at the right of the others; returns its index.
-    int AddPanel(int width, const QString &text = {});
-    int PanelCount() const { return static_cast<int>(panels_.size()); }
-    QLabel *Panel(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
+    int addPanel(int width, const QString &text = {});
+    int panelCount() const { return static_cast<int>(panels_.size()); }
+    QLabel *panel(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
 
 private:
     std::vector<QLabel *> panels_;

@@ -1,10 +1,10 @@
-#include "status_panels.h"
+#include "panel_status_bar.h"
 
 #include <QLabel>
 
 namespace tsgxroutine {
 
-TStatusPanels::TStatusPanels(QWidget *parent) : QStatusBar(parent)
+PanelStatusBar::PanelStatusBar(QWidget *parent) : QStatusBar(parent)
 {
     // The window is not resizable, so there is nothing to grip.
     setSizeGripEnabled(false);
@@ -12,11 +12,11 @@ TStatusPanels::TStatusPanels(QWidget *parent) : QStatusBar(parent)
     setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
 }
 
-int TStatusPanels::AddPanel(int width, const QString &text)
+int PanelStatusBar::addPanel(int width, const QString &text)
 {
     auto *panel = new QLabel(text, this);
-    const int index = PanelCount();
-    panel->setObjectName(QStringLiteral("Panel%1").arg(index + 1));
+    const int index = panelCount();
+    panel->setObjectName(QStringLiteral("statusPanel%1").arg(index + 1));
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setFixedWidth(width);
