@@ -43,3 +43,18 @@ function(gravix_add_e2e_test name)
     RUN_SERIAL TRUE
     ENVIRONMENT "GRAVIX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;GRAVIX_E2E_OUT=${CMAKE_BINARY_DIR}/e2e-output;PYTHONPATH=${CMAKE_SOURCE_DIR}/tests/support;XDG_RUNTIME_DIR=${GRAVIX_TEST_RUNTIME_DIR};PYTHONDONTWRITEBYTECODE=1;${GRAVIX_SANITIZER_ENV}")
 endfunction()
+
+# gravix_add_wayland_test(<name> SCRIPT <file.py>)
+# Like an end-to-end test, but the programs run natively on Wayland under a
+# private weston (tests/support/wayland_desktop.py). Skipped where weston or
+# its tools are not installed (the script then exits with 77).
+function(gravix_add_wayland_test name)
+  cmake_parse_arguments(ARG "" "SCRIPT" "" ${ARGN})
+  add_test(NAME ${name} COMMAND /usr/bin/python3 ${ARG_SCRIPT})
+  set_tests_properties(${name} PROPERTIES
+    LABELS wayland
+    TIMEOUT 300
+    RUN_SERIAL TRUE
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "GRAVIX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;GRAVIX_E2E_OUT=${CMAKE_BINARY_DIR}/e2e-output;PYTHONPATH=${CMAKE_SOURCE_DIR}/tests/support;XDG_RUNTIME_DIR=${GRAVIX_TEST_RUNTIME_DIR};PYTHONDONTWRITEBYTECODE=1;${GRAVIX_SANITIZER_ENV}")
+endfunction()

@@ -16,6 +16,9 @@ build_pkgs+=(libcups2-dev)
 display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick python3)
 test_pkgs=(python3 locales poppler-utils xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
            cups printer-driver-cups-pdf)
+# The Wayland stage: a private weston (run inside a private Xvfb, which gives
+# it a seat), Qt's Wayland platform, and wl-paste to read the clipboard.
+test_pkgs+=(weston qt6-wayland wl-clipboard)
 # Faults injected into the real programs (failing system calls), and other users (setpriv).
 test_pkgs+=(strace util-linux)
 # The fuzz targets: clang with libFuzzer and its sanitizers, and a second

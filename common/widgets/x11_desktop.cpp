@@ -80,7 +80,58 @@ bool windowManagerSupports(xcb_connection_t *c, const char *hint)
     return listed;
 }
 
+// The screen the display name asks for (":0.1" is screen 1), as Qt connected to it.
+int screenNumber()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const int colon = display.lastIndexOf(':');
+    const int dot = display.indexOf('.', colon + 1);
+    return colon >= 0 && dot > colon ? display.mid(dot + 1).toInt() : 0;
+}
+
+const xcb_screen_t *screenOf(xcb_connection_t *c, int number)
+{
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; screens.rem > 0 && i < number; ++i)
+        xcb_screen_next(&screens);
+    return screens.rem > 0 ? screens.data : nullptr;
+}
+
 }  // namespace
+
+bool compositingManagerRuns()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber());
+    const xcb_atom_t selection = internAtom(c, name.constData());
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *reply =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
+}
+
+bool hasAlphaVisual()
+{
+    xcb_connection_t *c = connection();
+    const xcb_screen_t *screen = c ? screenOf(c, screenNumber()) : nullptr;
+    if (!screen)
+        return false;
+    for (xcb_depth_iterator_t depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
+         xcb_depth_next(&depths)) {
+        if (depths.data->depth != 32)
+            continue;
+        for (xcb_visualtype_iterator_t visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+             xcb_visualtype_next(&visuals))
+            if (visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR)
+                return true;
+    }
+    return false;
+}
 
 std::optional<QMargins> estimateFrameExtents(Qt::WindowFlags flags)
 {

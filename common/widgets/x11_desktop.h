@@ -31,6 +31,15 @@ std::optional<QRect> clientAreaOnScreen(const QWidget *window);
 // at a scale factor other than 1 Qt's own geometry is rounded.
 std::optional<QRect> clientAreaInDevicePixels(const QWidget *window);
 
+// Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection:
+// the screen then shows what the manager composes, not the windows' own
+// pixels. False when not on X11.
+bool compositingManagerRuns();
+
+// Whether the screen offers a 32-bit true-colour visual, so that a window can
+// carry an alpha channel. False when not on X11.
+bool hasAlphaVisual();
+
 // True while any of the three mouse buttons is down anywhere on the display.
 bool isMouseButtonHeld();
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "button_keys.h"
+#include "desktop_probe.h"
 #include "font_substitutions.h"
 #include "form_kit.h"
 #include "x11_desktop.h"
@@ -48,6 +50,9 @@ LauncherWindow::LauncherWindow(LauncherServices services, QWidget *parent)
         services_.buttonHeld = gravix::isMouseButtonHeld;
     if (!services_.place)
         services_.place = [this] { return gravix::clientAreaInDevicePixels(this).value_or(geometry()); };
+    if (!services_.compositorBlends)
+        services_.compositorBlends = [] { return compositorBlends(probeDesktop()); };
+    look_ = chooseGlassLook(services_.grabber->canCapture(), services_.compositorBlends());
 
     setObjectName(QStringLiteral("launcherWindow"));
     setWindowTitle(QStringLiteral("Tazmer Sports Gravix"));
@@ -59,15 +64,21 @@ LauncherWindow::LauncherWindow(LauncherServices services, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, true);
     setFont(gravix::pixelFont(QStringLiteral("Tahoma"), 11));
     createControls();
+    showGlassLook();
 
     // Ask the window manager for the frame now, so the first snapshot and the
     // outer size are right before the window is first seen.
     frameMargins_ = gravix::estimateFrameExtents(flags).value_or(QMargins());  // device pixels
 
-    watcher_ = new SizeMoveWatcher(this, services_.buttonHeld, services_.place, SizeMoveWatcher::kQuietMs,
-                                   SizeMoveWatcher::kPollMs, std::move(services_.clock));
-    connect(watcher_, &SizeMoveWatcher::started, this, &LauncherWindow::onSizeMoveStarted);
-    connect(watcher_, &SizeMoveWatcher::ended, this, &LauncherWindow::onSizeMoveEnded);
+    // Only the snapshot must be taken again where the window goes; elsewhere
+    // moves are the window system's own business (on Wayland a window hidden
+    // and shown again would lose its place).
+    if (followsMoves(look_)) {
+        watcher_ = new SizeMoveWatcher(this, services_.buttonHeld, services_.place, SizeMoveWatcher::kQuietMs,
+                                       SizeMoveWatcher::kPollMs, std::move(services_.clock));
+        connect(watcher_, &SizeMoveWatcher::started, this, &LauncherWindow::onSizeMoveStarted);
+        connect(watcher_, &SizeMoveWatcher::ended, this, &LauncherWindow::onSizeMoveEnded);
+    }
 
     setOuterSize(toDevicePixels(kDesignedOuterSize));
     move(kDesignedPosition);
@@ -75,6 +86,42 @@ LauncherWindow::LauncherWindow(LauncherServices services, QWidget *parent)
 }
 
 LauncherWindow::~LauncherWindow() = default;
+
+void LauncherWindow::showGlassLook()
+{
+    switch (look_) {
+    case GlassLook::Snapshot:
+        break;
+    case GlassLook::Translucent:
+        // The compositor blends the window over whatever lies beneath, live:
+        // the tint's layer takes the place of the snapshot.
+        setAttribute(Qt::WA_TranslucentBackground);
+        backgroundPicture_->hide();
+        break;
+    case GlassLook::FlatTint: {
+        const QColor window = palette().color(QPalette::Window);
+        const RgbTint flat = flatGlassColor(
+            {std::uint8_t(window.red()), std::uint8_t(window.green()), std::uint8_t(window.blue())}, tint_,
+            strength_);
+        gravix::setWindowColor(this, gravix::bgr(flat.red, flat.green, flat.blue));
+        backgroundPicture_->hide();
+        break;
+    }
+    }
+}
+
+void LauncherWindow::paintEvent(QPaintEvent *event)
+{
+    if (look_ != GlassLook::Translucent) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    const RgbaTint overlay = glassOverlay(tint_, strength_);
+    QPainter painter(this);
+    // Replaces what the buffer held: the tint's own alpha is what the compositor blends.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), QColor(overlay.colour.red, overlay.colour.green, overlay.colour.blue, overlay.alpha));
+}
 
 void LauncherWindow::createControls()
 {
@@ -224,15 +271,16 @@ void LauncherWindow::letWindowsBeneathRepaint(int ms)
 
 void LauncherWindow::setVisible(bool visible)
 {
-    const bool firstShow = visible && !shownBefore_;
-    if (firstShow) {
+    const bool firstSnapshot = visible && !shownBefore_ && look_ == GlassLook::Snapshot;
+    if (visible)
         shownBefore_ = true;
+    if (firstSnapshot) {
         // Nothing of the never-shown window covers the screen, so this first
         // picture needs neither hide nor wait.
         pictureScreenBehind(clientAreaInDevicePixels());
     }
     QWidget::setVisible(visible);
-    if (firstShow)
+    if (firstSnapshot)
         settleAfterShowing();
 }
 

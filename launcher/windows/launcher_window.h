@@ -1,14 +1,18 @@
 #pragma once
 // The launcher window: four buttons that start the tools and an Exit button
-// on a "stained glass" background, a tinted snapshot of the screen behind the
-// client area, taken as the window is first shown and after every move or
-// resize.
+// on a "stained glass" background. Where the screen can be read, that is a
+// tinted snapshot of the screen behind the client area, taken as the window
+// is first shown and after every move or resize; where it cannot, the window
+// is translucent and the compositor lays the tint over what lies beneath, or,
+// with no compositor to blend, the tint lies flat over the window colour.
 
 #include <QMargins>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "glass_look.h"
 #include "program_starter.h"
 #include "screen_grabber.h"
 #include "size_move_watcher.h"
@@ -26,6 +30,8 @@ struct LauncherServices {
     SizeMoveWatcher::ButtonProbe buttonHeld;
     SizeMoveWatcher::PlaceProbe place;
     std::unique_ptr<WatcherClock> clock;
+    // Whether the compositor blends a translucent window over what lies beneath.
+    std::function<bool()> compositorBlends;
 };
 
 class LauncherWindow : public QWidget {
@@ -35,11 +41,13 @@ public:
     explicit LauncherWindow(LauncherServices services = {}, QWidget *parent = nullptr);
     ~LauncherWindow() override;
 
-    // The first show pictures the screen behind the client area before the
-    // window covers it.
+    // Where the glass is a snapshot, the first show pictures the screen
+    // behind the client area before the window covers it.
     void setVisible(bool visible) override;
 
     const Bitmap24 &background() const { return *background_; }
+    GlassLook glassLook() const { return look_; }
+    // Only where the glass is a snapshot; null elsewhere.
     SizeMoveWatcher *sizeMoveWatcher() const { return watcher_; }
     // The frame the window system puts around the client area, as far as
     // known, in device pixels (the window manager does not scale it).
@@ -47,10 +55,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     void createControls();
+    // Sets the window up for the look chosen at start.
+    void showGlassLook();
     // Exit keeps to the lower-right corner, the picture fills the client area.
     void layOutForSize();
     // Sizes and the frame in device pixels; the window's own size is Qt's.
@@ -76,6 +87,7 @@ private:
     void onSizeMoveEnded();
 
     LauncherServices services_;
+    GlassLook look_ = GlassLook::Snapshot;
     SizeMoveWatcher *watcher_ = nullptr;
     std::unique_ptr<Bitmap24> background_;
     RgbTint tint_ = kGlassTint;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop_probe.h"
+
 namespace tsgxlaunch {
 
 namespace {
@@ -38,9 +40,11 @@ QImage grabDevicePixels(QScreen *screen, const QRect &part)
 
 }  // namespace
 
+QtScreenGrabber::QtScreenGrabber() : canCapture_(canReadScreen(probeDesktop())) {}
+
 QImage QtScreenGrabber::grab(const QRect &screenRect)
 {
-    if (screenRect.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (screenRect.isEmpty() || !canCapture_)
         return {};
     QImage picture(screenRect.size(), QImage::Format_RGB32);
     picture.fill(Qt::black);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "glass_look.h"
 #include "program_lookup.h"
 #include "translucent_tint.h"
 
@@ -24,6 +25,11 @@ private slots:
     void emptyBitmapIsLeftAlone();
     void dragColourHalvesTheTint();
 
+    void choosesTheGlassLook_data();
+    void choosesTheGlassLook();
+    void overlayBlendsAsTheSnapshotTints();
+    void flatTintLiesOverTheWindowColour();
+
     void resolvesProgram_data();
     void resolvesProgram();
 };
@@ -35,6 +41,75 @@ void TestLauncherLogic::dragColourHalvesTheTint()
     QCOMPARE((QList<int>{flat.red, flat.green, flat.blue}), (QList<int>{16, 25, 33}));
     const RgbTint odd = dragColor({255, 1, 0});
     QCOMPARE((QList<int>{odd.red, odd.green, odd.blue}), (QList<int>{127, 0, 0}));
+}
+
+void TestLauncherLogic::choosesTheGlassLook_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<bool>("waylandSession");
+    QTest::addColumn<bool>("compositingManager");
+    QTest::addColumn<bool>("alphaVisual");
+    QTest::addColumn<int>("look");
+    const int x11 = int(WindowSystem::X11);
+    const int wayland = int(WindowSystem::Wayland);
+    const int other = int(WindowSystem::Other);
+    const int snapshot = int(GlassLook::Snapshot);
+    const int translucent = int(GlassLook::Translucent);
+    const int flat = int(GlassLook::FlatTint);
+    QTest::newRow("X11, no compositor") << x11 << false << false << true << snapshot;
+    QTest::newRow("X11, no compositor, no alpha visual") << x11 << false << false << false << snapshot;
+    QTest::newRow("X11 with a compositing manager") << x11 << false << true << true << translucent;
+    QTest::newRow("compositing manager, no alpha visual") << x11 << false << true << false << flat;
+    QTest::newRow("Xwayland") << x11 << true << false << true << translucent;
+    QTest::newRow("Xwayland with its manager's selection") << x11 << true << true << true << translucent;
+    QTest::newRow("Xwayland, no alpha visual") << x11 << true << false << false << flat;
+    QTest::newRow("native Wayland") << wayland << false << false << false << translucent;
+    QTest::newRow("native Wayland, session named") << wayland << true << false << false << translucent;
+    QTest::newRow("no window system (offscreen)") << other << false << false << true << flat;
+}
+
+// Decided from what the desktop is; the snapshot alone follows moves.
+void TestLauncherLogic::choosesTheGlassLook()
+{
+    QFETCH(int, system);
+    QFETCH(bool, waylandSession);
+    QFETCH(bool, compositingManager);
+    QFETCH(bool, alphaVisual);
+    QFETCH(int, look);
+    const DesktopFacts facts{WindowSystem(system), waylandSession, compositingManager, alphaVisual};
+    const GlassLook chosen = chooseGlassLook(canReadScreen(facts), compositorBlends(facts));
+    QCOMPARE(int(chosen), look);
+    QCOMPARE(followsMoves(chosen), look == int(GlassLook::Snapshot));
+}
+
+// The compositor's blend of the overlay over any screen colour comes within
+// one step of what the snapshot's tint rule gives for it.
+void TestLauncherLogic::overlayBlendsAsTheSnapshotTints()
+{
+    const RgbaTint overlay = glassOverlay(kGlassTint, kGlassStrength);
+    QCOMPARE(int(overlay.alpha), 38);
+    QCOMPARE((QList<int>{overlay.colour.red, overlay.colour.green, overlay.colour.blue}), (QList<int>{33, 50, 66}));
+    for (const int tint : {int(kGlassTint.red), int(kGlassTint.green), int(kGlassTint.blue), 0, 255})
+        for (int screen = 0; screen <= 255; ++screen) {
+            const double blended = (screen * (255.0 - overlay.alpha) + tint * double(overlay.alpha)) / 255.0;
+            const int snapshot = tintedChannel(std::uint8_t(screen), std::uint8_t(tint), kGlassStrength);
+            if (std::abs(std::lround(blended) - snapshot) > 1)
+                QFAIL(qPrintable(QStringLiteral("screen %1, tint %2: blend %3, snapshot %4")
+                                     .arg(screen).arg(tint).arg(blended).arg(snapshot)));
+        }
+    QCOMPARE(int(glassOverlay(kGlassTint, 100).alpha), 0);
+    QCOMPARE(int(glassOverlay(kGlassTint, 0).alpha), 255);
+    QCOMPARE(int(glassOverlay(kGlassTint, 50).alpha), 128);
+}
+
+// As over the screen, the window colour in the tint's place: white gives the
+// same colour as a white screen behind the snapshot.
+void TestLauncherLogic::flatTintLiesOverTheWindowColour()
+{
+    const RgbTint onWhite = flatGlassColor({255, 255, 255}, kGlassTint, kGlassStrength);
+    QCOMPARE((QList<int>{onWhite.red, onWhite.green, onWhite.blue}), (QList<int>{222, 224, 227}));
+    const RgbTint onColour = flatGlassColor({239, 200, 10}, kGlassTint, kGlassStrength);
+    QCOMPARE((QList<int>{onColour.red, onColour.green, onColour.blue}), (QList<int>{208, 178, 18}));
 }
 
 void TestLauncherLogic::tintsTheExamplePixels_data()

@@ -25,12 +25,14 @@ struct FakeGrabber : ScreenGrabber {
         bool eventLoopRan;  // whether anything waited for events before the snapshot
     };
     QColor colour = QColor(20, 20, 20);
-    bool canGrab = true;
+    bool canGrab = true;      // whether grab gives a picture
+    bool capturable = true;   // whether the desktop lets it try at all
     QWidget *window = nullptr;  // to note whether it was hidden when asked
     const bool *eventLoopRan = nullptr;
     QList<Request> *requests;
 
     explicit FakeGrabber(QList<Request> *log) : requests(log) {}
+    bool canCapture() const override { return capturable; }
     QImage grab(const QRect &rect) override
     {
         requests->append({rect, window && window->isVisible(), eventLoopRan && *eventLoopRan});

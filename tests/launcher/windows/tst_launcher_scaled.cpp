@@ -27,6 +27,7 @@ QColor screenPixel(int x, int y)
 
 struct PatternGrabber : ScreenGrabber {
     QList<QRect> requests;
+    bool canCapture() const override { return true; }
     QImage grab(const QRect &rect) override
     {
         requests.append(rect);

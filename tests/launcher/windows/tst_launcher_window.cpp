@@ -44,12 +44,15 @@ struct Launcher {
     bool eventLoopRan = false;
     QObject loopWatch;  // ends the watch below with the fixture
 
+    // capturable and blends: what the desktop allows (a plain X11 screen by default).
     explicit Launcher(QColor screen = QColor(20, 20, 20), bool canGrab = true,
-                      std::unique_ptr<ProgramStarter> starter = nullptr)
+                      std::unique_ptr<ProgramStarter> starter = nullptr, bool capturable = true,
+                      bool blends = false)
     {
         auto fake = std::make_unique<FakeGrabber>(&grabs);
         fake->colour = screen;
         fake->canGrab = canGrab;
+        fake->capturable = capturable;
         grabber = fake.get();
         fake->eventLoopRan = &eventLoopRan;
         // Fires as soon as anything runs the event loop.
@@ -58,6 +61,7 @@ struct Launcher {
         services.grabber = std::move(fake);
         services.starter = std::move(starter);
         services.buttonHeld = [this] { return buttonHeld; };
+        services.compositorBlends = [blends] { return blends; };
         auto fakeClock = std::make_unique<FakeClock>();
         clock = fakeClock.get();
         services.clock = std::move(fakeClock);
@@ -108,6 +112,8 @@ private slots:
     void layoutFollowsTheSizeWithinLimits_data();
     void layoutFollowsTheSizeWithinLimits();
     void aMoveShowsFlatUntilReleasedThenANewPicture();
+    void withoutCaptureTheCompositorBlendsTheTint();
+    void withNeitherTheTintLiesFlatOverTheWindowColour();
     void buttonsStartTheirToolEveryClick_data();
     void buttonsStartTheirToolEveryClick();
     void aProgramInTheCurrentDirectoryIsNotStarted();
@@ -256,6 +262,73 @@ void TestLauncherWindow::layoutFollowsTheSizeWithinLimits()
     launcher.letTheQuietTimePass();
     QCOMPARE(ui.backgroundPicture->pixmap().size(), client);
     QCOMPARE(launcher.grabs.last().rect.size(), client);
+}
+
+// Counts the times a widget is hidden.
+struct HideCounter : QObject {
+    int hides = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+};
+
+// Where the screen cannot be read but the compositor blends: the window is
+// translucent, the tint at its alpha over nothing, and it is never hidden to
+// take a picture, however it is moved and sized.
+void TestLauncherWindow::withoutCaptureTheCompositorBlendsTheTint()
+{
+    Launcher launcher(Qt::white, true, nullptr, /*capturable=*/false, /*blends=*/true);
+    LauncherWindow &window = *launcher.window;
+    const LauncherControls &ui = *launcher.ui;
+    QCOMPARE(window.glassLook(), GlassLook::Translucent);
+    QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!window.sizeMoveWatcher());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!ui.backgroundPicture->isVisible());
+
+    // What the compositor is handed: premultiplied, the tint times 38/255
+    // (so over black it shows 5, 7, 10).
+    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const QPoint at : {QPoint(2, 2), QPoint(window.width() - 3, window.height() - 3)}) {
+        const QRgb pixel = drawn.pixel(at);
+        QCOMPARE(qAlpha(pixel), 38);
+        QVERIFY2(std::abs(qRed(pixel) - 5) <= 1 && std::abs(qGreen(pixel) - 7) <= 1 && std::abs(qBlue(pixel) - 10) <= 1,
+                 qPrintable(QString::number(pixel, 16)));
+    }
+
+    HideCounter counter;
+    window.installEventFilter(&counter);
+    window.move(window.pos() + QPoint(40, 25));
+    window.resize(window.size() + QSize(30, 20));
+    QTest::qWait(SizeMoveWatcher::kQuietMs + 2 * SizeMoveWatcher::kPollMs);
+    QCOMPARE(counter.hides, 0);
+    QVERIFY(window.isVisible());
+    QVERIFY(launcher.grabs.isEmpty());
+    QCOMPARE(window.background().width(), 0);
+}
+
+// Neither read nor blended: the tint over the window's own colour, never over black.
+void TestLauncherWindow::withNeitherTheTintLiesFlatOverTheWindowColour()
+{
+    const QColor plain = QApplication::palette().color(QPalette::Window);
+    Launcher launcher(Qt::white, true, nullptr, /*capturable=*/false, /*blends=*/false);
+    LauncherWindow &window = *launcher.window;
+    QCOMPARE(window.glassLook(), GlassLook::FlatTint);
+    QVERIFY(!window.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!window.sizeMoveWatcher());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(launcher.grabs.isEmpty());
+
+    const QColor expected(tintedChannel(std::uint8_t(plain.red()), kGlassTint.red, kGlassStrength),
+                          tintedChannel(std::uint8_t(plain.green()), kGlassTint.green, kGlassStrength),
+                          tintedChannel(std::uint8_t(plain.blue()), kGlassTint.blue, kGlassStrength));
+    const QImage drawn = window.grab().toImage();
+    QCOMPARE(drawn.pixelColor(2, 2), expected);
+    QCOMPARE(drawn.pixelColor(window.width() - 3, window.height() - 3), expected);
+    QVERIFY(expected.lightness() > 100);
 }
 
 void TestLauncherWindow::aMoveShowsFlatUntilReleasedThenANewPicture()
