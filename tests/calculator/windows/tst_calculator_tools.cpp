@@ -105,6 +105,7 @@ private slots:
     void messageBoxesFitTheirCaptions_data();
     void messageBoxesFitTheirCaptions();
     void centreButton();
+    void centreButtonWhereTheDesktopPlacesWindows();
     void helpByFocusedControl_data();
     void helpByFocusedControl();
     void noHelpWithoutNumber();
@@ -430,6 +431,21 @@ void CalculatorToolsTest::centreButton()
              QPoint(screen.x() + (screen.width() - outer.width()) / 2,
                     screen.y() + (screen.height() - outer.height()) / 2));
     QVERIFY(calc.boxes().empty());
+}
+
+// Where the desktop places windows itself the button says so instead of
+// silently doing nothing, and asks for no position.
+void CalculatorToolsTest::centreButtonWhereTheDesktopPlacesWindows()
+{
+    Calculator calc({.canPlaceWindows = [] { return false; }});
+    calc.window->move(3, 5);
+    QTRY_COMPARE(calc.window->frameGeometry().topLeft(), QPoint(3, 5));
+    QTest::mouseClick(calc.centreButton(), Qt::LeftButton);
+    QCOMPARE(calc.boxes().size(), size_t(1));
+    QCOMPARE(calc.boxes()[0].kind, gravix::MessageKind::Information);
+    QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Information"));
+    QCOMPARE(calc.boxes()[0].text, QStringLiteral("This desktop places windows itself."));
+    QCOMPARE(calc.window->frameGeometry().topLeft(), QPoint(3, 5));
 }
 
 void CalculatorToolsTest::helpByFocusedControl_data()
