@@ -108,6 +108,7 @@ private slots:
     void centreButtonWhereTheDesktopPlacesWindows();
     void helpByFocusedControl_data();
     void helpByFocusedControl();
+    void openHelpComesToTheFront();
     void noHelpWithoutNumber();
     void missingHelpFile();
     void helpFileBounded_data();
@@ -138,6 +139,7 @@ void CalculatorToolsTest::percentagesDialog()
         lines = memoLines(dialog);
         QVERIFY(dialog->isModal());
         QCOMPARE(dialog->parentWidget(), calc.window.get());
+        QCOMPARE(dialog->windowHandle()->transientParent(), calc.window->windowHandle());
     }));
     const auto base = readPercentageBase(text.toStdString(), !entry, '.');
     QVERIFY(base);
@@ -200,6 +202,7 @@ void CalculatorToolsTest::conversionDialog()
         for (QLabel *l : conversionValueLabels(d))
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
         QCOMPARE(d->parentWidget(), calc.window.get());
+        QCOMPARE(d->windowHandle()->transientParent(), calc.window->windowHandle());
     }));
     const auto pounds = readConversionValue(text.toStdString(), '.');
     QVERIFY(pounds);
@@ -495,6 +498,30 @@ void CalculatorToolsTest::helpByFocusedControl()
     QCOMPARE(help->currentTitle(), other->text());
     emit topicPage(help)->anchorClicked(QUrl(QStringLiteral("topic:%1").arg(context)));
     QCOMPARE(help->currentContext(), context);
+}
+
+// F1 again while the help is open behind the main window brings the same
+// help window to the front with the focus, at the new topic.
+void CalculatorToolsTest::openHelpComesToTheFront()
+{
+    setHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    Calculator calc;
+    calc.pressF1On(calc.tensionSlider());
+    QPointer<HelpWindow> help = calc.window->helpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    calc.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calc.window.get()));
+    QVERIFY(help->isVisible() && !help->isActiveWindow());
+
+    calc.pressF1On(calc.springCountItem(3));
+    QTRY_VERIFY(help->isActiveWindow());
+    QCOMPARE(calc.window->helpWindow(), help.data());
+    QCOMPARE(help->currentContext(), 2);
+    // Still active once any fallback had its moment: nothing took the focus back.
+    QTest::qWait(400);
+    QVERIFY(help->isActiveWindow());
+    QVERIFY(calc.boxes().empty());
 }
 
 void CalculatorToolsTest::noHelpWithoutNumber()
