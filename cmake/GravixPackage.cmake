@@ -31,6 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # the colour table's symbols.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-wine, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2, fonts-comic-neue, fonts-urw-base35, fonts-symbola")
+# Native on Wayland desktops; the About boxes' links open through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 
 include(CPack)

@@ -126,8 +126,9 @@ gravix::BevelPanel *makeTogglePanel(QWidget *parent, const char *name, QRect pla
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget *parent)
-    : QWidget(parent, gravix::fixedMainWindowFlags()), state_(gravix::decimalSeparator())
+CalculatorWindow::CalculatorWindow(CalculatorServices services, QWidget *parent)
+    : QWidget(parent, gravix::fixedMainWindowFlags()), services_(std::move(services)),
+      state_(gravix::decimalSeparator())
 {
     setObjectName(QStringLiteral("calculatorWindow"));
     gravix::setWindowColor(this, kWindowColor);

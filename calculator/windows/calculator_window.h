@@ -5,8 +5,10 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "calculator_state.h"
+#include "window_placement.h"
 
 class QGroupBox;
 class QLabel;
@@ -26,10 +28,16 @@ namespace tsgxcalc {
 class ChoiceList;
 class HelpWindow;
 
+// What the window asks of the desktop; a test puts its own answers in place.
+struct CalculatorServices {
+    // Whether the desktop lets the program place its windows.
+    std::function<bool()> canPlaceWindows = gravix::canPlaceWindows;
+};
+
 class CalculatorWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CalculatorWindow(QWidget *parent = nullptr);
+    explicit CalculatorWindow(CalculatorServices services = {}, QWidget *parent = nullptr);
 
     const CalculatorState &state() const { return state_; }
     // The help viewer once F1 has opened it; nullptr before.
@@ -105,6 +113,7 @@ private:
     std::array<QToolButton *, kListRangeCount> listRangeButtons_{};
     QPushButton *hideListButton_ = nullptr;
 
+    CalculatorServices services_;
     CalculatorState state_;
     unsigned shownEditWrites_ = 0;
     unsigned shownListFills_ = 0;

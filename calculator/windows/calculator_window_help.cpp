@@ -11,6 +11,7 @@
 #include "help_topics.h"
 #include "help_window.h"
 #include "message_boxes.h"
+#include "window_raising.h"
 
 namespace tsgxcalc {
 
@@ -48,9 +49,8 @@ void CalculatorWindow::showHelpTopic(int context)
                       .arg(context));
         return;
     }
-    helpWindow_->show();
-    helpWindow_->raise();
-    helpWindow_->activateWindow();
+    // Already open, it comes to the front with the focus.
+    gravix::bringToFront(helpWindow_);
 }
 
 }  // namespace tsgxcalc

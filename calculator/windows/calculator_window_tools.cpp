@@ -24,6 +24,7 @@ namespace {
 const QString kInvalidInput =
     QStringLiteral("Invalid input.\n\nAvoid this error by entering integers only.");
 const QString kEditAfterError = QStringLiteral("170");
+const QString kDesktopPlacesWindows = QStringLiteral("This desktop places windows itself.");
 
 }  // namespace
 
@@ -95,6 +96,11 @@ void CalculatorWindow::onDateTimeClicked()
 
 void CalculatorWindow::onCentreClicked()
 {
+    // Where the desktop ignores positions, say so rather than do nothing.
+    if (!services_.canPlaceWindows()) {
+        gravix::showInformationMessage(this, kDesktopPlacesWindows);
+        return;
+    }
     // The shared centring reads the real frame from the window manager, so it
     // needs no second pass once Qt has learnt the frame.
     gravix::centreOnScreen(this);

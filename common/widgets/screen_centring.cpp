@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "centring.h"
+#include "window_placement.h"
 #include "x11_desktop.h"
 
 namespace gravix {
@@ -49,7 +50,7 @@ QMargins knownFrame(const QWidget *window)
 
 void centreOnScreen(QWidget *window)
 {
-    if (!QGuiApplication::primaryScreen())
+    if (!canPlaceWindows() || !QGuiApplication::primaryScreen())
         return;
     // Placing the client area needs no trust in Qt's idea of the frame.
     window->setGeometry(QRect(centredClientOrigin(window, knownFrame(window)), window->size()));
@@ -145,10 +146,18 @@ std::optional<QRect> outerOf(const QWidget *anchor)
 
 }  // namespace
 
-void centreOnFirstShow(QWidget *window) { new FirstShowCentring(window, screenArea); }
+// Where the desktop places windows itself there is nothing to ask for and
+// no frame to wait or look for.
+void centreOnFirstShow(QWidget *window)
+{
+    if (canPlaceWindows())
+        new FirstShowCentring(window, screenArea);
+}
 
 void centreOverWindow(QWidget *window, const QWidget *anchor)
 {
+    if (!canPlaceWindows())
+        return;
     const QMargins anchorFrame = knownFrame(anchor);
     QMargins ownFrame = anchorFrame;
     if (window->isVisible())

@@ -2,6 +2,7 @@
 // Places a window in the centre of the primary screen when it is first shown,
 // its frame included. The frame is known only once the window manager has
 // framed the window, so the window is centred again before its first paint.
+// Where the desktop places windows itself (window_placement.h) each does nothing.
 
 #include <QMargins>
 #include <QRect>

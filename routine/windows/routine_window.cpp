@@ -304,7 +304,7 @@ void RoutineWindow::onTrainingCycleClicked()
 
 void RoutineWindow::onAboutClicked()
 {
-    gravix::showAboutBox(gravix::AboutLayout::RoutineDesigner, nullptr, this);
+    gravix::showAboutBox(gravix::AboutLayout::RoutineDesigner, this);
 }
 
 void RoutineWindow::onExitClicked() { close(); }

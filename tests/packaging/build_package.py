@@ -22,6 +22,14 @@ def main():
     # What was made, for the log.
     info = subprocess.run(["dpkg-deb", "--info", debs[0]], stdout=subprocess.PIPE, text=True, check=True)
     print(info.stdout)
+    # Without these the suite falls back to X11 on Wayland desktops and the
+    # About boxes' links open nothing.
+    fields = subprocess.run(["dpkg-deb", "--field", debs[0], "Recommends"], stdout=subprocess.PIPE, text=True,
+                            check=True).stdout
+    recommended = {name.strip() for name in fields.split(",")}
+    missing = {"qt6-wayland", "xdg-utils"} - recommended
+    if missing:
+        sys.exit(f"the package does not recommend {sorted(missing)}: Recommends: {fields.strip()}")
 
 
 if __name__ == "__main__":

@@ -342,6 +342,13 @@ class Desktop(PrivateDesktop):
         m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
         return tuple(int(v) for v in m.groups()) if m else (0, 0, 0, 0)
 
+    def transient_for(self, win):
+        """The window id WM_TRANSIENT_FOR names (the window a dialog belongs
+        to), or None where the window names none."""
+        out = _run(["xprop", "-id", str(win.id), "WM_TRANSIENT_FOR"], check=False, env=self.env).stdout
+        m = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+        return int(m.group(1), 16) if m else None
+
     def client_to_screen(self, win, x, y):
         gx, gy, _, _ = win.geometry()
         return gx + x, gy + y

@@ -82,6 +82,23 @@ class CalculatorToolsEndToEnd(unittest.TestCase):
             self.assertTrue(accessible_text(page).startswith("Slider"))
             desk.screenshot("calculator-help")
 
+    def test_open_help_comes_to_the_front(self):
+        """F1 again, with the help open behind the calculator, brings the same
+        help window to the front with the focus."""
+        with Desktop() as desk:
+            desk.start("tsgxcalc")
+            win = desk.wait_window("^  Tazmer Sports$")
+            desk.activate(win)
+            desk.key("F1")
+            help_win = desk.wait_window("Calculator Help")
+            wait_until(lambda: desk.active_window_id() == help_win.id, "the help window active",
+                       detail=lambda: f"the active window is {desk.active_window_id()}")
+            desk.activate(win)
+            desk.key("F1")
+            wait_until(lambda: desk.active_window_id() == help_win.id, "the help window active again",
+                       detail=lambda: f"the active window is {desk.active_window_id()}")
+            self.assertEqual([w.id for w in desk.find_windows("Calculator Help")], [help_win.id])
+
 
 if __name__ == "__main__":
     main()

@@ -60,9 +60,10 @@ inline QTextBrowser *topicPage(const HelpWindow *help) { return partNamed<QTextB
 
 struct Calculator {
     gravix::test::MessageRecorder messages;
-    std::unique_ptr<CalculatorWindow> window = std::make_unique<CalculatorWindow>();
+    std::unique_ptr<CalculatorWindow> window;
 
-    Calculator()
+    explicit Calculator(CalculatorServices services = {})
+        : window(std::make_unique<CalculatorWindow>(std::move(services)))
     {
         window->show();
         QApplication::setActiveWindow(window.get());

@@ -105,8 +105,10 @@ private slots:
     void messageBoxesFitTheirCaptions_data();
     void messageBoxesFitTheirCaptions();
     void centreButton();
+    void centreButtonWhereTheDesktopPlacesWindows();
     void helpByFocusedControl_data();
     void helpByFocusedControl();
+    void openHelpComesToTheFront();
     void noHelpWithoutNumber();
     void missingHelpFile();
     void helpFileBounded_data();
@@ -137,6 +139,7 @@ void CalculatorToolsTest::percentagesDialog()
         lines = memoLines(dialog);
         QVERIFY(dialog->isModal());
         QCOMPARE(dialog->parentWidget(), calc.window.get());
+        QCOMPARE(dialog->windowHandle()->transientParent(), calc.window->windowHandle());
     }));
     const auto base = readPercentageBase(text.toStdString(), !entry, '.');
     QVERIFY(base);
@@ -199,6 +202,7 @@ void CalculatorToolsTest::conversionDialog()
         for (QLabel *l : conversionValueLabels(d))
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
         QCOMPARE(d->parentWidget(), calc.window.get());
+        QCOMPARE(d->windowHandle()->transientParent(), calc.window->windowHandle());
     }));
     const auto pounds = readConversionValue(text.toStdString(), '.');
     QVERIFY(pounds);
@@ -432,6 +436,21 @@ void CalculatorToolsTest::centreButton()
     QVERIFY(calc.boxes().empty());
 }
 
+// Where the desktop places windows itself the button says so instead of
+// silently doing nothing, and asks for no position.
+void CalculatorToolsTest::centreButtonWhereTheDesktopPlacesWindows()
+{
+    Calculator calc({.canPlaceWindows = [] { return false; }});
+    calc.window->move(3, 5);
+    QTRY_COMPARE(calc.window->frameGeometry().topLeft(), QPoint(3, 5));
+    QTest::mouseClick(calc.centreButton(), Qt::LeftButton);
+    QCOMPARE(calc.boxes().size(), size_t(1));
+    QCOMPARE(calc.boxes()[0].kind, gravix::MessageKind::Information);
+    QCOMPARE(calc.boxes()[0].caption, QStringLiteral("Information"));
+    QCOMPARE(calc.boxes()[0].text, QStringLiteral("This desktop places windows itself."));
+    QCOMPARE(calc.window->frameGeometry().topLeft(), QPoint(3, 5));
+}
+
 void CalculatorToolsTest::helpByFocusedControl_data()
 {
     QTest::addColumn<QString>("control");
@@ -479,6 +498,30 @@ void CalculatorToolsTest::helpByFocusedControl()
     QCOMPARE(help->currentTitle(), other->text());
     emit topicPage(help)->anchorClicked(QUrl(QStringLiteral("topic:%1").arg(context)));
     QCOMPARE(help->currentContext(), context);
+}
+
+// F1 again while the help is open behind the main window brings the same
+// help window to the front with the focus, at the new topic.
+void CalculatorToolsTest::openHelpComesToTheFront()
+{
+    setHelpFile(QStringLiteral(CALCULATOR_HELP_FILE));
+    Calculator calc;
+    calc.pressF1On(calc.tensionSlider());
+    QPointer<HelpWindow> help = calc.window->helpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    calc.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calc.window.get()));
+    QVERIFY(help->isVisible() && !help->isActiveWindow());
+
+    calc.pressF1On(calc.springCountItem(3));
+    QTRY_VERIFY(help->isActiveWindow());
+    QCOMPARE(calc.window->helpWindow(), help.data());
+    QCOMPARE(help->currentContext(), 2);
+    // Still active once any fallback had its moment: nothing took the focus back.
+    QTest::qWait(400);
+    QVERIFY(help->isActiveWindow());
+    QVERIFY(calc.boxes().empty());
 }
 
 void CalculatorToolsTest::noHelpWithoutNumber()

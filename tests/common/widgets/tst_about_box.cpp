@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
+#include <functional>
 
 #include "accessible_tree.h"
 #include "bevel_panel.h"
@@ -10,6 +12,7 @@
 #include "click_label.h"
 #include "form_kit.h"
 #include "about_box.h"
+#include "message_boxes.h"
 #include "qt_colors.h"
 #include "modal_dialog.h"
 #include "test_main.h"
@@ -19,6 +22,7 @@ using gravix::AboutLayout;
 using gravix::AboutBox;
 
 Q_DECLARE_METATYPE(AboutLayout)
+Q_DECLARE_METATYPE(std::function<void(QWidget *)>)
 
 namespace {
 
@@ -48,6 +52,8 @@ private slots:
     void linksByKeyboard();
     void linksForScreenReaders();
     void centredFrameOverFrame();
+    void everyBoxBelongsToItsOwner_data();
+    void everyBoxBelongsToItsOwner();
 
 private:
     QList<QUrl> opened_;
@@ -212,6 +218,43 @@ void AboutBoxTest::centredFrameOverFrame()
     QVERIFY(about.shown && about.closedByAct && !about.timedOut);
     const QString off = gravix::test::NotCentredOver(boxFrame, main.frameGeometry());
     QVERIFY2(off.isEmpty(), qPrintable(off));
+}
+
+void AboutBoxTest::everyBoxBelongsToItsOwner_data()
+{
+    using Show = std::function<void(QWidget *)>;
+    QTest::addColumn<Show>("show");
+    QTest::newRow("calculator's About") << Show([](QWidget *o) { gravix::showAboutBox(AboutLayout::Calculator, o); });
+    QTest::newRow("adding machine's About")
+        << Show([](QWidget *o) { gravix::showAboutBox(AboutLayout::AddingMachine, o); });
+    QTest::newRow("routine designer's About")
+        << Show([](QWidget *o) { gravix::showAboutBox(AboutLayout::RoutineDesigner, o); });
+    QTest::newRow("Error box") << Show([](QWidget *o) { gravix::showErrorMessage(o, QStringLiteral("Wrong.")); });
+    QTest::newRow("Information box")
+        << Show([](QWidget *o) { gravix::showInformationMessage(o, QStringLiteral("Noted.")); });
+}
+
+// Shown, each box is transient for its owner's window, so that the desktop
+// never lets the owner over its modal box.
+void AboutBoxTest::everyBoxBelongsToItsOwner()
+{
+    using Show = std::function<void(QWidget *)>;
+    QFETCH(Show, show);
+    QWidget main(nullptr, gravix::fixedMainWindowFlags());
+    main.resize(400, 300);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QWindow *transientFor = nullptr;
+    const auto box = gravix::test::whileShown<QDialog>(
+        [&] { show(&main); },
+        [&](QDialog *dialog) {
+            transientFor = dialog->windowHandle()->transientParent();
+            dialog->accept();
+        },
+        [](QDialog *dialog) { return QTest::qWaitForWindowExposed(dialog); });
+    QVERIFY(box.shown && box.closedByAct && !box.timedOut);
+    QVERIFY(main.windowHandle());
+    QCOMPARE(transientFor, main.windowHandle());
 }
 
 void AboutBoxTest::linksByKeyboard_data()

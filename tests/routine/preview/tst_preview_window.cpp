@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -969,6 +970,29 @@ private slots:
         QCOMPARE(printDialogs, button == QLatin1String("printButton") ? 1 : 0);
         QCOMPARE(saveDialogs, button == QLatin1String("saveAsPdfButton") ? 1 : 0);
         QCOMPARE(made.form.isVisible(), button != QLatin1String("cancelButton"));
+    }
+
+    // The print and save dialogs belong to the preview: the desktop never
+    // lets the preview over them.
+    void printAndSaveDialogsBelongToThePreview()
+    {
+        MadeForm made;
+        QWindow *printOwner = nullptr, *saveOwner = nullptr;
+        const auto ownerWhileShown = [](QDialog &d, QWindow *&owner) {
+            d.show();
+            if (QTest::qWaitForWindowExposed(&d))
+                owner = d.windowHandle()->transientParent();
+            d.hide();
+            return false;
+        };
+        made.tested.printAnswer = [&](QPrintDialog &d) { return ownerWhileShown(d, printOwner); };
+        made.tested.saveAnswer = [&](QFileDialog &d) { return ownerWhileShown(d, saveOwner); };
+        QVERIFY(made.show());
+        QTest::mouseClick(requiredControl<QPushButton>(made.form, "printButton"), Qt::LeftButton);
+        QTest::mouseClick(requiredControl<QPushButton>(made.form, "saveAsPdfButton"), Qt::LeftButton);
+        QVERIFY(made.form.windowHandle());
+        QCOMPARE(printOwner, made.form.windowHandle());
+        QCOMPARE(saveOwner, made.form.windowHandle());
     }
 
     void cancelCloses()

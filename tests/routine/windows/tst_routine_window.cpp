@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include <QWindow>
 
 #include <QAction>
 #include <QActionGroup>
@@ -556,12 +557,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QPointer<QWidget> modal;
         QString caption;
+        QWindow *transientFor = nullptr;
         int pages = -1;
         const auto shown = gravix::test::whileShown<PreviewDialog>(
             [&] { QTest::mouseClick(trainingCycleButton(form), Qt::LeftButton); },
             [&](PreviewDialog *preview) {
                 modal = preview;
                 caption = preview->windowTitle();
+                transientFor = preview->windowHandle()->transientParent();
                 pages = preview_test::pageView(*preview)->pageCount();
                 QTest::mouseClick(preview_test::cancelButton(*preview), Qt::LeftButton);
             },
@@ -573,6 +576,7 @@ private slots:
         QVERIFY(modal.isNull());  // destroyed once the modal loop returned
         QCOMPARE(pages, 1);
         QCOMPARE(caption, QStringLiteral("Tazmer Sports Gravix"));
+        QCOMPARE(transientFor, form.windowHandle());
         QVERIFY(form.findChildren<PreviewDialog *>().isEmpty());
     }
 
@@ -590,7 +594,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QPointer<gravix::AboutBox> about;
-        QWidget *owner = &form;
+        QWidget *owner = nullptr;
+        QWindow *transientFor = nullptr;
         const auto shown = gravix::test::whileShown<gravix::AboutBox>(
             [&] {
                 if (fromMenu)
@@ -601,10 +606,13 @@ private slots:
             [&](gravix::AboutBox *box) {
                 about = box;
                 owner = box->parentWidget();
+                transientFor = box->windowHandle()->transientParent();
                 QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
             });
         QVERIFY(shown.shown && shown.closedByAct && !shown.timedOut);
-        QVERIFY(owner == nullptr);
+        // Owned, so that the desktop never lets the main window over it.
+        QCOMPARE(owner, &form);
+        QCOMPARE(transientFor, form.windowHandle());
         QVERIFY(about.isNull());  // freed when it closed
     }
 
