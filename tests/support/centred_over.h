@@ -9,7 +9,7 @@
 namespace gravix::test {
 
 // Empty when frame is centred over owner, else what is off, for the failure.
-inline QString NotCentredOver(const QRect &frame, const QRect &owner)
+inline QString notCentredOver(const QRect &frame, const QRect &owner)
 {
     const int dx = (2 * frame.x() + frame.width()) - (2 * owner.x() + owner.width());
     const int dy = (2 * frame.y() + frame.height()) - (2 * owner.y() + owner.height());

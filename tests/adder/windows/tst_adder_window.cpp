@@ -503,7 +503,7 @@ void AdderWindowTest::valuesForScreenReaders()
             ++checked;
     }
     QCOMPARE(checked, 3);
-    const QStringList problems = gravix::test::AccessibleNameProblems(window_.get());
+    const QStringList problems = gravix::test::accessibleNameProblems(window_.get());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 

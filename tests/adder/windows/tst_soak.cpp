@@ -136,7 +136,7 @@ struct Soak {
             if (what == 0) {
                 auto *link = run.chance(0.5) ? communityLink : makerLink;
                 run.note(QStringLiteral("  About: click on %1").arg(link->objectName()));
-                gravix::test::ClickAt(box, link->mapTo(box, link->rect().center()));
+                gravix::test::clickAt(box, link->mapTo(box, link->rect().center()));
                 ++expectedOpened;
             } else {
                 const KeyStroke stroke = what == 1 ? KeyStroke{Qt::Key_Tab, {}}
@@ -147,14 +147,14 @@ struct Soak {
                 if (stroke.first == Qt::Key_Space && focused == okButton)
                     continue;  // that would end the box; the end comes below
                 run.note(QStringLiteral("  About: key %1 on %2")
-                             .arg(gravix::test::KeyText(stroke.first, stroke.second))
-                             .arg(gravix::test::ControlName(focused)));
+                             .arg(gravix::test::keyText(stroke.first, stroke.second))
+                             .arg(gravix::test::controlName(focused)));
                 if (stroke.first == Qt::Key_Space && (focused == communityLink || focused == makerLink))
                     ++expectedOpened;
-                gravix::test::PressKey(box, stroke.first, stroke.second);
+                gravix::test::pressKey(box, stroke.first, stroke.second);
                 if (!box->isVisible()) {
                     inDialog = QStringLiteral("the About box closed on %1")
-                                   .arg(gravix::test::KeyText(stroke.first, stroke.second));
+                                   .arg(gravix::test::keyText(stroke.first, stroke.second));
                     return;
                 }
             }
@@ -162,12 +162,12 @@ struct Soak {
         switch (run.below(3)) {
         case 0:
             run.note(QStringLiteral("  About: click OK"));
-            gravix::test::ClickAt(box, okButton->mapTo(box, okButton->rect().center()));
+            gravix::test::clickAt(box, okButton->mapTo(box, okButton->rect().center()));
             break;
         case 1:
             run.note(QStringLiteral("  About: Enter"));
             okButton->setFocus(Qt::TabFocusReason);
-            gravix::test::PressKey(box, Qt::Key_Return);
+            gravix::test::pressKey(box, Qt::Key_Return);
             break;
         default:
             run.note(QStringLiteral("  About: close box"));
@@ -211,7 +211,7 @@ struct Soak {
             const QPoint inList(run.below(list->viewport()->width()), run.below(list->viewport()->height()));
             return list->viewport()->mapTo(window.get(), inList);
         }
-        return gravix::test::PointOnSomeControl(run, window.get());
+        return gravix::test::pointOnSomeControl(run, window.get());
     }
 
     static bool within(QWidget *control, QWidget *window, QPoint at)
@@ -234,18 +234,18 @@ struct Soak {
                          .arg(twice ? "double-click" : "click")
                          .arg(at.x())
                          .arg(at.y())
-                         .arg(gravix::test::ControlName(hit ? hit : window.get())));
+                         .arg(gravix::test::controlName(hit ? hit : window.get())));
             if (auto *button = qobject_cast<QPushButton *>(hit))
                 activated(button, twice ? 2 : 1, expect);
             expect.mayTick = within(ui->springPositionList, window.get(), at);
             expect.mayChooseGrip = within(ui->gripList, window.get(), at);
-            gravix::test::ClickAt(window.get(), at, modifiers, twice);
+            gravix::test::clickAt(window.get(), at, modifiers, twice);
         } else if (kind < 90) {
             const auto [key, modifiers] = run.chance(0.04) ? run.pick(kMnemonics) : run.pick(kKeys);
             QWidget *focused = QApplication::focusWidget();
             run.note(QStringLiteral("key %1 on %2")
-                         .arg(gravix::test::KeyText(key, modifiers))
-                         .arg(gravix::test::ControlName(focused)));
+                         .arg(gravix::test::keyText(key, modifiers))
+                         .arg(gravix::test::controlName(focused)));
             const bool unmodified = (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
             if (auto *button = qobject_cast<QPushButton *>(focused)) {
                 if (key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) && unmodified))
@@ -257,13 +257,13 @@ struct Soak {
                 expect.about += 1;
             expect.mayTick = focused == ui->springPositionList;
             expect.mayChooseGrip = focused == ui->gripList;
-            gravix::test::PressKey(window.get(), key, modifiers);
+            gravix::test::pressKey(window.get(), key, modifiers);
         } else if (kind < 97) {
-            gravix::test::TurnWheelAtRandom(run, window.get(), pickPoint());
+            gravix::test::turnWheelAtRandom(run, window.get(), pickPoint());
         } else {
-            gravix::test::MoveToNoted(run, window.get(), pickPoint());
+            gravix::test::moveToNoted(run, window.get(), pickPoint());
         }
-        gravix::test::LetAnimatedClicksFinish(window.get());
+        gravix::test::letAnimatedClicksFinish(window.get());
         return expect;
     }
 
@@ -318,12 +318,12 @@ class TestAdderSoak : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { gravix::test::QuietPlatformNotes(); }
+    void initTestCase() { gravix::test::quietPlatformNotes(); }
 
     void randomInput()
     {
         gravix::test::MessageRecorder messages;
-        const int steps = gravix::test::SoakSteps(1000);
+        const int steps = gravix::test::soakSteps(1000);
         for (const quint32 seed : gravix::test::SoakSeeds({7, 20240612})) {
             Soak soak(seed);
             const auto previous = gravix::setUrlOpener([&soak](const QUrl &url) { soak.opened << url; });
@@ -343,7 +343,7 @@ private slots:
                     ++soak.closes;
                     soak.open();
                 }
-                gravix::test::ActivateLikeAWindowManager(soak.window.get());
+                gravix::test::activateLikeAWindowManager(soak.window.get());
             }
             qInfo("seed %u: %d steps, %d About boxes, %d copies, %d addresses opened, %d closes", seed, steps,
                   soak.aboutBoxes, soak.copies, int(soak.opened.size()), soak.closes);

@@ -43,7 +43,7 @@ QString descriptionOf(QWidget *w) { return accessible(w)->text(QAccessible::Desc
 // Every control says what it is, by the rule all the suite's windows keep.
 void checkEveryControlNamed(QWidget *window)
 {
-    const QStringList problems = gravix::test::AccessibleNameProblems(window);
+    const QStringList problems = gravix::test::accessibleNameProblems(window);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 

@@ -173,7 +173,7 @@ void CalculatorToolsTest::percentagesDialogLaidOut()
         QCOMPARE(okButton(d)->text(), QStringLiteral("OK"));
         QCOMPARE(okButton(d)->geometry(), QRect(29, 199, 75, 21));
         // Centred over the main window (no frames offscreen).
-        const QString off = gravix::test::NotCentredOver(d->frameGeometry(), calc.window->frameGeometry());
+        const QString off = gravix::test::notCentredOver(d->frameGeometry(), calc.window->frameGeometry());
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }));
 }
@@ -257,7 +257,7 @@ void CalculatorToolsTest::conversionDialogLaidOut()
             }
             QCOMPARE(w->font().pixelSize(), 11);
         }
-        const QString off = gravix::test::NotCentredOver(d->frameGeometry(), calc.window->frameGeometry());
+        const QString off = gravix::test::notCentredOver(d->frameGeometry(), calc.window->frameGeometry());
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }));
 }

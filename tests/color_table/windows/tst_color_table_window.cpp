@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(link->text(QAccessible::Name), QString("Tazmer Sports"));
         QCOMPARE(QAccessible::queryAccessibleInterface(c().exitButton)->text(QAccessible::Name),
                  QString("Exit"));
-        const QStringList problems = gravix::test::AccessibleNameProblems(&window());
+        const QStringList problems = gravix::test::accessibleNameProblems(&window());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 };

@@ -134,7 +134,7 @@ struct Soak {
             const QRect cell = c->glyphCell(1 + run.below(kGlyphCount))->geometry();
             return {cell.left() + run.below(cell.width()), cell.top() + run.below(cell.height())};
         }
-        QPoint at = gravix::test::PointOnSomeControl(run, window.get());
+        QPoint at = gravix::test::pointOnSomeControl(run, window.get());
         // Exit is rarer than the rest: a close starts the window afresh.
         if (window->childAt(at) == c->exitButton && !run.chance(0.2))
             at = QPoint(300, 180);
@@ -155,11 +155,11 @@ struct Soak {
                          .arg(twice ? "double-click" : "click")
                          .arg(at.x())
                          .arg(at.y())
-                         .arg(gravix::test::ControlName(hit ? hit : window.get())));
+                         .arg(gravix::test::controlName(hit ? hit : window.get())));
             // A double click is two clicks, to labels and buttons alike.
             for (int n = twice ? 2 : 1; hit && n > 0; --n)
                 press(hit, closing);
-            gravix::test::ClickAt(window.get(), at, modifiers, twice);
+            gravix::test::clickAt(window.get(), at, modifiers, twice);
         } else if (kind < 90) {
             auto [key, modifiers] = run.chance(0.03) ? run.pick(kMnemonics) : run.pick(kKeys);
             QWidget *focused = QApplication::focusWidget();
@@ -168,8 +168,8 @@ struct Soak {
             if (focused == c->exitButton && (enter || key == Qt::Key_Space) && !run.chance(0.2))
                 key = Qt::Key_Tab, modifiers = {};
             run.note(QStringLiteral("key %1 on %2")
-                         .arg(gravix::test::KeyText(key, modifiers))
-                         .arg(gravix::test::ControlName(focused)));
+                         .arg(gravix::test::keyText(key, modifiers))
+                         .arg(gravix::test::controlName(focused)));
             const bool pressing = ((key == Qt::Key_Return || key == Qt::Key_Enter) && unmodified)
                                   || (key == Qt::Key_Space && (modifiers == Qt::NoModifier || focused == c->exitButton));
             if (focused && pressing)
@@ -185,13 +185,13 @@ struct Soak {
                     focusMove = std::pair<QWidget *, QWidget *>{focused, c->glyphCell(selected)};
                 }
             }
-            gravix::test::PressKey(window.get(), key, modifiers);
+            gravix::test::pressKey(window.get(), key, modifiers);
         } else if (kind < 96) {
-            gravix::test::TurnWheelAtRandom(run, window.get(), pickPoint());
+            gravix::test::turnWheelAtRandom(run, window.get(), pickPoint());
         } else {
-            gravix::test::MoveToNoted(run, window.get(), pickPoint());
+            gravix::test::moveToNoted(run, window.get(), pickPoint());
         }
-        gravix::test::LetAnimatedClicksFinish(window.get());
+        gravix::test::letAnimatedClicksFinish(window.get());
         return closing;
     }
 
@@ -259,8 +259,8 @@ struct Soak {
             return QStringLiteral("%1 bars and %2 glyph cells are keyboard stops").arg(barStops).arg(glyphStops);
         if (focusMove && QApplication::focusWidget() != focusMove->second)
             return QStringLiteral("the arrow key took the focus from %1 to %2, not to %3")
-                .arg(gravix::test::ControlName(focusMove->first), gravix::test::ControlName(QApplication::focusWidget()),
-                     gravix::test::ControlName(focusMove->second));
+                .arg(gravix::test::controlName(focusMove->first), gravix::test::controlName(QApplication::focusWidget()),
+                     gravix::test::controlName(focusMove->second));
         return {};
     }
 };
@@ -273,13 +273,13 @@ class TestColorTableSoak : public QObject {
 private slots:
     void initTestCase()
     {
-        gravix::test::QuietPlatformNotes();
+        gravix::test::quietPlatformNotes();
         gravix::installFontSubstitutions();
     }
 
     void randomInput()
     {
-        const int steps = gravix::test::SoakSteps(1000);
+        const int steps = gravix::test::soakSteps(1000);
         for (const quint32 seed : gravix::test::SoakSeeds({11, 20240613})) {
             Soak soak(seed);
             const auto previous = gravix::setUrlOpener([&soak](const QUrl &url) { soak.opened << url; });
@@ -295,7 +295,7 @@ private slots:
                     ++soak.closes;
                     soak.open();
                 }
-                gravix::test::ActivateLikeAWindowManager(soak.window.get());
+                gravix::test::activateLikeAWindowManager(soak.window.get());
             }
             qInfo("seed %u: %d steps, %d bar activations, %d addresses opened, %d closes", seed, steps,
                   soak.activations, int(soak.opened.size()), soak.closes);

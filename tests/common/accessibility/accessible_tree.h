@@ -47,16 +47,16 @@ inline QList<AccessibleNode> AccessibleTree(QWidget *window)
 
 // A caption as a screen reader speaks it: "&&" is an ampersand, a single "&"
 // only marks the accelerator.
-inline QString WithoutMnemonic(QString caption)
+inline QString withoutMnemonic(QString caption)
 {
     return caption.replace(QLatin1String("&&"), QLatin1String("\x01")).remove('&').replace('\x01', '&');
 }
 
 // A caption as it is meant: without the accelerator's mark and without the
 // dashes that only decorate it ("- E&xit -" is "Exit").
-inline QString CaptionWords(const QString &caption)
+inline QString captionWords(const QString &caption)
 {
-    QString words = WithoutMnemonic(caption);
+    QString words = withoutMnemonic(caption);
     while (!words.isEmpty() && (words.front() == '-' || words.front().isSpace()))
         words.remove(0, 1);
     while (!words.isEmpty() && (words.back() == '-' || words.back().isSpace()))
@@ -64,12 +64,12 @@ inline QString CaptionWords(const QString &caption)
     return words;
 }
 
-inline bool HasWords(const QString &text)
+inline bool hasWords(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-inline QString DescribeAccessible(const AccessibleNode &node)
+inline QString describeAccessible(const AccessibleNode &node)
 {
     return QStringLiteral("%1 %2 (role %3, name \"%4\")")
         .arg(node.object ? QString::fromUtf8(node.object->metaObject()->className()) : QStringLiteral("?"),
@@ -80,7 +80,7 @@ inline QString DescribeAccessible(const AccessibleNode &node)
 
 // Whether a user can reach or operate the object: it takes the focus, offers
 // an action, or is a control by its role.
-inline bool IsAccessibleControl(const AccessibleNode &node)
+inline bool isAccessibleControl(const AccessibleNode &node)
 {
     static const QList<QAccessible::Role> kControlRoles{
         QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::MenuItem,
@@ -96,34 +96,34 @@ inline bool IsAccessibleControl(const AccessibleNode &node)
 // a button or menu item whose name leaves out its caption ("Page size 2" for
 // "2" is fine), a group box not named by
 // its title, a label showing words named by anything else.
-inline QStringList AccessibleNameProblems(const QList<AccessibleNode> &nodes)
+inline QStringList accessibleNameProblems(const QList<AccessibleNode> &nodes)
 {
     QStringList problems;
     for (const AccessibleNode &node : nodes) {
         if (node.iface->state().invisible)
             continue;
-        if (IsAccessibleControl(node) && node.name.trimmed().isEmpty())
-            problems << QStringLiteral("no name: ") + DescribeAccessible(node);
+        if (isAccessibleControl(node) && node.name.trimmed().isEmpty())
+            problems << QStringLiteral("no name: ") + describeAccessible(node);
         if (const auto *button = qobject_cast<const QAbstractButton *>(node.object)) {
-            if (!button->text().isEmpty() && !CaptionWords(node.name).contains(CaptionWords(button->text())))
-                problems << QStringLiteral("not its caption \"%1\": ").arg(button->text()) + DescribeAccessible(node);
+            if (!button->text().isEmpty() && !captionWords(node.name).contains(captionWords(button->text())))
+                problems << QStringLiteral("not its caption \"%1\": ").arg(button->text()) + describeAccessible(node);
         }
         if (const auto *action = qobject_cast<const QAction *>(node.object)) {
-            if (!action->isSeparator() && !CaptionWords(node.name).contains(CaptionWords(action->text())))
-                problems << QStringLiteral("not its caption \"%1\": ").arg(action->text()) + DescribeAccessible(node);
+            if (!action->isSeparator() && !captionWords(node.name).contains(captionWords(action->text())))
+                problems << QStringLiteral("not its caption \"%1\": ").arg(action->text()) + describeAccessible(node);
         }
         if (const auto *label = qobject_cast<const QLabel *>(node.object)) {
-            if (HasWords(label->text()) && node.name != WithoutMnemonic(label->text()))
-                problems << QStringLiteral("hides its text \"%1\": ").arg(label->text()) + DescribeAccessible(node);
+            if (hasWords(label->text()) && node.name != withoutMnemonic(label->text()))
+                problems << QStringLiteral("hides its text \"%1\": ").arg(label->text()) + describeAccessible(node);
         }
         if (const auto *group = qobject_cast<const QGroupBox *>(node.object)) {
-            if (node.name.trimmed().isEmpty() || CaptionWords(node.name) != CaptionWords(group->title()))
-                problems << QStringLiteral("not its title \"%1\": ").arg(group->title()) + DescribeAccessible(node);
+            if (node.name.trimmed().isEmpty() || captionWords(node.name) != captionWords(group->title()))
+                problems << QStringLiteral("not its title \"%1\": ").arg(group->title()) + describeAccessible(node);
         }
     }
     return problems;
 }
 
-inline QStringList AccessibleNameProblems(QWidget *window) { return AccessibleNameProblems(AccessibleTree(window)); }
+inline QStringList accessibleNameProblems(QWidget *window) { return accessibleNameProblems(AccessibleTree(window)); }
 
 }  // namespace gravix::test

@@ -23,7 +23,7 @@ namespace gravix::test {
 
 // Steps per seed: GRAVIX_SOAK_STEPS, else the given default; seeds: the one in
 // GRAVIX_SOAK_SEED, else the given list.
-inline int SoakSteps(int byDefault)
+inline int soakSteps(int byDefault)
 {
     bool ok = false;
     const int steps = qEnvironmentVariableIntValue("GRAVIX_SOAK_STEPS", &ok);
@@ -79,14 +79,14 @@ private:
 };
 
 // How a key reads in the log: "Shift+Tab".
-inline QString KeyText(Qt::Key key, Qt::KeyboardModifiers modifiers)
+inline QString keyText(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     return QKeySequence(QKeyCombination(modifiers, key)).toString();
 }
 
 // The offscreen platform says at every window what it cannot do; thousands
 // of steps would bury a failure under those lines.
-inline void QuietPlatformNotes()
+inline void quietPlatformNotes()
 {
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
@@ -98,7 +98,7 @@ inline void QuietPlatformNotes()
 }
 
 // The control a widget belongs to, by the name the form gave it.
-inline QString ControlName(const QWidget *widget)
+inline QString controlName(const QWidget *widget)
 {
     while (widget && (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))))
         widget = widget->parentWidget();
@@ -108,7 +108,7 @@ inline QString ControlName(const QWidget *widget)
 // When a dialog closes, a window manager hands the activation back to the
 // window beneath; the offscreen platform hands it to nobody, so the soak
 // does what the window manager would.
-inline void ActivateLikeAWindowManager(QWidget *window)
+inline void activateLikeAWindowManager(QWidget *window)
 {
     if (QApplication::activeWindow() || !window->isVisible() || QApplication::activeModalWidget())
         return;
@@ -117,7 +117,7 @@ inline void ActivateLikeAWindowManager(QWidget *window)
 }
 
 // A point of the window's client area, as a user's pointer is.
-inline void ClickAt(QWidget *window, QPoint at, Qt::KeyboardModifiers modifiers = {}, bool twice = false)
+inline void clickAt(QWidget *window, QPoint at, Qt::KeyboardModifiers modifiers = {}, bool twice = false)
 {
     QWindow *handle = window->windowHandle();
     if (twice)
@@ -126,17 +126,17 @@ inline void ClickAt(QWidget *window, QPoint at, Qt::KeyboardModifiers modifiers 
         QTest::mouseClick(handle, Qt::LeftButton, modifiers, at);
 }
 
-inline void MoveTo(QWidget *window, QPoint at) { QTest::mouseMove(window->windowHandle(), at); }
+inline void moveTo(QWidget *window, QPoint at) { QTest::mouseMove(window->windowHandle(), at); }
 
 // A key as the window system delivers it: to the focused window, where Qt
 // finds the focus widget, shortcuts and mnemonics.
-inline void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+inline void pressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
 // A wheel turn over a point, routed by the window to the widget under it.
-inline void TurnWheel(QWidget *window, QPoint at, int notches, Qt::KeyboardModifiers modifiers = {})
+inline void turnWheel(QWidget *window, QPoint at, int notches, Qt::KeyboardModifiers modifiers = {})
 {
     QWindow *handle = window->windowHandle();
     const QPointF local(at);
@@ -147,23 +147,23 @@ inline void TurnWheel(QWidget *window, QPoint at, int notches, Qt::KeyboardModif
 }
 
 // A wheel turn of one to three notches either way over a point, noted.
-inline void TurnWheelAtRandom(SoakRun &run, QWidget *window, QPoint at)
+inline void turnWheelAtRandom(SoakRun &run, QWidget *window, QPoint at)
 {
     const int notches = run.chance(0.5) ? -(1 + run.below(3)) : 1 + run.below(3);
     run.note(QStringLiteral("wheel %1 at %2,%3").arg(notches).arg(at.x()).arg(at.y()));
-    TurnWheel(window, at, notches);
+    turnWheel(window, at, notches);
 }
 
 // The pointer moved to a point, noted.
-inline void MoveToNoted(SoakRun &run, QWidget *window, QPoint at)
+inline void moveToNoted(SoakRun &run, QWidget *window, QPoint at)
 {
     run.note(QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y()));
-    MoveTo(window, at);
+    moveTo(window, at);
 }
 
 // Where the keyboard's keys go: an open menu or list, else the focus, else
 // the given window.
-inline QWidget *KeyTarget(QWidget *window)
+inline QWidget *keyTarget(QWidget *window)
 {
     if (QWidget *popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
@@ -174,7 +174,7 @@ inline QWidget *KeyTarget(QWidget *window)
 
 // A random point inside a random visible control of the window, the window
 // itself included, in the window's coordinates.
-inline QPoint PointOnSomeControl(SoakRun &run, QWidget *window)
+inline QPoint pointOnSomeControl(SoakRun &run, QWidget *window)
 {
     std::vector<QWidget *> shown{window};
     for (QWidget *child : window->findChildren<QWidget *>())
@@ -190,7 +190,7 @@ inline QPoint PointOnSomeControl(SoakRun &run, QWidget *window)
 
 // A mnemonic or a key press shown as a press, clicks a moment later: let it,
 // so the step lasts until the click.
-inline void LetAnimatedClicksFinish(QWidget *window)
+inline void letAnimatedClicksFinish(QWidget *window)
 {
     const auto noneDown = [window] {
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())

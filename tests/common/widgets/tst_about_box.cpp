@@ -216,7 +216,7 @@ void AboutBoxTest::centredFrameOverFrame()
         },
         [](AboutBox *box) { return QTest::qWaitForWindowExposed(box); });
     QVERIFY(about.shown && about.closedByAct && !about.timedOut);
-    const QString off = gravix::test::NotCentredOver(boxFrame, main.frameGeometry());
+    const QString off = gravix::test::notCentredOver(boxFrame, main.frameGeometry());
     QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
@@ -343,7 +343,7 @@ void AboutBoxTest::linksForScreenReaders()
         AboutBox other(layout);
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        const QStringList problems = gravix::test::AccessibleNameProblems(&other);
+        const QStringList problems = gravix::test::accessibleNameProblems(&other);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 }

@@ -529,7 +529,7 @@ void TestLauncherWindow::buttonsForScreenReaders()
     QAccessibleInterface *routine = QAccessible::queryAccessibleInterface(ui.routineButton);
     routine->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(started, QStringList{"tsgxroutine"});
-    const QStringList problems = gravix::test::AccessibleNameProblems(&window);
+    const QStringList problems = gravix::test::accessibleNameProblems(&window);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 

@@ -81,7 +81,7 @@ struct Soak {
         bool closing = false;
         const int kind = run.below(100);
         if (kind < 40) {
-            QPoint at = gravix::test::PointOnSomeControl(run, window.get());
+            QPoint at = gravix::test::pointOnSomeControl(run, window.get());
             // Exit is rare: every close costs a new window and its snapshot.
             if (window->childAt(at) == ui->exitButton && !run.chance(0.05))
                 at = QPoint(170, 10);
@@ -91,10 +91,10 @@ struct Soak {
                          .arg(twice ? "double-click" : "click")
                          .arg(at.x())
                          .arg(at.y())
-                         .arg(gravix::test::ControlName(window->childAt(at) ? window->childAt(at) : window.get())));
+                         .arg(gravix::test::controlName(window->childAt(at) ? window->childAt(at) : window.get())));
             if (auto *button = qobject_cast<QPushButton *>(window->childAt(at)))
                 activated(button, twice ? 2 : 1, closing);
-            gravix::test::ClickAt(window.get(), at, modifiers, twice);
+            gravix::test::clickAt(window.get(), at, modifiers, twice);
         } else if (kind < 88) {
             auto [key, modifiers] = run.pick(kKeys);
             auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
@@ -106,8 +106,8 @@ struct Soak {
             if (key == Qt::Key_X && modifiers == Qt::AltModifier && !run.chance(0.05))
                 modifiers = {};
             run.note(QStringLiteral("key %1 on %2")
-                         .arg(gravix::test::KeyText(key, modifiers))
-                         .arg(gravix::test::ControlName(QApplication::focusWidget())));
+                         .arg(gravix::test::keyText(key, modifiers))
+                         .arg(gravix::test::controlName(QApplication::focusWidget())));
             const bool pressesNow = key == Qt::Key_Space
                                     || ((key == Qt::Key_Return || key == Qt::Key_Enter)
                                         && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier);
@@ -115,13 +115,13 @@ struct Soak {
                 activated(focused, 1, closing);
             if (key == Qt::Key_X && modifiers == Qt::AltModifier)
                 closing = true;
-            gravix::test::PressKey(window.get(), key, modifiers);
+            gravix::test::pressKey(window.get(), key, modifiers);
         } else if (kind < 96) {
-            gravix::test::TurnWheelAtRandom(run, window.get(), gravix::test::PointOnSomeControl(run, window.get()));
+            gravix::test::turnWheelAtRandom(run, window.get(), gravix::test::pointOnSomeControl(run, window.get()));
         } else {
-            gravix::test::MoveToNoted(run, window.get(), gravix::test::PointOnSomeControl(run, window.get()));
+            gravix::test::moveToNoted(run, window.get(), gravix::test::pointOnSomeControl(run, window.get()));
         }
-        gravix::test::LetAnimatedClicksFinish(window.get());
+        gravix::test::letAnimatedClicksFinish(window.get());
         return closing;
     }
 
@@ -142,11 +142,11 @@ class TestLauncherSoak : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { gravix::test::QuietPlatformNotes(); }
+    void initTestCase() { gravix::test::quietPlatformNotes(); }
 
     void randomInput()
     {
-        const int steps = gravix::test::SoakSteps(1000);
+        const int steps = gravix::test::soakSteps(1000);
         for (const quint32 seed : gravix::test::SoakSeeds({1, 20240611})) {
             Soak soak(seed);
             for (int i = 0; i < steps; ++i) {

@@ -59,7 +59,7 @@ private:
     int pick(int n) { return run_.below(n); }
     void logStep(const QString &what) { run_.note(what); }
 
-    QWidget *keyTarget() { return gravix::test::KeyTarget(&form_); }
+    QWidget *keyTarget() { return gravix::test::keyTarget(&form_); }
 
     static QString nameOf(QWidget *w)
     {
@@ -82,7 +82,7 @@ private:
         }
         logStep(QStringLiteral("key %1 mods %2 to %3").arg(QKeySequence(key).toString()).arg(int(mods)).arg(nameOf(target)));
         QTest::keyClick(target, key, mods);
-        gravix::test::LetAnimatedClicksFinish(&form_);
+        gravix::test::letAnimatedClicksFinish(&form_);
     }
 
     // An open list holds the mouse: a click elsewhere lands on it, outside
@@ -324,7 +324,7 @@ private slots:
     void randomInput()
     {
         QFETCH(unsigned, seed);
-        const int steps = gravix::test::SoakSteps(300);
+        const int steps = gravix::test::soakSteps(300);
         // A user's clicks in an open list are never as fast as a double click.
         QApplication::setDoubleClickInterval(20);
         QTemporaryDir folder;

@@ -610,7 +610,7 @@ private slots:
         pageView(made.form)->setZoom(200);  // both scroll bars shown
         QTRY_VERIFY(pageView(made.form)->horizontalScrollBar()->isVisible());
         const QList<gravix::test::AccessibleNode> tree = gravix::test::AccessibleTree(&made.form);
-        const QStringList problems = gravix::test::AccessibleNameProblems(tree);
+        const QStringList problems = gravix::test::accessibleNameProblems(tree);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         QStringList names;
         for (const auto &node : tree)

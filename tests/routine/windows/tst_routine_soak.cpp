@@ -132,7 +132,7 @@ private:
     int pick(int n) { return run_.below(n); }
     void logStep(const QString &what) { run_.note(what); }
 
-    QWidget *keyTarget() { return gravix::test::KeyTarget(&form_); }
+    QWidget *keyTarget() { return gravix::test::keyTarget(&form_); }
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
     {
@@ -145,7 +145,7 @@ private:
             QTest::keyClick(target, key, mods);
         else
             QTest::sendKeyEvent(QTest::Click, target, key, text, mods);
-        gravix::test::LetAnimatedClicksFinish(&form_);
+        gravix::test::letAnimatedClicksFinish(&form_);
     }
 
     void click(QWidget *w, QPoint at = {})
@@ -454,7 +454,7 @@ private slots:
     void randomInput()
     {
         QFETCH(unsigned, seed);
-        const int steps = gravix::test::SoakSteps(700);
+        const int steps = gravix::test::soakSteps(700);
         RoutineWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -386,7 +386,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const QList<gravix::test::AccessibleNode> tree = gravix::test::AccessibleTree(&form);
-        const QStringList problems = gravix::test::AccessibleNameProblems(tree);
+        const QStringList problems = gravix::test::accessibleNameProblems(tree);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         // The walk met the menus' items, not just the window's widgets.
         QStringList names;
