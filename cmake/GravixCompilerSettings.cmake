@@ -62,7 +62,9 @@ if(GRAVIX_HARDENING)
   find_program(GRAVIX_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
-      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+      # Without fixfilepath, debug information keeps the real source paths
+      # (and ccache can share its cache between copies of the tree).
+      COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
               ${GRAVIX_DPKG_BUILDFLAGS} --get ${kind}
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
       OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -91,6 +93,7 @@ function(gravix_precompile_qt_headers)
   endif()
   add_library(gravix_qt_headers OBJECT ${CMAKE_SOURCE_DIR}/cmake/qt_headers.cpp)
   target_link_libraries(gravix_qt_headers PRIVATE Qt6::Core)
+  set_target_properties(gravix_qt_headers PROPERTIES AUTOMOC OFF)
   target_include_directories(gravix_qt_headers SYSTEM PRIVATE
     $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
   target_precompile_headers(gravix_qt_headers PRIVATE <QtCore> <QtGui> <QtWidgets>)
