@@ -24,12 +24,22 @@ if(GRAVIX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   endif()
 endif()
 
+# lld links the ~50 test programs of a build folder several times faster
+# than the default linker (tools/install-deps.sh installs it).
+option(GRAVIX_LLD "Link with lld when it is installed" ON)
+if(GRAVIX_LLD)
+  find_program(GRAVIX_LLD_PROGRAM ld.lld)
+endif()
+
 # Every target the suite builds links this one (link_libraries in the top
 # CMakeLists.txt). Warnings are always on; whether they stop the build is
 # CMAKE_COMPILE_WARNING_AS_ERROR's choice (on in the dev and ci presets), so
 # `cmake --build --compile-no-warning-as-error` can still build a tree.
 add_library(gravix_compiler_settings INTERFACE)
 target_compile_options(gravix_compiler_settings INTERFACE -Wall -Wextra -Wpedantic)
+if(GRAVIX_LLD_PROGRAM)
+  target_link_options(gravix_compiler_settings INTERFACE -fuse-ld=lld)
+endif()
 
 # The sanitized build (preset sanitize): gcc's AddressSanitizer and
 # UndefinedBehaviorSanitizer at -O1, fast enough for the end-to-end tests,

@@ -2,17 +2,20 @@
 # Builds the suite and runs every test, in three stages, each a preset of
 # CMakePresets.json (`cmake --preset P && cmake --build --preset P &&
 # ctest --preset P`, or `cmake --workflow --preset P`):
-#   ci        build/       model, widget, end-to-end and package tests;
-#   sanitize  build-asan/  the model, widget and end-to-end tests again with
+#   ci        build/       the end-to-end and package tests on the programs as
+#                          they are shipped (optimised, hardened);
+#   sanitize  build-asan/  the model, widget and end-to-end tests with
 #                          AddressSanitizer and UndefinedBehaviorSanitizer (a
 #                          test fails on any report, leaks at exit included);
 #   fuzz      build-fuzz/  each fuzz target for a bounded time (clang).
+# The test programs are built once, sanitized: every check of the model and
+# widget tests runs there, with the sanitizers' on top.
 # A failing stage is reported at the end; the later stages still run.
 #
 # Arguments go to every ctest run, e.g. `tools/test.sh -R calculator` or
 # `tools/test.sh -L unit`. A stage none of whose tests they pick is neither
-# built nor run: `-L unit` builds build/ and build-asan/, `-L package` only
-# build/, `-L fuzz` only build-fuzz/.
+# built nor run: `-L unit` builds only build-asan/, `-L package` only build/,
+# `-L e2e` both, `-L fuzz` only build-fuzz/.
 # GRAVIX_SANITIZE=0 or GRAVIX_FUZZ=0 leaves that stage out;
 # GRAVIX_FUZZ_SECONDS is each fuzz target's time (10 s).
 set -euo pipefail
@@ -45,11 +48,12 @@ stage() {
   echo "== $name tests took $((SECONDS - start)) s"
 }
 
-stage plain ci -- --parallel "$(nproc)" "$@"
+# The labels are given here as well as in the presets, so that a label of
+# the caller narrows them instead of replacing them.
+stage plain ci -- --parallel "$(nproc)" -L 'e2e|package' "$@"
 if [[ ${GRAVIX_SANITIZE:-1} != 0 ]]; then
   # The package tests would package and install the sanitized programs: they
-  # run on the plain build only. The label is given here as well as in the
-  # preset, so that a label of the caller narrows it instead of replacing it.
+  # run on the plain build only.
   stage sanitized sanitize -- --parallel "$(nproc)" -L 'unit|widget|e2e' "$@"
 fi
 if [[ ${GRAVIX_FUZZ:-1} != 0 ]]; then
