@@ -118,6 +118,11 @@ function(gravix_precompile_qt_headers)
     gravix_links_qt(${target} uses_qt)
     if(uses_qt)
       target_precompile_headers(${target} REUSE_FROM gravix_qt_headers)
+      # Most targets' moc file is empty (the sources include their own moc
+      # output): loading the header would cost it more than a second.
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
 endfunction()
