@@ -34,7 +34,7 @@ endif()
 # Every target the suite builds links this one (link_libraries in the top
 # CMakeLists.txt). Warnings are always on; whether they stop the build is
 # CMAKE_COMPILE_WARNING_AS_ERROR's choice (on in the dev and ci presets), so
-# `cmake --build --compile-no-warning-as-error` can still build a tree.
+# `cmake --preset dev --compile-no-warning-as-error` can still build a tree.
 add_library(gravix_compiler_settings INTERFACE)
 target_compile_options(gravix_compiler_settings INTERFACE -Wall -Wextra -Wpedantic)
 if(GRAVIX_LLD_PROGRAM)
