@@ -120,7 +120,8 @@ private slots:
     void missingSetLeavesNoGap()
     {
         CycleGrid cycle = DefaultCycle();
-        cycle.at(1, 2).RepsText = "0";
+        // A whole string moved in: gcc 12 at -O3 warns falsely (-Wstringop-overflow) on assigning "0".
+        cycle.at(1, 2).RepsText = std::string("0");
         const auto sets = textsIn(DrawCyclePage(cycle), 0x004040D0);
         QCOMPARE(sets.size(), std::size_t(33));
         QCOMPARE(sets[0].y, 1623);
