@@ -1,18 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds the suite into build/ (or $GRAVIX_BUILD_DIR).
-# Extra arguments go to the configure step, e.g. -DCMAKE_BUILD_TYPE=Release.
+# Configures and builds the whole suite, tests included, into build/: the
+# dev preset of CMakePresets.json, as `cmake --preset dev && cmake --build
+# --preset dev`. Extra arguments go to the configure step, e.g. -DGRAVIX_PCH=OFF.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${GRAVIX_BUILD_DIR:-$root/build}
-launcher=()
-if command -v ccache >/dev/null; then
-  # Paths relative to the tree, so copies of the tree share one cache.
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # Configure quietly, but show everything when it fails.
-if ! log=$(cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" 2>&1); then
+if ! log=$(cmake --preset dev "$@" 2>&1); then
   echo "$log" >&2
   exit 1
 fi
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build --preset dev --parallel "$(nproc)"

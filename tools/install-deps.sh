@@ -11,6 +11,9 @@ build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontcon
 build_pkgs+=(librsvg2-bin fonts-dejavu-extra)
 # The routine designer reads CUPS's answer to a print job, which Qt drops.
 build_pkgs+=(libcups2-dev)
+# Debian's hardening flags (dpkg-buildflags) for the dev, ci and release
+# presets, and a faster linker.
+build_pkgs+=(dpkg-dev lld)
 # A virtual display, for running without a desktop and for the end-to-end tests
 # (python3 starts it: tests/support/private_desktop.py).
 display_pkgs=(xvfb xauth openbox x11-utils xdotool imagemagick python3)

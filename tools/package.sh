@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Builds the suite and its Debian package into build/package/ (or
-# $GRAVIX_BUILD_DIR/package) and prints the package's path.
-# Install it with: apt-get install ./build/package/gravix_<version>_<arch>.deb
+# Builds the suite in Release with Debian's hardening flags and its Debian
+# package into build-release/package/, and prints the package's path: the
+# release workflow of CMakePresets.json, `cmake --workflow --preset release`.
+# Install it with: apt-get install ./build-release/package/gravix_<version>_<arch>.deb
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${GRAVIX_BUILD_DIR:-$root/build}
-bash "$root/tools/install-deps.sh" package
-GRAVIX_BUILD_DIR=$build bash "$root/tools/build.sh"
-rm -rf "$build/package"
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+bash tools/install-deps.sh package
+rm -rf build-release/package
 # Quiet when it works, everything when it does not.
-if ! log=$(cd "$build" && cpack -G DEB -B "$build/package" 2>&1); then
+if ! log=$(cmake --workflow --preset release 2>&1); then
   echo "$log" >&2
   exit 1
 fi
-ls "$build"/package/*.deb
+ls "$PWD"/build-release/package/*.deb

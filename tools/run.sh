@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Builds the suite and starts it. Without any display, starts each program on
-# a virtual display instead and saves a screenshot of its main window in
-# screenshots/ (or $GRAVIX_SCREENSHOT_DIR).
+# Builds the five programs (nothing else: no test) into build/ and starts the
+# suite: `cmake --preset dev && cmake --build --preset programs`. Without any
+# display, starts each program on a virtual display instead and saves a
+# screenshot of its main window in screenshots/ (or $GRAVIX_SCREENSHOT_DIR).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${GRAVIX_BUILD_DIR:-$root/build}
+cd "$root"
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
-  bash "$root/tools/install-deps.sh" build
+  bash tools/install-deps.sh build
 else
-  bash "$root/tools/install-deps.sh" run
+  bash tools/install-deps.sh run
 fi
-GRAVIX_BUILD_DIR=$build bash "$root/tools/build.sh"
-bin=$build/bin
+# Configure quietly, but show everything when it fails.
+if ! log=$(cmake --preset dev 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
+cmake --build --preset programs --parallel "$(nproc)"
+bin=$root/build/bin
 
 # The launcher starts the others.
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
   exec "$bin/tsgxlaunch"
 fi
 # GRAVIX_SCREENSHOT_DIR=docs refreshes the README's pictures.
-exec bash "$root/tools/headless-screenshots.sh" "$bin" "${GRAVIX_SCREENSHOT_DIR:-$root/screenshots}"
+exec bash tools/headless-screenshots.sh "$bin" "${GRAVIX_SCREENSHOT_DIR:-$root/screenshots}"

@@ -157,8 +157,10 @@ void LauncherWindow::createControls()
                                                        {addingMachineButton_, QStringLiteral("tsgxadd")},
                                                        {colorTableButton_, QStringLiteral("tintgrid")},
                                                        {routineButton_, QStringLiteral("tsgxroutine")}};
+    // Copied into the lambda by name: clang 14 cannot capture a structured binding.
     for (const auto &[button, program] : tools)
-        connect(button, &QPushButton::clicked, this, [this, program] { services_.starter->start(program); });
+        connect(button, &QPushButton::clicked, this,
+                [this, program = program] { services_.starter->start(program); });
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 

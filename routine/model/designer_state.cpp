@@ -53,7 +53,10 @@ MaximumReading readMaximum(std::string_view text)
         return {kDefaultMaximum, {}};
     if (const auto read = gravix::readInteger(text))
         return {*read, {}};
-    return {std::nullopt, "'" + std::string(text) + "' is not a valid integer value"};
+    // Appended in order: gcc 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string message = "'";
+    message.append(text).append("' is not a valid integer value");
+    return {std::nullopt, message};
 }
 
 }  // namespace tsgxroutine

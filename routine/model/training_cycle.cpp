@@ -76,8 +76,12 @@ std::string tensionText(double tension, char decimalSeparator)
     for (int i = std::max(keep, 0); i < digitsToTenths; ++i)
         tenths *= 10;
     const bool negative = std::signbit(tension) && tenths != 0;
-    return (negative ? "-" : "") + std::to_string(tenths / 10) + decimalSeparator +
-           std::to_string(tenths % 10);
+    // Appended in order: gcc 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string text = negative ? "-" : "";
+    text += std::to_string(tenths / 10);
+    text += decimalSeparator;
+    text += std::to_string(tenths % 10);
+    return text;
 }
 
 void alignWeek(CycleGrid &cycle, int week)

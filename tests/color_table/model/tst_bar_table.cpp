@@ -19,8 +19,11 @@ std::string positionsText(const SettingEntry &entry)
 {
     std::string text;
     for (auto p : entry.setting.positions)
-        if (p != 0)
-            text += (text.empty() ? "" : "-") + std::to_string(p);
+        if (p != 0) {
+            // Appended in order: gcc 12 at -O3 warns falsely (-Wstringop-overflow) on "literal" + std::string.
+            text += text.empty() ? "" : "-";
+            text += std::to_string(p);
+        }
     return text;
 }
 

@@ -50,8 +50,9 @@ class RoutineSaveFailures(unittest.TestCase):
             wait_until(lambda: page_shown(desk, preview, "routine-save-failures"), "the page in the preview")
 
             def inside(*command):
-                """A command in the program's own mount namespace, where the tmpfs is."""
-                return subprocess.run(["nsenter", "--target", str(prog.pid), "--mount", "--", *command],
+                """A command in the program's own mount namespace, where the tmpfs is, under the
+                program's root: entering a mount namespace alone starts at its root, not a chroot's."""
+                return subprocess.run(["nsenter", "--target", str(prog.pid), "--mount", "--root", "--", *command],
                                       check=True, stdout=subprocess.PIPE, timeout=30).stdout
 
             self.assertIn(b"100%", inside("df", full), "the disk is full")

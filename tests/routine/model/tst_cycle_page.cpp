@@ -120,7 +120,8 @@ private slots:
     void missingSetLeavesNoGap()
     {
         CycleGrid cycle = defaultCycle();
-        cycle.at(1, 2).repsText = "0";
+        // A whole string moved in: gcc 12 at -O3 warns falsely (-Wstringop-overflow) on assigning "0".
+        cycle.at(1, 2).repsText = std::string("0");
         const auto sets = textsIn(drawCyclePage(cycle), 0x004040D0);
         QCOMPARE(sets.size(), std::size_t(33));
         QCOMPARE(sets[0].y, 1623);
