@@ -650,10 +650,10 @@ class SyscallFaults:
 
     def __init__(self, pid, *injections, paths=(), timeout=10.0):
         self.pid = pid
-        calls = sorted({call for spec in injections for call in spec.split(":", 1)[0].split(",")})
+        calls = sorted({call for rule in injections for call in rule.split(":", 1)[0].split(",")})
         self._args = ["strace", "-qq", "-p", str(pid), "-e", "trace=" + ",".join(calls)]
-        for spec in injections:
-            self._args += ["-e", "inject=" + spec]
+        for rule in injections:
+            self._args += ["-e", "inject=" + rule]
         for path in paths:
             self._args += ["-P", path]
         self._timeout = timeout
