@@ -1,8 +1,8 @@
 """The real adding machine with the keyboard alone, read as a screen reader
 reads it: Space ticks the focused position, the arrows choose the grip, Tab
-reaches every control, Enter and Space press the focused button, Alt+A opens
-the About box over the middle of the window, whose links Tab reaches and
-Enter opens while Esc leaves it open, and Alt+X ends the program."""
+reaches every control, Enter and Space press each focused button (About
+opens its box over the middle of the window, whose links Tab reaches and
+Enter opens while Esc leaves it open), and Alt+X ends the program."""
 
 import os
 import sys
@@ -58,6 +58,16 @@ class AdderByKeyboard(unittest.TestCase):
             desk.key("Return")
             wait_until(lambda: desk.clipboard_text() == "24.738", "the total on the clipboard",
                        detail=lambda: f"the clipboard holds {desk.clipboard_text()!r}")
+            # Space presses it as well: back to the inner grip first, so the copy is a new total.
+            desk.key("shift+Tab", "shift+Tab")
+            wait_focused(grips, "the grip list, back")
+            desk.key("Up")
+            wait_name(result, "35.34", "the inner total")
+            desk.key("Tab", "Tab")
+            wait_focused(copy, "Copy to Clipboard, again")
+            desk.key("space")
+            wait_until(lambda: desk.clipboard_text() == "35.34", "the inner total on the clipboard",
+                       detail=lambda: f"the clipboard holds {desk.clipboard_text()!r}")
 
             desk.key("shift+Tab")
             wait_focused(clear, "Clear")
@@ -70,7 +80,7 @@ class AdderByKeyboard(unittest.TestCase):
             # The About box: over the middle of the window, links by keyboard, Esc does nothing.
             desk.key("Tab")
             wait_focused(about, "About")
-            desk.key("alt+a")
+            desk.key("Return")
             box = desk.wait_window("^About$")
             assert_centred_over(box, win)
             ok = desk.wait_accessible(app, name="OK", role="push button")
@@ -91,15 +101,47 @@ class AdderByKeyboard(unittest.TestCase):
             self.assertTrue(desk.find_windows("^About$"), "Esc leaves the About box open")
             desk.key("Return")
             desk.wait_no_window("^About$")
+            desk.activate(win)
+            wait_focused(about, "About after its box closed")
+            desk.key("space")
+            desk.wait_window("^About$")
+            wait_focused(desk.wait_accessible(app, name="OK", role="push button"), "OK, again")
+            desk.key("Return")
+            desk.wait_no_window("^About$")
 
             desk.activate(win)
             desk.key("Tab")
             wait_focused(exit_, "Exit")
             desk.key("Tab")
             wait_focused(checks, "the check list, round again")
+            # Clear by Enter: a tick brings it back.
+            desk.key("space")
+            wait_until(lambda: result.name != "0", "a total after the tick")
+            desk.key("Tab", "Tab")
+            clear = desk.wait_accessible(app, name="Clear", role="push button")
+            wait_focused(clear, "Clear, back")
+            desk.key("Return")
+            wait_name(result, "0", "the total after Clear by Enter")
+            wait_focused(copy, "Copy to Clipboard after Clear hid again")
+            desk.key("Tab", "Tab")
+            wait_focused(exit_, "Exit, pressed by Space")
             self.assertTrue(prog.running())
-            desk.key("alt+x")
+            desk.key("space")
             self.assertEqual(prog.wait_exit(timeout=10), 0)
+
+            # Exit by Enter, and Alt+X from anywhere, each in a run of its own.
+            for keys in (("Tab", "Tab", "Tab", "Tab", "Return"), ("alt+x",)):
+                prog = desk.start("tsgxadd", extra_env=browser.env)
+                win = desk.wait_window(TITLE)
+                desk.activate(win)
+                app = desk.accessible_app(APP)
+                wait_focused(desk.wait_accessible(app, name="Spring Position", role="list"), "the check list")
+                if keys[-1] == "Return":
+                    desk.key(*keys[:-1])
+                    wait_focused(desk.wait_accessible(app, name="Exit", role="push button"), "Exit")
+                    keys = keys[-1:]
+                desk.key(*keys)
+                self.assertEqual(prog.wait_exit(timeout=10), 0, f"{keys} ends the program")
 
 
 if __name__ == "__main__":
