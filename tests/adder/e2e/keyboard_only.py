@@ -114,10 +114,12 @@ class AdderByKeyboard(unittest.TestCase):
             wait_focused(exit_, "Exit")
             desk.key("Tab")
             wait_focused(checks, "the check list, round again")
-            # Clear by Enter: a tick brings it back.
-            desk.key("space")
-            wait_until(lambda: result.name != "0", "a total after the tick")
-            desk.key("Tab", "Tab")
+            # Clear by Enter: two ticks bring it back.
+            desk.key("space", "Down", "space")
+            wait_until(lambda: has_state(clear, "STATE_SHOWING"), "Clear after two ticks")
+            desk.key("Tab")
+            wait_focused(grips, "the grip list, round again")
+            desk.key("Tab")
             clear = desk.wait_accessible(app, name="Clear", role="push button")
             wait_focused(clear, "Clear, back")
             desk.key("Return")

@@ -1,7 +1,8 @@
 """The real launcher with the keyboard alone, read as a screen reader reads
 it: its five buttons named by their captions, Tab walking them, Enter and
-Space starting the focused tool once, Esc doing nothing, a tool started by a
-screen reader's Press, and Enter on Exit ending the launcher."""
+Space each starting every focused tool once, Esc doing nothing, a tool
+started by a screen reader's Press, and Enter or Space on Exit ending the
+launcher."""
 
 import os
 import shutil
@@ -63,6 +64,24 @@ class LauncherByKeyboard(unittest.TestCase):
             desk.key("Return")
             expect("tintgrid")
 
+            # Each tool's button by the other key as well.
+            desk.key("space")
+            expect("tintgrid")
+            desk.key("shift+Tab")
+            wait_focused(buttons[1], "Adding Machine, again")
+            desk.key("Return")
+            expect("tsgxadd")
+            desk.key("shift+Tab")
+            wait_focused(buttons[0], "the first tool's button, again")
+            desk.key("space")
+            expect("tsgxcalc")
+            desk.key("Tab", "Tab", "Tab")
+            wait_focused(buttons[3], "Routine Designer, again")
+            desk.key("space")
+            expect("tsgxroutine")
+            desk.key("shift+Tab")
+            wait_focused(buttons[2], "Four-spring Color Table, again")
+
             # Esc starts nothing: the next start follows the last one directly.
             desk.key("Escape")
             desk.press(buttons[1])
@@ -76,6 +95,18 @@ class LauncherByKeyboard(unittest.TestCase):
             self.assertEqual(prog.wait_exit(timeout=10), 0)
             # Every start the launcher made is on record by now: none came late.
             self.assertEqual(started(), expected)
+
+            # Space on Exit ends it too, in a run of its own.
+            prog = desk.start(launcher)
+            win = desk.wait_window(TITLE)
+            desk.activate(win)
+            app = desk.accessible_app("Tazmer Sports Gravix")
+            exit_button = desk.wait_accessible(app, name="Exit", role="push button")
+            desk.key("shift+Tab")
+            wait_focused(exit_button, "Exit, from the first button backwards")
+            desk.key("space")
+            self.assertEqual(prog.wait_exit(timeout=10), 0)
+            self.assertEqual(started(), expected, "Space on Exit starts no tool")
 
 
 if __name__ == "__main__":
