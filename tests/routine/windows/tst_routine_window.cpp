@@ -477,18 +477,13 @@ private slots:
         QCOMPARE(form.cycle().at(1, 1).tensionText, std::string("127,5"));
     }
 
+    // Which texts are refused is the model's table (tst_designer_state); here
+    // the wiring: the box names the text as typed, blanks included.
     void conversionError_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("letters") << "abc";
-        QTest::newRow("trailing letter") << "12a";
         QTest::newRow("trailing blank") << "12 ";
-        QTest::newRow("decimal point") << "1.5";
-        QTest::newRow("sign only") << "-";
-        QTest::newRow("blank only") << " ";
-        QTest::newRow("bare prefix") << "$";
-        QTest::newRow("bare 0x prefix") << "0x";
-        QTest::newRow("hex digit without prefix") << "1F";
     }
 
     void conversionError()
