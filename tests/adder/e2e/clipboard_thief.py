@@ -14,36 +14,12 @@ import os
 import sys
 import time
 
-from xlib import open_xlib
+from xlib import Event, open_xlib
 
 SELECTION_CLEAR, SELECTION_REQUEST = 29, 30
 SELECTION_NOTIFY = 31
 CURRENT_TIME, NONE, PROP_MODE_REPLACE = 0, 0, 0
 XA_ATOM = 4
-
-
-class SelectionClearEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("selection", ctypes.c_ulong),
-                ("time", ctypes.c_ulong)]
-
-
-class SelectionRequestEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("owner", ctypes.c_ulong), ("requestor", ctypes.c_ulong),
-                ("selection", ctypes.c_ulong), ("target", ctypes.c_ulong), ("property", ctypes.c_ulong),
-                ("time", ctypes.c_ulong)]
-
-
-class SelectionEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("requestor", ctypes.c_ulong), ("selection", ctypes.c_ulong),
-                ("target", ctypes.c_ulong), ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
-
-
-class Event(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("clear", SelectionClearEvent), ("request", SelectionRequestEvent),
-                ("selection", SelectionEvent), ("pad", ctypes.c_long * 24)]
 
 
 def say(words):
